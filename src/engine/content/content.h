@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/node.h"
+#include "engine/core/single.h"
+
+namespace zorvath {
+
+// The authored files, each parsed once. A path is always taken from the content folder, with forward slashes.
+class Content : public Single<Content> {
+ public:
+  Content(std::filesystem::path folder, std::filesystem::path bakedFolder);
+
+  const std::filesystem::path& Folder() const { return m_folder; }
+  // Where the bake leaves atlases, clips and the text sheet.
+  const std::filesystem::path& BakedFolder() const { return m_bakedFolder; }
+
+  bool Exists(std::string_view path) const;
+  // Every path with this ending, sorted.
+  std::vector<std::string> List(std::string_view suffix) const;
+  // The path of the file that `name` means in the file of `from`: beside it, or else from the content folder.
+  // Throws when there is none.
+  std::string Resolve(const Node& from, std::string_view name);
+
+  // These throw when the file is missing or broken.
+  std::string ReadText(std::string_view path);
+  const Node& Load(std::string_view path);
+  // A template or scene with everything that it extends merged in and its parameters filled.
+  const Node& LoadObject(std::string_view path);
+
+  // Adds a file that is not on disk, for tests.
+  void Define(std::string path, std::string text);
+  // Whether anything has named or read the file so far.
+  bool WasUsed(std::string_view path) const { return m_used.contains(path); }
+
+ private:
+  using NodesByPath = std::map<std::string, Node, std::less<>>;
+
+  const Node& LoadExtended(std::string_view path);
+  Node Extend(const Node& object);
+
+  std::filesystem::path m_folder, m_bakedFolder;
+  std::set<std::string, std::less<>> m_paths, m_used, m_beingExtended;
+  std::map<std::string, std::string, std::less<>> m_defined;
+  NodesByPath m_parsed, m_extended, m_objects;
+};
+
+}  // namespace zorvath
