@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace zorvath {
+
+class Animator;
+class GUIAchievement;
+class Text;
+
+// The top bar: the wallet, the upgrades button and the achievement cards, or the name of a mode that has none.
+class BaseGUI : public Component {
+ public:
+  void Declare(Fields& fields) override;
+  void Init();
+  void Update() override;
+
+  // Cards that are hidden again keep their achievements.
+  void SetVisibleAchievements(int num);
+  void ResetAchievements();
+  void StartGame();
+  void OnWeaponAttack(int type, Object* weapon);
+  void CompleteCurrentAchievements();
+
+  // The button stays away in the modes without upgrades. It blinks while there is a crystal to spend.
+  void ShowUpgradesButton(bool shown);
+
+  void ShowSendboxLabel();
+  void ShowDesertLabel();
+
+  // Dims the room, so that what the cards ask for can be read.
+  void ShowMobileDescriptions();
+  void HideMobileDescriptions();
+
+ private:
+  // One currency of the wallet.
+  struct Readout {
+    void Declare(Fields& fields);
+    void Show(const char* sign, int amount, bool blink);
+
+    Ref<Text> text;
+    Ref<Animator> animator;
+    std::optional<int> shown;
+  };
+
+  void ShowLabel(const char* key);
+  void SetDescriptionsShown(bool shown);
+
+  std::vector<Ref<GUIAchievement>> m_cards;
+  Readout m_dollars, m_crystals;
+  Ref<Animator> m_upgradesBAnim;
+  Ref<Object> m_modeLabel, m_allScreenBlack;
+};
+
+}  // namespace zorvath
