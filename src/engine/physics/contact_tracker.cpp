@@ -1,0 +1,100 @@
+#include "engine/physics/contact_tracker.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/solver.h"
+
+namespace zorvath {
+namespace {
+
+// Slower than this, a body moves less than a limb's width in a step.
+constexpr float FAST_SPEED = 8;
+
+}  // namespace
+
+void ContactTracker::FindTriggersOfFastBodies() {
+  for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled() || body->GetLinearVelocity().LengthSquared() < FAST_SPEED * FAST_SPEED) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) FindTriggers(*fixture);
+  }
+}
+
+void ContactTracker::FindAll() {
+  for (b2Contact* contact = m_solver.world().GetContactList(); contact; contact = contact->GetNext()) {
+    if (contact->IsTouching()) NoteSolid(*contact);
+  }
+  for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled()) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (fixture->IsSensor()) FindTriggers(*fixture);
+    }
+  }
+}
+
+void ContactTracker::NoteSolid(b2Contact& contact) {
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  b2Fixture &a = *contact.GetFixtureA(), &b = *contact.GetFixtureB();
+  const b2Vec2 point = manifold.points[0];
+  const b2Vec2 approach =
+      b.GetBody()->GetLinearVelocityFromWorldPoint(point) - a.GetBody()->GetLinearVelocityFromWorldPoint(point);
+  Note({ColliderOf(a), ColliderOf(b), FromB2(point), -FromB2(manifold.normal), FromB2(approach)}, false);
+}
+
+void ContactTracker::FindTriggers(b2Fixture& fixture) {
+  Collider& own = ColliderOf(fixture);
+  m_solver.Query(fixture.GetAABB(0), [&](b2Fixture& near) {
+    Collider& other = ColliderOf(near);
+    if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
+    if (!fixture.IsSensor() && !near.IsSensor()) return;
+    if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
+    if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
+                      near.GetBody()->GetTransform())) {
+      Note({own, other}, true);
+    }
+  });
+}
+
+// The first note of a pair in a step stands: it has the velocities from before the impact.
+void ContactTracker::Note(Touch touch, bool trigger) {
+  if (touch.a->Id() > touch.b->Id()) touch = {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity};
+  m_now.try_emplace({touch.a->Id(), touch.b->Id(), touch.a->m_life, touch.b->m_life, trigger}, touch);
+}
+
+void ContactTracker::Deliver() {
+  const std::map<Key, Touch> before = std::exchange(m_before, {}), now = std::exchange(m_now, {});
+  for (const auto& [key, touch] : before) {
+    if (!now.contains(key) && touch.a && touch.b) Tell(Phase::end, key.trigger, touch);
+  }
+  for (const auto& [key, touch] : now) {
+    // An earlier callback may have switched either off. What has begun still ends, with the next step.
+    const bool begun = before.contains(key), live = touch.a->IsLive() && touch.b->IsLive();
+    if (begun || live) m_before.emplace_hint(m_before.end(), key, touch);
+    if (live) Tell(begun ? Phase::stay : Phase::begin, key.trigger, touch);
+  }
+}
+
+void ContactTracker::Tell(Phase phase, bool trigger, const Touch& touch) {
+  Tell(phase, trigger, Contact{*touch.a, *touch.b, touch.point, touch.normal, touch.relativeVelocity});
+  Tell(phase, trigger, Contact{*touch.b, *touch.a, touch.point, -touch.normal, -touch.relativeVelocity});
+}
+
+void ContactTracker::Tell(Phase phase, bool trigger, const Contact& contact) {
+  static constexpr std::array ON_TRIGGER{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                         &Component::OnTriggerExit};
+  static constexpr std::array ON_CONTACT{&Component::OnContactBegin, &Component::OnContactStay,
+                                         &Component::OnContactEnd};
+  const auto tell = [&, index = static_cast<std::size_t>(phase)](Object& object) {
+    for (std::size_t i = 0; object.IsActive() && i < object.Components().size(); ++i) {
+      Component& listener = *object.Components()[i];
+      listener.Guarded(
+          [&] { trigger ? (listener.*ON_TRIGGER[index])(contact.other) : (listener.*ON_CONTACT[index])(contact); });
+    }
+  };
+  Object& own = contact.own.object();
+  Body* body = contact.own.m_body.get();
+  tell(own);
+  if (body && &body->object() != &own) tell(body->object());
+}
+
+}  // namespace zorvath

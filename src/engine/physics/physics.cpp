@@ -1,0 +1,117 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/solver.h"
+
+namespace zorvath {
+namespace {
+
+// Rays that are asked to be endless stop here.
+constexpr float MAX_RAY_LENGTH = 1e4f;
+
+bool IsIn(const LayerMask& mask, b2Fixture& fixture) { return mask.Contains(ColliderOf(fixture).object().GetLayer()); }
+
+bool IsSoundQuery(Vec2 place, Vec2 extent) {
+  if (IsFinite(place) && IsFinite(extent)) return true;
+  ReportError("refused a physics query that is not finite");
+  return false;
+}
+
+template <class Test>
+std::vector<Collider*> Overlap(Vec2 centre, float reach, LayerMask mask, Test test) {
+  if (!IsSoundQuery(centre, Vec2(reach))) return {};
+  Solver::instance().Sync();
+  std::vector<Collider*> found;
+  Solver::instance().Query({ToB2(centre - reach), ToB2(centre + reach)}, [&](b2Fixture& fixture) {
+    if (IsIn(mask, fixture) && test(fixture)) found.push_back(&ColliderOf(fixture));
+  });
+  std::ranges::sort(found, {}, &Collider::Id);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+// Keeps the nearest hit on each collider.
+struct RayCollector : b2RayCastCallback {
+  RayCollector(std::vector<RayHit>& hits, LayerMask mask, float length) : hits(hits), mask(mask), length(length) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    constexpr float GO_ON = 1;
+    if (!IsIn(mask, *fixture)) return GO_ON;
+    const RayHit hit{&ColliderOf(*fixture), FromB2(point), FromB2(normal), fraction * length};
+    const auto known = std::ranges::find(hits, hit.collider, &RayHit::collider);
+    if (known == hits.end()) {
+      hits.push_back(hit);
+    } else if (hit.distance < known->distance) {
+      *known = hit;
+    }
+    return GO_ON;
+  }
+
+  std::vector<RayHit>& hits;
+  LayerMask mask;
+  float length;
+};
+
+}  // namespace
+
+Physics::Physics() : m_solver(std::make_unique<Solver>()) {}
+Physics::~Physics() = default;
+
+Vec2 Physics::Gravity() { return FromB2(Solver::instance().world().GetGravity()); }
+
+void Physics::SetGravity(Vec2 gravity) {
+  if (!IsFinite(gravity)) return ReportError("refused a gravity that is not finite");
+  if (gravity == Gravity()) return;
+  b2World& world = Solver::instance().world();
+  world.SetGravity(ToB2(gravity));
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
+}
+
+bool Physics::LayersCollide(Layer a, Layer b) { return Solver::instance().LayersCollide(a, b); }
+void Physics::SetLayersCollide(Layer a, Layer b, bool collide) { Solver::instance().SetLayersCollide(a, b, collide); }
+LayerMask Physics::VisibleLayers() { return Solver::instance().VisibleLayers(); }
+
+std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+  const std::vector<RayHit> hits = RaycastAll(origin, direction, length, mask);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RayHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+  length = std::clamp(length, 0.f, MAX_RAY_LENGTH);
+  if (!IsSoundQuery(origin, direction * length)) return {};
+  direction = Normalized(direction);
+
+  std::vector<RayHit> hits;
+  for (Collider* holder : OverlapPoint(origin, mask)) hits.push_back({holder, origin, -direction, 0});
+  const Vec2 end = origin + direction * length;
+  if (Distance(origin, end) > b2_epsilon) {
+    RayCollector collector(hits, mask, length);
+    Solver::instance().world().RayCast(&collector, ToB2(origin), ToB2(end));
+  }
+  std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->Id()); });
+  return hits;
+}
+
+std::vector<RayHit> Physics::LinecastAll(Vec2 from, Vec2 to, LayerMask mask) {
+  return RaycastAll(from, to - from, Distance(from, to), mask);
+}
+
+std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask mask) {
+  return Overlap(point, 0, mask, [point](b2Fixture& fixture) { return fixture.TestPoint(ToB2(point)); });
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.f);
+  const b2Transform place(ToB2(centre), b2Rot(0));
+  return Overlap(centre, circle.m_radius, mask, [&](b2Fixture& fixture) {
+    return b2TestOverlap(&circle, 0, fixture.GetShape(), 0, place, fixture.GetBody()->GetTransform());
+  });
+}
+
+int Physics::BodyCount() { return Solver::instance().BodyCount(); }
+
+void Physics::Step() { m_solver->Step(); }
+void Physics::Interpolate() { m_solver->Interpolate(Time::StepFraction()); }
+
+}  // namespace zorvath

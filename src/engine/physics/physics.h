@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/single.h"
+#include "engine/scene/layers.h"
+
+namespace zorvath {
+
+class Collider;
+class Solver;
+
+// Do not keep one beyond the callback that asked for it.
+struct RayHit {
+  Collider* collider;
+  Vec2 point, normal;
+  float distance;
+};
+
+// The simulation as a whole: gravity, which layers meet, and what lies where. See body.h, collider.h and joint.h.
+class Physics : public Single<Physics> {
+ public:
+  static constexpr Vec2 DEFAULT_GRAVITY{0, -9.81f};
+
+  // Needs the content and the layers' names.
+  Physics();
+  ~Physics();
+
+  static Vec2 Gravity();
+  static void SetGravity(Vec2 gravity);
+
+  static bool LayersCollide(Layer a, Layer b);
+  static void SetLayersCollide(Layer a, Layer b, bool collide);
+
+  // Queries see triggers too, and every move made so far. Without a mask they skip the table's `unseenByRays`.
+  static LayerMask VisibleLayers();
+  // A collider that holds the origin is hit there, at distance 0. A ray without direction hits only those.
+  static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = VisibleLayers());
+  // Nearest first, each collider once.
+  static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask = VisibleLayers());
+  static std::vector<RayHit> LinecastAll(Vec2 from, Vec2 to, LayerMask mask = VisibleLayers());
+  // Oldest first.
+  static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask = VisibleLayers());
+  static std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = VisibleLayers());
+
+  // The live bodies, not counting static colliders.
+  static int BodyCount();
+
+  // For the engine: advances by Time::STEP, then tells the components of contacts, triggers and broken joints.
+  void Step();
+  // For the engine, last in a frame: has each body drawn between its last two steps (Object::DrawMatrix).
+  void Interpolate();
+
+ private:
+  std::unique_ptr<Solver> m_solver;
+};
+
+}  // namespace zorvath

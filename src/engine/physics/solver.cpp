@@ -1,0 +1,135 @@
+#include "engine/physics/solver.h"
+
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+
+namespace zorvath {
+namespace {
+
+// Substeps hold a kicked ragdoll's joints several times tighter than more iterations do, at the same cost.
+constexpr int SUBSTEPS = 4, VELOCITY_ITERATIONS = 8, POSITION_ITERATIONS = 3;
+constexpr float SUBSTEP = Time::STEP / SUBSTEPS;
+
+int DepthInTree(const Object& object) { return object.Parent() ? DepthInTree(*object.Parent()) + 1 : 0; }
+
+}  // namespace
+
+bool IsSound(const Component& asker, const char* what, Vec2 value) {
+  if (std::isfinite(LengthSquared(value))) return true;
+  ReportError(Format("{}: {} refused its {}, which is not finite", asker.object().Path(), asker.TypeName(), what));
+  return false;
+}
+
+Solver::Solver() : m_world(ToB2(Physics::DEFAULT_GRAVITY)) {
+  const b2BodyDef ground;
+  m_ground = m_world.CreateBody(&ground);
+  m_world.SetAutoClearForces(false);
+  m_world.SetContactFilter(this);
+  m_world.SetDestructionListener(this);
+  m_world.SetContactListener(&m_contacts);
+  LoadMatrix(Content::instance().Load(LAYER_TABLE));
+}
+
+void Solver::LoadMatrix(const Node& table) {
+  m_matrix.fill(LayerMask::All());
+  const auto keepOnly = [this](Layer layer, LayerMask kept) {
+    for (int i = 0; i < Layer::Count(); ++i) {
+      if (!kept.Contains(Layer::FromIndex(i))) SetLayersCollide(layer, Layer::FromIndex(i), false);
+    }
+  };
+  for (const auto& [name, others] : table["ignore"].Entries()) keepOnly(Layer(name), ~Fields::Read<LayerMask>(others));
+  for (const auto& [name, others] : table["only"].Entries()) keepOnly(Layer(name), Fields::Read<LayerMask>(others));
+  m_visibleLayers = ~Fields::Read<LayerMask>(table["unseenByRays"]);
+}
+
+void Solver::SetLayersCollide(Layer a, Layer b, bool collide) {
+  if (LayersCollide(a, b) == collide) return;
+  m_matrix[a.Index()].Set(b, collide);
+  m_matrix[b.Index()].Set(a, collide);
+  for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (Collider& collider = ColliderOf(*fixture); collider.object().GetLayer() == a) collider.OnLayerChanged();
+    }
+  }
+}
+
+// Triggers are left to the contact tracker: the library makes no contact unless one body is dynamic.
+bool Solver::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return !a->IsSensor() && !b->IsSensor() &&
+         LayersCollide(ColliderOf(*a).object().GetLayer(), ColliderOf(*b).object().GetLayer());
+}
+
+void Solver::SayGoodbye(b2Joint* joint) {
+  if (auto* owner = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) owner->m_joint = nullptr;
+}
+
+void Solver::Queue(Body& body) { m_changedBodies.emplace_back(body); }
+void Solver::Queue(Collider& collider) { m_changedColliders.emplace_back(collider); }
+
+void Solver::WakeAround(b2Fixture& fixture) {
+  if (fixture.IsSensor() || !fixture.GetBody()->IsEnabled()) return;
+  Query(fixture.GetAABB(0), [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
+}
+
+// Bodies are placed before their colliders are built, and weighed after.
+void Solver::Sync() {
+  for (const Ref<Body>& body : m_changedBodies) {
+    if (body) body->SyncPlace();
+  }
+  for (const Ref<Collider>& collider : m_changedColliders) {
+    if (collider) collider->Sync();
+  }
+  for (const Ref<Body>& body : m_changedBodies) {
+    if (body) body->SyncMotion();
+  }
+  m_changedBodies.clear();
+  m_changedColliders.clear();
+}
+
+void Solver::Step() {
+  Sync();
+  for (Joint* joint : m_joints) joint->Sync();
+  for (Body* body : m_bodies) body->BeginStep();
+  Solve();
+  ReadBack();
+  Sync();
+  m_contacts.FindAll();
+
+  for (const Ref<Joint>& joint : std::vector<Ref<Joint>>(m_joints.begin(), m_joints.end())) {
+    if (joint) joint->BreakIfOverloaded();
+  }
+  m_contacts.Deliver();
+}
+
+void Solver::Solve() {
+  for (int substep = 0; substep < SUBSTEPS; ++substep) {
+    if (substep > 0) m_contacts.FindTriggersOfFastBodies();
+    m_world.Step(SUBSTEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (Joint* joint : m_joints) {
+      if (joint->m_joint) joint->m_load += FromB2(joint->m_joint->GetReactionForce(1 / Time::STEP));
+    }
+  }
+  m_world.ClearForces();
+}
+
+// Parents first, as moving one also moves the bodies under it.
+void Solver::ReadBack() {
+  std::vector<std::pair<int, Body*>> driven;
+  for (Body* body : m_bodies) {
+    if (body->IsDriven()) driven.emplace_back(DepthInTree(body->object()), body);
+  }
+  std::ranges::stable_sort(driven, {}, &std::pair<int, Body*>::first);
+  m_readingBack = true;
+  for (const auto& [depth, body] : driven) body->ReadBack();
+  m_readingBack = false;
+}
+
+void Solver::Interpolate(float fraction) {
+  Sync();
+  for (Body* body : m_bodies) body->Interpolate(fraction);
+}
+
+}  // namespace zorvath
