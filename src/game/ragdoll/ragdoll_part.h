@@ -7,10 +7,10 @@
 
 namespace zorvath {
 
+class Body;
 class HingeJoint;
 class PartLooks;
 class Ragdoll;
-class RigidBody;
 
 // One jointed piece of the dummy, or a target box of the hand mode: its health, wounds, status effects and contacts.
 // Weapons hurt it through Ragdoll::DealDamage, which shares a hit out. Its template extends ragdoll/part.
@@ -56,7 +56,7 @@ class RagdollPart : public Component {
 
   // -- The body (ragdoll_part_body.cpp)
 
-  RigidBody& rigidbody() const { return *m_rigidbody; }
+  Body& rigidbody() const { return *m_rigidbody; }
   // Where weapons aim.
   Vec2 GetPosition() const { return Position(); }
   Vec2 GetRandomPosOnPart() const;
@@ -169,7 +169,7 @@ class RagdollPart : public Component {
   void PlayHitSound(float speed) const;
 
   Ref<Ragdoll> m_ragdoll;
-  Ref<RigidBody> m_rigidbody;
+  Ref<Body> m_rigidbody;
   Ref<PartLooks> m_looks;
   Ref<Joint> m_baseJoint;
   Ref<HingeJoint> m_joint;
