@@ -1,0 +1,165 @@
+#include "engine/render/batch.h"
+
+#include <array>
+
+#include "engine/core/error.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace zorvath {
+namespace {
+
+constexpr std::uint32_t QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
+// The plain ribbon is a white band between two clear rows.
+constexpr int BAND_ROWS = 8;
+constexpr float BAND_SHARE = (BAND_ROWS - 2.f) / BAND_ROWS;
+// How much wider a ribbon may grow to keep its width round a corner.
+constexpr float MAX_MITRE = 2;
+
+std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+
+// With premultiplied blending, a colour of no alpha hides nothing and so adds to what is behind it.
+Pixel Premultiplied(Color color, bool additive) {
+  const float alpha = Clamp01(color.a);
+  return {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha)};
+}
+
+Vec2 PointIn(const Rect& box, Vec2 share) { return box.min + box.Size() * share; }
+
+const SpriteImage& Band() {
+  static const SpriteImage band = [] {
+    Picture picture(1, BAND_ROWS, {255, 255, 255, 255});
+    picture.pixels.front() = picture.pixels.back() = {};
+    return SpriteImage(Texture::FromPicture(picture), SpriteImage::WHOLE);
+  }();
+  return band;
+}
+
+// Where a nine-slice is cut along one axis. Borders shrink together when the box is too small for them.
+struct Cuts {
+  Cuts(float from, float to, float imageLength, float firstBorder, float lastBorder, float scale) {
+    const float borders = firstBorder + lastBorder;
+    const float fit = borders > 0 ? std::min(scale, std::abs(to - from) / borders) * Sign(to - from) : 0;
+    box = {from, from + firstBorder * fit, to - lastBorder * fit, to};
+    image = {0, firstBorder / imageLength, 1 - lastBorder / imageLength, 1};
+  }
+
+  std::array<float, 4> box, image;
+};
+
+// From the middle of the ribbon to its left edge, for a width of 2.
+Vec2 SideAt(std::span<const RibbonPoint> points, std::size_t i) {
+  const Vec2 in = i > 0 ? Normalized(points[i].position - points[i - 1].position) : Vec2(0);
+  const Vec2 out = i + 1 < points.size() ? Normalized(points[i + 1].position - points[i].position) : Vec2(0);
+  const Vec2 along = Normalized(in + out);
+  return Perpendicular(along) / std::max({Dot(along, in), Dot(along, out), 1 / MAX_MITRE});
+}
+
+}  // namespace
+
+const Rect& Batch::View() const { return m_list.view; }
+
+void Batch::SetMaterial(const Material& material) {
+  m_stateChanged |= !m_material.BatchesWith(material);
+  m_material = material;
+}
+
+void Batch::SetClip(const std::optional<Rect>& clip) {
+  m_stateChanged |= m_clip != clip;
+  m_clip = clip;
+}
+
+void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {
+  Quad(image, frame, image.Bounds(), color);
+}
+
+void Batch::Quad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
+  if (!image || color.a <= 0) return;
+  const Rect bounds = frame.Bounds(box);
+  if (!bounds.Overlaps(m_list.view) || (m_clip && !bounds.Overlaps(*m_clip))) return;
+
+  BeginRun(image, false);
+  for (const std::uint32_t corner : QUAD_INDICES) m_list.indices.push_back(m_list.vertices.size() + corner);
+  const Pixel pixel = Premultiplied(color, m_material.IsAdditive());
+  const Rect uv{PointIn(image.TexturePart(), part.min), PointIn(image.TexturePart(), part.max)};
+  m_list.vertices.push_back({frame.Point(box.min), uv.min, pixel});
+  m_list.vertices.push_back({frame.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, pixel});
+  m_list.vertices.push_back({frame.Point(box.max), uv.max, pixel});
+  m_list.vertices.push_back({frame.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, pixel});
+  EndRun();
+}
+
+void Batch::Sliced(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, float scale) {
+  if (!image.IsSliced()) return Quad(image, frame, box, color);
+  const SpriteImage::Border& border = image.GetBorder();
+  const Cuts x(box.min.x, box.max.x, image.Size().x, border.left, border.right, scale);
+  const Cuts y(box.min.y, box.max.y, image.Size().y, border.bottom, border.top, scale);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const Rect piece{{x.box[column], y.box[row]}, {x.box[column + 1], y.box[row + 1]}};
+      if (piece.min.x == piece.max.x || piece.min.y == piece.max.y) continue;
+      Quad(image, frame, piece, color, {{x.image[column], y.image[row]}, {x.image[column + 1], y.image[row + 1]}});
+    }
+  }
+}
+
+void Batch::Tiled(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, float scale) {
+  const Vec2 tile = image.Size() * scale;
+  if (tile.x <= 0 || tile.y <= 0) return;
+  // The box may be a whole desert, so only the tiles in view are walked.
+  const Rect seen = frame.Inverse().Bounds(m_list.view);
+  const Vec2 first = (box.Clamp(seen.min) - box.min) / tile;
+  const Vec2 end = (box.Clamp(seen.max) - box.min) / tile;
+  if (!IsFinite(first) || !IsFinite(end)) return;
+  for (int row = static_cast<int>(first.y); static_cast<float>(row) < end.y; ++row) {
+    for (int column = static_cast<int>(first.x); static_cast<float>(column) < end.x; ++column) {
+      const Rect piece{box.min + tile * Vec2(column, row), box.Clamp(box.min + tile * Vec2(column + 1, row + 1))};
+      Quad(image, frame, piece, color, {{0, 0}, piece.Size() / tile});
+    }
+  }
+}
+
+void Batch::Triangles(const SpriteImage& image, const Affine& frame, std::span<const Vertex> vertices,
+                      std::span<const int> indices, Color tint) {
+  if (indices.empty() || tint.a <= 0) return;
+  const auto isStray = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
+  if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isStray)) Fail("a triangle lacks a corner");
+
+  const SpriteImage& shown = image ? image : SpriteImage::White();
+  BeginRun(shown, !std::ranges::all_of(vertices, [](const Vertex& v) { return SpriteImage::WHOLE.Contains(v.uv); }));
+  for (const int index : indices) m_list.indices.push_back(m_list.vertices.size() + index);
+  for (const Vertex& vertex : vertices) {
+    m_list.vertices.push_back({frame.Point(vertex.position), PointIn(shown.TexturePart(), vertex.uv),
+                               Premultiplied(vertex.color * tint, m_material.IsAdditive())});
+  }
+  EndRun();
+}
+
+void Batch::Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint) {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const RibbonPoint& point = points[i];
+    const Vec2 side = SideAt(points, i) * (point.width / 2 / (image ? 1 : BAND_SHARE));
+    const float u = image ? point.u : 0;
+    const int next = static_cast<int>(vertices.size());
+    if (i > 0) indices.insert(indices.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
+    vertices.push_back({point.position - side, {u, 0}, point.color});
+    vertices.push_back({point.position + side, {u, 1}, point.color});
+  }
+  Triangles(image ? image : Band(), {}, vertices, indices, tint);
+}
+
+void Batch::BeginRun(const SpriteImage& image, bool repeats) {
+  if (m_stateChanged || m_list.runs.back().texture != image.GetTexture() || m_list.runs.back().repeats != repeats) {
+    m_list.runs.push_back({image.GetTexture(), m_material, m_clip, repeats});
+  }
+  m_stateChanged = false;
+}
+
+void Batch::EndRun() {
+  m_list.runs.back().vertexEnd = m_list.vertices.size();
+  m_list.runs.back().indexEnd = m_list.indices.size();
+}
+
+}  // namespace zorvath

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_image.h"
+
+namespace zorvath {
+
+struct DrawList;
+
+// A corner of a triangle. `uv` runs across the image from its bottom left; beyond 0..1 the image repeats.
+struct Vertex {
+  Vec2 position{};
+  Vec2 uv{};
+  Color color{};
+};
+
+// A cross-section of a ribbon. The image lies along the ribbon, and `u` says how far.
+struct RibbonPoint {
+  Vec2 position{};
+  float width = 0;
+  Color color{};
+  float u = 0;
+};
+
+// Takes what drawables show, later shapes over earlier ones. A `frame` carries local points into the world.
+// Quads that are out of view, clear or without an image are dropped here, so callers need not check.
+class Batch {
+ public:
+  explicit Batch(DrawList& list) : m_list(list) {}
+
+  // The part of the world that the camera sees.
+  const Rect& View() const;
+  // Both last until the next drawable, which starts with its own material and no clip. A clip is a box in the world.
+  void SetMaterial(const Material& material);
+  void SetClip(const std::optional<Rect>& clip);
+  const std::optional<Rect>& Clip() const { return m_clip; }
+
+  // The image at its own size, with its pivot at the frame's origin.
+  void Draw(const SpriteImage& image, const Affine& frame, Color color = {});
+  // The image, or a part of it, stretched over a box.
+  void Quad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color = {},
+            const Rect& part = SpriteImage::WHOLE);
+  // The same, but a nine-slice keeps its borders. `scale` is a world unit in the box's units: 100 for canvas pixels.
+  void Sliced(const SpriteImage& image, const Affine& frame, const Rect& box, Color color = {}, float scale = 1);
+  // Copies of the image fill the box from its bottom left.
+  void Tiled(const SpriteImage& image, const Affine& frame, const Rect& box, Color color = {}, float scale = 1);
+
+  // Three indices a triangle; without an image they are plain colour. Throws on an index that names no vertex.
+  void Triangles(const SpriteImage& image, const Affine& frame, std::span<const Vertex> vertices,
+                 std::span<const int> indices, Color tint = {});
+  // A band through points in the world; without an image it is plain colour with smooth edges.
+  void Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint = {});
+
+ private:
+  void BeginRun(const SpriteImage& image, bool repeats);
+  void EndRun();
+
+  DrawList& m_list;
+  Material m_material;
+  std::optional<Rect> m_clip;
+  bool m_stateChanged = true;
+};
+
+}  // namespace zorvath

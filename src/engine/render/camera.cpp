@@ -1,0 +1,99 @@
+#include "engine/render/camera.h"
+
+#include <compare>
+
+#include "engine/engine.h"
+#include "engine/render/batch.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/texture.h"
+
+namespace zorvath {
+namespace {
+
+std::vector<Camera*> cameras;
+
+// A drawable with what it is sorted by, back to front.
+struct Sorted {
+  int layer;
+  int order;
+  float nearness;
+  std::uint64_t id;
+  Drawable* drawable;
+
+  auto operator<=>(const Sorted&) const = default;
+};
+
+std::vector<Sorted> SortVisible(LayerMask layers) {
+  std::vector<Sorted> visible;
+  for (Drawable* drawable : Drawable::All()) {
+    if (!drawable->IsLive() || !layers.Contains(drawable->object().GetLayer())) continue;
+    visible.push_back({drawable->GetSortingLayer().Index(), drawable->Order(), -drawable->object().Depth(),
+                       drawable->Id(), drawable});
+  }
+  std::sort(visible.begin(), visible.end());
+  return visible;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Camera);
+
+Camera::Camera() { cameras.push_back(this); }
+
+Camera::~Camera() { std::erase(cameras, this); }
+
+const std::vector<Camera*>& Camera::All() { return cameras; }
+
+Camera* Camera::TryMain() {
+  const auto fillsScreen = [](const Camera* camera) { return camera->IsLive() && !camera->m_target; };
+  const auto found = std::find_if(cameras.rbegin(), cameras.rend(), fillsScreen);
+  return found == cameras.rend() ? nullptr : *found;
+}
+
+Camera& Camera::Main() {
+  Camera* camera = TryMain();
+  if (!camera) Fail("no camera looks at the scene");
+  return *camera;
+}
+
+void Camera::Declare(Fields& fields) {
+  fields.Add("size", m_size);
+  fields.Add("aspect", m_aspect);
+  fields.Add("layers", m_layers);
+  fields.Add("background", m_background);
+  fields.Add("targetSize", m_targetSize);
+}
+
+void Camera::OnFieldsChanged() {
+  if (m_target || m_targetSize == Vec2(0)) return;
+  m_target = Texture::RenderTarget(static_cast<int>(m_targetSize.x), static_cast<int>(m_targetSize.y));
+}
+
+Vec2 Camera::PixelSize() const {
+  return m_target ? Vec2(m_target->width(), m_target->height()) : Engine::instance().ScreenSize();
+}
+
+float Camera::Aspect() const { return m_aspect > 0 ? m_aspect : PixelSize().x / PixelSize().y; }
+
+Rect Camera::View() const { return Rect::Around(Position(), Vec2(Aspect(), 1) * (2 * m_size)); }
+
+void Camera::Render() {
+  if (!m_target) Fail("the camera {} has no target to render into", object().Path());
+  m_target->Show(std::make_shared<const DrawList>(Look()));
+}
+
+DrawList Camera::Look() const {
+  DrawList list;
+  list.view = View();
+  list.background = m_background;
+  Batch batch(list);
+  for (const Sorted& entry : SortVisible(m_layers)) {
+    batch.SetMaterial(entry.drawable->material());
+    batch.SetClip(std::nullopt);
+    entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
+  }
+  return list;
+}
+
+}  // namespace zorvath

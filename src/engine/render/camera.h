@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace zorvath {
+
+struct DrawList;
+class Texture;
+
+// An upright view of the world, centred on its object. The main camera fills the screen. A live camera with a target
+// renders into it in every frame that is drawn, and any other when it is told to.
+// Fields: `size` (half the view's height), `layers`, `background`, `aspect` (the target's or screen's unless set),
+// `targetSize` (in pixels: gives it a target).
+class Camera : public Component {
+ public:
+  Camera();
+  ~Camera() override;
+
+  // The newest live camera without a target. Main throws when there is none.
+  static Camera* TryMain();
+  static Camera& Main();
+  // Oldest first, live or not.
+  static const std::vector<Camera*>& All();
+
+  float Size() const { return m_size; }
+  void SetSize(float halfHeight) { m_size = halfHeight; }
+  // Width over height.
+  float Aspect() const;
+  void SetAspect(float aspect) { m_aspect = aspect; }
+  Rect View() const;
+
+  LayerMask Layers() const { return m_layers; }
+  void SetLayers(LayerMask layers) { m_layers = layers; }
+  void SetBackground(Color color) { m_background = color; }
+
+  // Screen points are pixels from the bottom left; viewport points run from 0 to 1 from there.
+  Vec2 ScreenToWorld(Vec2 point) const { return ViewportToWorld(point / PixelSize()); }
+  Vec2 WorldToScreen(Vec2 point) const { return WorldToViewport(point) * PixelSize(); }
+  Vec2 ViewportToWorld(Vec2 point) const { return View().min + point * View().Size(); }
+  Vec2 WorldToViewport(Vec2 point) const { return (point - View().min) / View().Size(); }
+
+  const std::shared_ptr<Texture>& Target() const { return m_target; }
+  void SetTarget(std::shared_ptr<Texture> target) { m_target = std::move(target); }
+  // The target shows the world as it is now, even if this camera is off. Only the shapes are noted: they become
+  // pixels when the target is drawn or read, so this needs no graphics driver.
+  void Render();
+  // What it sees now.
+  DrawList Look() const;
+
+  void Declare(Fields& fields) override;
+  void OnFieldsChanged() override;
+
+ private:
+  Vec2 PixelSize() const;
+
+  float m_size = 5.4f;
+  float m_aspect = 0;
+  LayerMask m_layers = LayerMask::All();
+  Color m_background{0, 0, 0, 1};
+  Vec2 m_targetSize{0, 0};
+  std::shared_ptr<Texture> m_target;
+};
+
+}  // namespace zorvath

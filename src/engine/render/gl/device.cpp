@@ -1,0 +1,211 @@
+#include "engine/render/gl/device.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <span>
+
+#include "engine/core/error.h"
+#include "engine/render/texture.h"
+
+namespace zorvath::gl {
+namespace {
+
+// How far beyond its own triangles a shader may look behind, in world units.
+constexpr float BEHIND_REACH = 0.5f;
+
+std::unique_ptr<Device> device;
+
+bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// The pixels under a box of the world, counted as the driver does, from the bottom.
+PixelRect PixelsUnder(const Rect& box, const Rect& view, glm::ivec2 size) {
+  const auto pixelAt = [&](Vec2 point) {
+    return glm::ivec2((view.Clamp(point) - view.min) / view.Size() * Vec2(size) + 0.5f);
+  };
+  const glm::ivec2 from = pixelAt(box.min), to = pixelAt(box.max);
+  return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+Rect Reach(const DrawList& list, std::uint32_t firstIndex, std::uint32_t indexEnd) {
+  const auto corner = [&](std::uint32_t i) { return list.vertices[list.indices[i]].position; };
+  Rect box{corner(firstIndex), corner(firstIndex)};
+  for (std::uint32_t i = firstIndex; i < indexEnd; ++i) box = box.Including(corner(i));
+  return {box.min - BEHIND_REACH, box.max + BEHIND_REACH};
+}
+
+void MoveIntoAtlas(std::span<DrawList::Vertex> vertices, const PixelRect& place, int atlasSide) {
+  const Vec2 bottomLeft = Vec2(place.x, place.y + place.height) / static_cast<float>(atlasSide);
+  const Vec2 across = Vec2(place.width, -place.height) / static_cast<float>(atlasSide);
+  for (DrawList::Vertex& vertex : vertices) vertex.uv = bottomLeft + vertex.uv * across;
+}
+
+void BindTexture(GLint unit, GLuint texture, bool repeats) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+Texture* TextureOf(const Material& material, std::string_view name) {
+  const Material::Parameter* parameter = material.Find(name);
+  return parameter ? parameter->texture.get() : nullptr;
+}
+
+}  // namespace
+
+Device& Device::instance() {
+  if (!device) {
+    device.reset(new Device);
+    // Registered after the driver's own handlers, so that it runs before them.
+    std::atexit(Release);
+  }
+  return *device;
+}
+
+void Device::Release() { device.reset(); }
+
+Device::Device() : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glBindBuffer(GL_ARRAY_BUFFER, m_vertices.name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.name());
+  using Vertex = DrawList::Vertex;
+  const auto describe = [](Program::Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+  };
+  describe(Program::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
+  describe(Program::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
+  describe(Program::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+int Device::DrawFrame(const DrawList& list, Texture* target, glm::ivec2 windowSize) {
+  m_textures.Tidy();
+  m_drawCalls = 0;
+  Draw(list, target, windowSize);
+  return m_drawCalls;
+}
+
+Picture Device::Read(Texture& target) {
+  CatchUp(target);
+  Bind(&target);
+  Picture picture(target.width(), target.height());
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  FlipRows(picture);
+  return picture;
+}
+
+void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) {
+  std::vector<DrawList::Vertex> vertices = list.vertices;
+  const std::vector<Call> calls = Plan(list, target, vertices);
+  Upload(vertices, list.indices);
+
+  const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : windowSize;
+  Bind(target);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  const Color& clear = list.background;
+  glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Call& call : calls) Issue(call, list, size);
+}
+
+void Device::CatchUp(Texture& texture) {
+  if (const auto list = std::exchange(texture.m_undrawn, nullptr)) Draw(*list, &texture, {});
+}
+
+// Also brings every texture that the list shows into the driver, which may mean drawing other lists first.
+std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* target,
+                                       std::vector<DrawList::Vertex>& vertices) {
+  std::vector<Call> calls;
+  std::uint32_t vertexEnd = 0, indexEnd = 0;
+  for (const DrawList::Run& run : list.runs) {
+    const std::uint32_t firstVertex = std::exchange(vertexEnd, run.vertexEnd);
+    const std::uint32_t firstIndex = std::exchange(indexEnd, run.indexEnd);
+    const Program* program = ProgramFor(run.material);
+    if (!program || run.texture.get() == target) continue;
+    for (const std::string& sampler : program->Samplers()) {
+      if (Texture* texture = TextureOf(run.material, sampler)) CatchUp(*texture);
+    }
+    CatchUp(*run.texture);
+
+    // Shaders and repeats count on the image filling its texture.
+    const auto place = run.material.HasShader() || run.repeats ? std::nullopt : m_textures.Packed(*run.texture);
+    const Atlas& atlas = m_textures.atlas();
+    if (place) MoveIntoAtlas(std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex), *place, atlas.side());
+    const GLuint image = place ? atlas.name() : m_textures.Alone(*run.texture);
+
+    Call* last = calls.empty() ? nullptr : &calls.back();
+    if (last && last->indexEnd == firstIndex && last->image == image && last->run->clip == run.clip &&
+        last->run->repeats == run.repeats && last->run->material.BatchesWith(run.material)) {
+      last->indexEnd = indexEnd;
+    } else {
+      calls.push_back({&run, program, image, firstIndex, indexEnd});
+    }
+  }
+  return calls;
+}
+
+void Device::Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void Device::Bind(Texture* target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? m_framebuffer.name() : 0);
+  if (target) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_textures.Alone(*target), 0);
+}
+
+void Device::Issue(const Call& call, const DrawList& list, glm::ivec2 size) {
+  const DrawList::Run& run = *call.run;
+  call.program->Use(run.material, list.view);
+  if (call.program->ReadsBehind()) {
+    CopyBehind(PixelsUnder(Reach(list, call.firstIndex, call.indexEnd), list.view, size), size);
+  }
+  GLint unit = Program::FIRST_FREE_UNIT;
+  for (const std::string& sampler : call.program->Samplers()) {
+    glActiveTexture(GL_TEXTURE0 + unit);  // Loading a texture binds it, which must not disturb another unit.
+    Texture* texture = TextureOf(run.material, sampler);
+    BindTexture(unit++, texture ? m_textures.Alone(*texture) : 0, texture && !texture->IsRenderTarget());
+  }
+  BindTexture(Program::IMAGE_UNIT, call.image, run.repeats);
+
+  if (run.clip) {
+    const PixelRect area = PixelsUnder(*run.clip, list.view, size);
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexEnd - call.firstIndex), GL_UNSIGNED_INT,
+                 BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+  ++m_drawCalls;
+}
+
+void Device::CopyBehind(const PixelRect& area, glm::ivec2 size) {
+  glActiveTexture(GL_TEXTURE0 + Program::BEHIND_UNIT);
+  // Without alpha, because a window may have none to copy.
+  if (std::exchange(m_behindSize, size) != size) m_behind = MakeTexture(size.x, size.y, GL_RGB8);
+  glBindTexture(GL_TEXTURE_2D, m_behind.name());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.x, area.y, area.width, area.height);
+}
+
+const Program* Device::ProgramFor(const Material& material) {
+  const std::string_view source = material.HasShader() ? material.ShaderSource() : std::string_view();
+  auto found = m_programs.find(source);
+  if (found == m_programs.end()) {
+    found = m_programs.emplace(source, nullptr).first;
+    try {
+      found->second = std::make_unique<Program>(material);
+    } catch (const Error& error) {
+      ReportError(error.what());
+    }
+  }
+  return found->second.get();
+}
+
+}  // namespace zorvath::gl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_store.h"
+
+namespace zorvath::gl {
+
+// Draws lists with OpenGL ES 3, joining runs that the atlas lets share a call.
+class Device {
+ public:
+  // Starts on the current context, or on one of its own if there is none.
+  static Device& instance();
+  static void Release();
+
+  // Draws onto the target, or without one onto the window of that size. Returns the number of draw calls.
+  int DrawFrame(const DrawList& list, Texture* target, glm::ivec2 windowSize);
+  Picture Read(Texture& target);
+
+ private:
+  // Consecutive runs that need no change of state between them.
+  struct Call {
+    const DrawList::Run* run;  // the first
+    const Program* program;
+    GLuint image;
+    std::uint32_t firstIndex;
+    std::uint32_t indexEnd;
+  };
+
+  Device();
+
+  void Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize);
+  void CatchUp(Texture& texture);
+  std::vector<Call> Plan(const DrawList& list, const Texture* target, std::vector<DrawList::Vertex>& vertices);
+  void Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+  void Bind(Texture* target);
+  void Issue(const Call& call, const DrawList& list, glm::ivec2 size);
+  void CopyBehind(const PixelRect& area, glm::ivec2 size);
+  const Program* ProgramFor(const Material& material);
+
+  std::unique_ptr<OffscreenContext> m_ownContext;
+  TextureStore m_textures;
+  BufferHandle m_vertices{glGenBuffers};
+  BufferHandle m_indices{glGenBuffers};
+  FramebufferHandle m_framebuffer{glGenFramebuffers};
+  TextureHandle m_behind;
+  glm::ivec2 m_behindSize{0, 0};
+  // By source; null for a shader that does not compile.
+  std::map<std::string, std::unique_ptr<Program>, std::less<>> m_programs;
+  int m_drawCalls = 0;
+};
+
+}  // namespace zorvath::gl

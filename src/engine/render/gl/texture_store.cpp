@@ -1,0 +1,66 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
+namespace zorvath::gl {
+namespace {
+
+constexpr int MAX_IDLE_FRAMES = 1800;
+
+TextureHandle Upload(Picture picture) {
+  FlipRows(picture);
+  TextureHandle texture = MakeTexture(picture.width, picture.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data());
+  return texture;
+}
+
+}  // namespace
+
+std::optional<PixelRect> TextureStore::Packed(Texture& texture) {
+  if (texture.IsRenderTarget()) return std::nullopt;
+  Copies& copies = UpToDate(texture);
+  if (copies.packed || copies.unpackable) return copies.packed;
+
+  Picture picture = texture.Read();
+  if (Atlas::Suits(picture)) {
+    copies.packed = m_atlas.Add(picture);
+    m_overflowed |= !copies.packed;
+  } else {
+    copies.unpackable = true;
+  }
+  if (!copies.packed && !copies.alone) copies.alone = Upload(std::move(picture));
+  return copies.packed;
+}
+
+GLuint TextureStore::Alone(Texture& texture) {
+  Copies& copies = UpToDate(texture);
+  if (!copies.alone) {
+    copies.alone = Upload(texture.IsRenderTarget() ? Picture(texture.width(), texture.height()) : texture.Read());
+  }
+  return copies.alone.name();
+}
+
+void TextureStore::Tidy() {
+  std::erase_if(m_copies, [](const auto& entry) { return entry.first.expired(); });
+  for (auto& [texture, copies] : m_copies) {
+    if (m_overflowed) copies.packed.reset();
+    // A render target's only pixels are the driver's.
+    if (++copies.idleFrames == MAX_IDLE_FRAMES && !texture.lock()->IsRenderTarget()) copies.alone = {};
+  }
+  if (std::exchange(m_overflowed, false)) m_atlas.Clear();
+}
+
+TextureStore::Copies& TextureStore::UpToDate(Texture& texture) {
+  Copies& copies = m_copies[texture.weak_from_this()];
+  copies.idleFrames = 0;
+  if (const std::optional<PixelRect> changed = std::exchange(texture.m_changed, std::nullopt)) {
+    if (copies.packed) m_atlas.Update(*copies.packed, texture.m_picture, *changed);
+    copies.alone = {};
+  }
+  return copies;
+}
+
+}  // namespace zorvath::gl

@@ -1,0 +1,94 @@
+#include "engine/render/sprite_image.h"
+
+#include <fstream>
+#include <map>
+
+#include "engine/content/content.h"
+#include "engine/core/error.h"
+#include "engine/render/texture.h"
+
+namespace zorvath {
+
+// The baked drawings, each read once for the life of the program. tools/bake/sprites.h has their format.
+class SpriteSheets {
+ public:
+  // Empty if the drawing has no such sprite.
+  static SpriteImage Find(std::string_view file, std::string_view name) {
+    static std::map<std::string, Sheet> sheets;
+    const std::string folder = Format("{}/sprites/{}", Content::instance().BakedFolder().native(), file);
+    auto sheet = sheets.find(folder);
+    if (sheet == sheets.end()) sheet = sheets.emplace(folder, Read(folder)).first;
+    const auto sprite = sheet->second.find(name);
+    return sprite == sheet->second.end() ? SpriteImage() : sprite->second;
+  }
+
+ private:
+  using Sheet = std::map<std::string, SpriteImage, std::less<>>;
+
+  static Sheet Read(const std::filesystem::path& folder) {
+    std::ifstream index(folder / "index.txt");
+    if (!index) Fail("{} has not been baked", folder.string());
+    const auto length = [&index] {
+      float pixels = 0;
+      index >> pixels;
+      return pixels / PIXELS_PER_UNIT;
+    };
+    Sheet sheet;
+    for (std::string name; index >> name;) {
+      const float x = length(), y = length(), width = length(), height = length();
+      sheet[name] = SpriteImage({.texture = Texture::FromFile(folder / (name + ".png")),
+                                 .bounds = {{x, -y - height}, {x + width, -y}},
+                                 .border = {length(), length(), length(), length()},
+                                 .name = name});
+    }
+    return sheet;
+  }
+};
+
+namespace {
+
+// The file and the sprite's name, which is empty if there is no '#'.
+std::pair<std::string_view, std::string_view> Split(std::string_view path) {
+  const std::size_t mark = path.find('#');
+  return {path.substr(0, mark), mark == path.npos ? "" : path.substr(mark + 1)};
+}
+
+Rect PartOf(const Texture& texture, const PixelRect& pixels) {
+  const Vec2 size(texture.width(), texture.height());
+  const Vec2 corner(pixels.x, texture.height() - pixels.y - pixels.height);
+  return {corner / size, (corner + Vec2(pixels.width, pixels.height)) / size};
+}
+
+}  // namespace
+
+const SpriteImage::Data SpriteImage::NOTHING{};
+
+SpriteImage::SpriteImage(std::shared_ptr<Texture> texture, const Rect& bounds)
+    : SpriteImage(Data{std::move(texture), bounds}) {}
+
+SpriteImage::SpriteImage(std::shared_ptr<Texture> texture, const Rect& bounds, const PixelRect& pixels)
+    : SpriteImage(Data{texture, bounds, PartOf(*texture, pixels)}) {}
+
+SpriteImage SpriteImage::Load(std::string_view path) {
+  const auto [file, name] = Split(path);
+  SpriteImage image = SpriteSheets::Find(Content::instance().Resolve(Node(), file), name);
+  if (!image) Fail("there is no sprite {}", path);
+  return image;
+}
+
+const SpriteImage& SpriteImage::White() {
+  static const SpriteImage white(Texture::FromPicture({1, 1, {255, 255, 255, 255}}), Rect::Around({0, 0}, {1, 1}));
+  return white;
+}
+
+void ReadField(const Node& node, SpriteImage& value) {
+  if (!node || node.Text() == "none") {
+    value = {};
+    return;
+  }
+  const auto [file, name] = Split(node.Text());
+  value = SpriteSheets::Find(Content::instance().Resolve(node, file), name);
+  if (!value) node.Fail(Format("{} has no sprite named \"{}\"", file, name));
+}
+
+}  // namespace zorvath
