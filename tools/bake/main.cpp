@@ -7,6 +7,7 @@
 
 #include "bake/jobs.h"
 #include "bake/sprites.h"
+#include "bake/texts.h"
 
 namespace zorvath::bake {
 namespace {
@@ -16,6 +17,7 @@ using Stage = std::vector<Job> (*)(const Folders&);
 
 constexpr Stage STAGES[] = {
     SpriteJobs,
+    TextJobs,
 };
 
 bool Bake(const Folders& folders) {

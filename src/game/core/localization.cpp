@@ -1,0 +1,84 @@
+#include "game/core/localization.h"
+
+#include "engine/content/content.h"
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+#include "game/core/text_sheet.h"
+
+namespace zorvath {
+namespace {
+
+constexpr std::string_view SHEET_FILE = "xmlLocalization.xml";
+constexpr std::string_view LANGUAGE_SAVE_NAME = "LANGUAGE_SAVE_NAME";
+constexpr int LAST_TIP = 99;
+
+TextSheet LoadSheet() {
+  const std::optional<std::string> xml = ReadFile(Content::instance().BakedFolder() / SHEET_FILE);
+  if (!xml) Fail("{} has not been baked", SHEET_FILE);
+  return ParseTextSheet(*xml);
+}
+
+const TextSheet& Sheet() {
+  static const TextSheet sheet = LoadSheet();
+  return sheet;
+}
+
+std::optional<Language> FindLanguage(std::string_view LanguageInfo::*column, std::string_view value) {
+  const auto found = std::ranges::find(LANGUAGES, value, column);
+  if (value.empty() || found == LANGUAGES.end()) return std::nullopt;
+  return static_cast<Language>(found - LANGUAGES.begin());
+}
+
+std::optional<Language> StoredLanguage() {
+  const int stored = Settings::instance().GetInt(LANGUAGE_SAVE_NAME, -1);
+  if (stored < 0 || stored >= LANGUAGE_COUNT) return std::nullopt;
+  return static_cast<Language>(stored);
+}
+
+// Only simplified Chinese is chosen by region, and a language without a name only in the menus.
+Language SystemLanguage() {
+  const std::string_view locale = Engine::instance().Options().locale;
+  for (const char* simplified : {"zh_CN", "zh_SG", "zh_Hans"}) {
+    if (locale.starts_with(simplified)) return Language::CH;
+  }
+  const Language language =
+      FindLanguage(&LanguageInfo::tag, locale.substr(0, locale.find_first_of("_-."))).value_or(Language::EN);
+  return InfoOf(language).steamName.empty() ? Language::EN : language;
+}
+
+}  // namespace
+
+std::string Localization::GetText(std::string_view key, Language language) {
+  if (std::optional<std::string> text = FindText(Sheet(), key, language)) return std::move(*text);
+  ReportError(Format("there is no text '{}'", key));
+  return Format("<text: {} not found>", key);
+}
+
+bool Localization::HasText(std::string_view key) { return FindText(Sheet(), key, Language::EN).has_value(); }
+
+std::vector<std::string> Localization::GetTipIds() {
+  std::vector<std::string> keys;
+  for (int tip = 1; tip <= LAST_TIP; ++tip) {
+    if (std::string key = Format("tip_{}", tip); Sheet().contains(key)) keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+void Localization::SetCurrentLanguage(Language language) {
+  if (language == m_currentLanguage) return;
+  m_currentLanguage = language;
+  Settings::instance().SetInt(LANGUAGE_SAVE_NAME, static_cast<int>(language));
+  OnChangeLang.Fire();
+}
+
+void Localization::ChooseStartingLanguage() { m_currentLanguage = StoredLanguage().value_or(SystemLanguage()); }
+
+void Localization::SetLenguageFromSteam(std::string_view name, bool trySetFromSystem) {
+  const std::optional<Language> named = FindLanguage(&LanguageInfo::steamName, name.empty() ? "english" : name);
+  const Language fallback = trySetFromSystem ? SystemLanguage() : m_currentLanguage;
+  m_currentLanguage = StoredLanguage().value_or(named.value_or(fallback));
+}
+
+}  // namespace zorvath

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace zorvath {
+
+const std::filesystem::path& DataFolder();
+
+bool FileExists(const std::filesystem::path& file);
+
+// Renames a damaged file to a name that is not taken and that the game never writes, so that it can still be rescued.
+void KeepAside(const std::filesystem::path& file);
+
+// Nothing when the file is missing or is not a `Record`. A damaged file is the disk's fault and no error of the game.
+template <class Record>
+std::optional<Record> ReadRecord(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  try {
+    return Record::FromBytes(*bytes);
+  } catch (const std::exception& failure) {
+    Log::Warning("Cannot read {}: {}", file.string(), failure.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace zorvath

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/language.h"
+
+namespace zorvath {
+
+// Each key's texts, in the order of `Language`. A row may end early.
+using TextSheet = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// Reads a workbook in the XML Spreadsheet 2003 form. Throws std::runtime_error when it is not one.
+TextSheet ParseTextSheet(std::string_view xml);
+
+// The row "<key>_safe" comes before the key's own. Nothing when there is neither.
+std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key, Language language);
+
+}  // namespace zorvath
