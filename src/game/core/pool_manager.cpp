@@ -1,5 +1,7 @@
 #include "game/core/pool_manager.h"
 
+#include "game/ragdoll/decal_manager.h"
+
 namespace zorvath {
 
 REGISTER_COMPONENT(PoolManager);
@@ -39,6 +41,7 @@ void PoolManager::ResetAllPools() {
   for (auto& [id, pool] : m_pools) {
     if (id > PoolId::explosionDecal) pool.ResetAllPool();
   }
+  DecalManager::instance().DestroyAllBlood();
 }
 
 }  // namespace zorvath

@@ -2,10 +2,12 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "game/achievements/achievement_rule.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/localization.h"
+#include "game/core/weapon_levels.h"
 
 namespace zorvath {
 namespace {
@@ -71,6 +73,8 @@ void BaseScene::OnCreate() {
   GameMode::Reset();
   Game::SetState(GameState::build);
   Localization::ChooseStartingLanguage();
+  WeaponLevels::SetWeaponLevels({});
+  AchievementRule::ForgetAll();
   GameSave::Reset();
   GameSave::Load();
 }

@@ -6,6 +6,7 @@
 #include "game/core/game_save.h"
 #include "game/core/platform_services.h"
 #include "game/core/save/game_data.h"
+#include "game/gui/gui_manager.h"
 
 namespace zorvath {
 namespace {
@@ -54,12 +55,14 @@ bool GameSave::IsDesertModeAvailable() {
 
 void GameSave::OpenSandbox() {
   if (IsSandboxAvaible()) return;
+  if (GUIManager* gui = GUIManager::TryInstance()) gui->ShowSandboxOpen();
   gameData().m_sandboxAvaible = true;
   Save();
 }
 
 void GameSave::OpenDesertMode() {
   if (gameData().m_desertAvaible) return;
+  if (GUIManager* gui = GUIManager::TryInstance()) gui->ShowDesertOpen();
   gameData().m_desertAvaible = true;
   SetDesertFirstStart(true);
   Save();
