@@ -55,7 +55,7 @@ class Action {
   std::function<void(const Node&)> Find(Object& from) const;
 
   std::string m_name;
-  Node m_source, m_argument;
+  Node m_argument;
 };
 
 void ReadField(const Node& node, bool& value);

@@ -57,6 +57,7 @@ class World : public Single<World> {
 
   Object& Adopt(std::unique_ptr<Object> object);
   void Call(const std::vector<Component*>& components, void (Component::*step)());
+  void BringRoots(Object& holder);
   void BurnFuses();
   void Retire(Object& object);
   void Retire(Component& component);

@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include "engine/content/content.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+
+namespace zorvath {
+namespace {
+
+// The build leaves the game's files beside the program; an installation has them under share/.
+std::filesystem::path FindAssets(std::string_view name) {
+  const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path installed = programFolder.parent_path() / "share/zorvath" / name;
+  return weakly_canonical(exists(installed) ? installed : programFolder / name);
+}
+
+// The content, with the layer names that every other module goes by.
+struct NamedContent : Content {
+  explicit NamedContent(const EngineOptions& options) : Content(options.contentFolder, options.bakedFolder) {
+    LoadLayerNames(Load(LAYER_TABLE));
+  }
+};
+
+}  // namespace
+
+// In the order in which they are built. The world is last, so that its objects go while the modules still stand.
+struct Engine::Modules {
+  explicit Modules(const EngineOptions& options) : content(options), settings(options.dataFolder / "settings.yaml") {}
+
+  NamedContent content;
+  Settings settings;
+  Input input;
+
+  World world;
+};
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
+  if (m_options.contentFolder.empty()) m_options.contentFolder = FindAssets("authored");
+  if (m_options.bakedFolder.empty()) m_options.bakedFolder = FindAssets("baked");
+  Time::Reset();
+  Random::Stream() = Generator(m_options.seed);
+  m_modules = std::make_unique<Modules>(m_options);
+}
+
+Engine::~Engine() {
+  m_modules->world.Clear();
+  m_modules->settings.Save();
+}
+
+bool Engine::IsEnabled(std::string_view feature) const {
+  return std::ranges::find(m_options.features, feature) != m_options.features.end();
+}
+
+void Engine::RunFrame() {
+  Modules& modules = *m_modules;
+  World& world = modules.world;
+
+  Time::BeginFrame();
+  world.LoadRequestedScenes();
+  modules.input.BeginFrame();
+  world.StartNewComponents();
+
+  while (Time::NextStep()) {
+    world.RunPhysicsStep();
+    world.ResumeAfterPhysicsStep();
+  }
+
+  world.RunUpdate();
+  world.ResumeSequences();
+  world.RunAfterUpdate();
+  world.StartNewComponents();
+  world.DestroyDoomed();
+
+  if (Time::Frame() % Time::FRAME_RATE == 0) modules.settings.Save();
+}
+
+}  // namespace zorvath
