@@ -28,7 +28,7 @@ set(ZORVATH_QUICK_BUILD $<$<CONFIG:Debug>:-O0>)
 
 set(ZORVATH_COMMON_HEADERS
     <algorithm> <array> <bitset> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numeric> <optional>
-    <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/vec2.hpp>)
+    <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/vec2.hpp>)
 
 # Every source file under the folders: adding a weapon needs no edit to the build.
 function(zorvath_sources result)

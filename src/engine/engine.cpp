@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -34,6 +35,7 @@ struct Engine::Modules {
   NamedContent content;
   Settings settings;
   Input input;
+  Physics physics;
 
   World world;
 };
@@ -66,6 +68,7 @@ void Engine::RunFrame() {
 
   while (Time::NextStep()) {
     world.RunPhysicsStep();
+    modules.physics.Step();
     world.ResumeAfterPhysicsStep();
   }
 
@@ -74,6 +77,7 @@ void Engine::RunFrame() {
   world.RunAfterUpdate();
   world.StartNewComponents();
   world.DestroyDoomed();
+  modules.physics.Interpolate();
 
   if (Time::Frame() % Time::FRAME_RATE == 0) modules.settings.Save();
 }

@@ -2,6 +2,8 @@
 
 #include <yaml-cpp/emitter.h>
 
+#include <utility>
+
 #include "engine/content/node.h"
 #include "engine/core/error.h"
 #include "engine/core/number.h"
