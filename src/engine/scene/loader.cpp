@@ -120,7 +120,8 @@ Object& Loader::Copy(const Object& original) {
   std::unordered_map<const Entity*, Entity*> copies;
   for (const auto& [from, to] : twins) {
     copies[from] = to;
-    for (std::size_t i = 0; i < to->m_components.size(); ++i) copies[from->m_components[i].get()] = to->m_components[i].get();
+    for (std::size_t i = 0; i < to->m_components.size(); ++i)
+      copies[from->m_components[i].get()] = to->m_components[i].get();
   }
   const CloneMap toCopy = [&copies](Entity* entity) {
     const auto found = copies.find(entity);
