@@ -1,0 +1,30 @@
+#include "game/achievements/rule_book.h"
+
+#include "engine/core/error.h"
+
+namespace zorvath {
+namespace {
+
+RuleBook& TheBook() {
+  static RuleBook book;
+  return book;
+}
+
+}  // namespace
+
+RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
+  DefineLab();
+  DefineDungeon();
+  DefineHand();
+}
+
+AchievementRule& RuleBook::Of(int number) const {
+  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) Fail("achievement {} has no rule", number);
+  return *m_rules[number];
+}
+
+AchievementRule& AchievementRule::Of(int number) { return TheBook().Of(number); }
+
+void AchievementRule::ForgetAll() { TheBook() = RuleBook(); }
+
+}  // namespace zorvath
