@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "bake/jobs.h"
+#include "bake/sounds.h"
 #include "bake/sprites.h"
 #include "bake/texts.h"
 
@@ -16,6 +17,7 @@ namespace {
 using Stage = std::vector<Job> (*)(const Folders&);
 
 constexpr Stage STAGES[] = {
+    SoundJobs,
     SpriteJobs,
     TextJobs,
 };
