@@ -57,7 +57,8 @@ Signal Studio::Perform(const std::string& abc, bool inHall) {
   // It reports a wrong note or a bar of the wrong length, and then succeeds.
   const std::string report = Run({"abc2midi", File("tune.abc"), "-o", File("tune.mid")});
   if (report.find(" in line") != std::string::npos) throw std::runtime_error(report);
-  Run(SplitWords("fluidsynth -niq -C0 -T raw -O float -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.5") +
+  Run(SplitWords(
+          "fluidsynth -niq -C0 -T raw -O float -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.5") +
       Words{inHall ? "-R1" : "-R0", "-r", RATE, "-F", File("out.raw"), ZORVATH_SOUND_FONT, File("tune.mid")});
   return ReadRaw(File("out.raw"));
 }

@@ -1,0 +1,174 @@
+#include "engine/audio/sound_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "engine/audio/clip_library.h"
+#include "engine/audio/music_file.h"
+
+namespace zorvath {
+namespace {
+
+constexpr float HIGHEST_GAIN = 4;
+// What is left at 5 kHz under water.
+constexpr float MUFFLED_TREBLE = 0.015f;
+// A channel that stopped at once would click. This long lets the mixer ramp it down.
+constexpr int FADE_FRAMES = 3;
+// A second of music in all, to outlast the loading of a scene.
+constexpr std::size_t STREAM_BUFFERS = 8;
+constexpr std::size_t STREAM_BUFFER_FRAMES = Recording::SAMPLE_RATE / STREAM_BUFFERS;
+
+void Upload(ALuint buffer, ALenum format, std::span<const std::int16_t> samples) {
+  alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Recording::SAMPLE_RATE);
+}
+
+}  // namespace
+
+// An OpenAL source, for as long as one clip is heard on it.
+class SoundDevice::Channel {
+ public:
+  Channel(ALuint buffer, float position) : m_source(NewSource()) {
+    alSourcei(m_source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(m_source, AL_SEC_OFFSET, position);
+  }
+
+  explicit Channel(const std::filesystem::path& music) : m_music(music), m_source(NewSource()) {
+    alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alGenBuffers(STREAM_BUFFERS, m_queue.data());
+    for (const ALuint buffer : m_queue) Enqueue(buffer);
+  }
+
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
+
+  ~Channel() {
+    alDeleteSources(1, &m_source);
+    if (m_music) alDeleteBuffers(STREAM_BUFFERS, m_queue.data());
+  }
+
+  void Follow(const Voicing& voicing, ALuint lowPass) {
+    m_framesUnlisted = 0;
+    alSourcef(m_source, AL_GAIN, voicing.gain);
+    alFilterf(lowPass, AL_LOWPASS_GAINHF, std::pow(MUFFLED_TREBLE, voicing.muffle));
+    alSourcei(m_source, AL_DIRECT_FILTER, static_cast<ALint>(lowPass));
+    if (voicing.pitch <= 0) return alSourcePause(m_source);
+
+    alSourcef(m_source, AL_PITCH, voicing.pitch);
+    if (m_music) {
+      Refill();
+    } else {
+      alSourcei(m_source, AL_LOOPING, voicing.loops);
+    }
+    // Stopped music has run dry. A stopped effect has ended, ahead of a game that runs slow.
+    const ALint state = Ask(AL_SOURCE_STATE);
+    if (state != AL_PLAYING && (state != AL_STOPPED || m_music)) alSourcePlay(m_source);
+  }
+
+  // Call it once a frame, after any Follow. Returns whether the channel has fallen silent for good.
+  bool FadeIfUnlisted() {
+    if (m_framesUnlisted > 0) alSourcef(m_source, AL_GAIN, 0);
+    return ++m_framesUnlisted > FADE_FRAMES;
+  }
+
+ private:
+  static ALuint NewSource() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcef(source, AL_MAX_GAIN, HIGHEST_GAIN);
+    return source;
+  }
+
+  ALint Ask(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(m_source, property, &value);
+    return value;
+  }
+
+  void Enqueue(ALuint buffer) {
+    std::array<std::int16_t, STREAM_BUFFER_FRAMES * MusicFile::CHANNELS> samples;
+    m_music->Read(samples);
+    Upload(buffer, AL_FORMAT_STEREO16, samples);
+    alSourceQueueBuffers(m_source, 1, &buffer);
+  }
+
+  void Refill() {
+    for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(m_source, 1, &buffer);
+      Enqueue(buffer);
+    }
+  }
+
+  std::optional<MusicFile> m_music;
+  ALuint m_source;
+  std::array<ALuint, STREAM_BUFFERS> m_queue{};
+  int m_framesUnlisted = 0;
+};
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(alcOpenDevice(nullptr), {}); }
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
+  return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, Recording::SAMPLE_RATE});
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::Open(ALCdevice* device, std::vector<int> attributes) {
+  if (!device) return nullptr;
+  // The limiter keeps a room full of explosions from clipping.
+  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+  if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
+    return std::unique_ptr<SoundDevice>(new SoundDevice(device, context));
+  }
+  alcCloseDevice(device);
+  return nullptr;
+}
+
+SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {
+  alcMakeContextCurrent(m_context);
+  alGenFilters(1, &m_lowPass);
+  alFilteri(m_lowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+}
+
+SoundDevice::~SoundDevice() {
+  m_channels.clear();
+  for (const auto& [recording, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
+  alDeleteFilters(1, &m_lowPass);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(m_context);
+  alcCloseDevice(m_device);
+}
+
+void SoundDevice::Play(std::span<const Voicing> voicings) {
+  for (const Voicing& voicing : voicings) {
+    if (!m_channels.contains(voicing.id)) {
+      const Recording& recording = *voicing.recording;
+      m_channels.emplace(voicing.id, recording.streamed
+                                         ? std::make_unique<Channel>(recording.file)
+                                         : std::make_unique<Channel>(BufferOf(recording), voicing.position));
+    }
+    m_channels.at(voicing.id)->Follow(voicing, m_lowPass);
+  }
+  std::erase_if(m_channels, [](const auto& entry) { return entry.second->FadeIfUnlisted(); });
+}
+
+void SoundDevice::Render(std::span<float> interleaved) {
+  alcRenderSamplesSOFT(m_device, interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
+}
+
+ALuint SoundDevice::BufferOf(const Recording& recording) {
+  ALuint& buffer = m_buffers[&recording];
+  if (buffer == 0) {
+    alGenBuffers(1, &buffer);
+    Upload(buffer, AL_FORMAT_MONO16, recording.samples);
+  }
+  return buffer;
+}
+
+}  // namespace zorvath
