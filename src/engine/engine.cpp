@@ -8,6 +8,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "engine/ui/user_interface.h"
 
 namespace zorvath {
 namespace {
@@ -36,6 +37,7 @@ struct Engine::Modules {
   Settings settings;
   Input input;
   Physics physics;
+  UserInterface userInterface;
 
   World world;
 };
@@ -64,6 +66,7 @@ void Engine::RunFrame() {
   Time::BeginFrame();
   world.LoadRequestedScenes();
   modules.input.BeginFrame();
+  modules.userInterface.Update();
   world.StartNewComponents();
 
   while (Time::NextStep()) {

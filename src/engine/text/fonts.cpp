@@ -1,0 +1,65 @@
+#include "engine/text/fonts.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <string>
+
+namespace zorvath {
+namespace {
+
+// Fontconfig would choose among the regional CJK faces only where the system is set up for it.
+const char* CjkFamily(std::string_view language) {
+  if (language.starts_with("ja")) return "Noto Sans CJK JP";
+  if (language.starts_with("ko")) return "Noto Sans CJK KR";
+  if (language == "zh-TW" || language == "zh-Hant") return "Noto Sans CJK TC";
+  return "Noto Sans CJK SC";
+}
+
+}  // namespace
+
+Fonts& Fonts::instance() {
+  static Fonts fonts;
+  return fonts;
+}
+
+Fonts::Fonts() : m_map(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_map.get())) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(m_context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(m_context.get(), FALSE);
+}
+
+GObjectPtr<PangoLayout> Fonts::NewLayout(std::string_view text, const char* language) {
+  pango_context_set_language(m_context.get(), pango_language_from_string(language));
+  GObjectPtr<PangoLayout> layout(pango_layout_new(m_context.get()));
+
+  const std::string families =
+      std::string("Play,Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,") + CjkFamily(language);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, families.c_str());
+  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_font_description_set_absolute_size(font, SHAPING_SIZE * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+
+  // Room names come from files and may hold any bytes.
+  char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
+  pango_layout_set_text(layout.get(), valid, -1);
+  g_free(valid);
+  return layout;
+}
+
+uint32_t Fonts::IdOf(PangoFont* font) {
+  const auto index = std::ranges::find(m_used, font, &GObjectPtr<PangoFont>::get) - m_used.begin();
+  if (index == std::ssize(m_used)) m_used.emplace_back(PANGO_FONT(g_object_ref(font)));
+  return static_cast<uint32_t>(index);
+}
+
+cairo_font_face_t* Fonts::Face(uint32_t id) const {
+  return cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(m_used.at(id).get())));
+}
+
+}  // namespace zorvath

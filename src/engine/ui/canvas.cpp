@@ -1,0 +1,138 @@
+#include "engine/ui/canvas.h"
+
+#include <deque>
+
+#include "engine/engine.h"
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/user_interface.h"
+
+namespace zorvath {
+namespace {
+
+// Lays the canvas over a view, of the screen or of the world.
+Affine FitInto(const Rect& view) {
+  const Vec2 room = view.Size() / Canvas::SIZE;
+  return Affine::From(view.Centre(), 0, Vec2(std::min(room.x, room.y)));
+}
+
+Affine ScreenFrame() { return FitInto({{0, 0}, Engine::instance().ScreenSize()}); }
+
+Affine LocalFrame(const Object& object) {
+  return Affine::From(object.LocalPosition(), object.LocalAngle(), object.LocalScale());
+}
+
+// Visits what can be seen of a canvas from back to front, an object's widgets at a time.
+class Walk {
+ public:
+  enum class Purpose { pointer, paint };
+  using Visit = std::function<void(const std::vector<Widget*>& widgets, const CanvasState& state)>;
+
+  Walk(Purpose purpose, Visit visit) : m_purpose(purpose), m_visit(std::move(visit)) {}
+
+  void Run(const Object& canvas) {
+    VisitChildren(canvas, {});
+    for (; !m_onTop.empty(); m_onTop.pop_front()) VisitObject(*m_onTop.front().first, m_onTop.front().second);
+  }
+
+ private:
+  void VisitChildren(const Object& parent, const CanvasState& state) {
+    for (const Object* child : parent.Children()) {
+      if (!child->IsActive()) continue;
+      const auto* group = child->TryGet<Group>();
+      if (group && group->IsOnTop()) {
+        m_onTop.emplace_back(child, state);
+      } else {
+        VisitObject(*child, state);
+      }
+    }
+  }
+
+  void VisitObject(const Object& object, CanvasState state) {
+    state.toCanvas = state.toCanvas * LocalFrame(object);
+    m_widgets.clear();
+    for (const auto& component : object.Components()) {
+      auto* widget = dynamic_cast<Widget*>(component.get());
+      if (!widget || !widget->IsLive()) continue;
+      widget->Restrict(state);
+      if (m_purpose == Purpose::paint) widget->Decorate(state);
+      m_widgets.push_back(widget);
+    }
+    if (state.tint.a <= 0 || Cross(state.toCanvas.x, state.toCanvas.y) == 0) return;
+    m_visit(m_widgets, state);
+    VisitChildren(object, state);
+  }
+
+  Purpose m_purpose;
+  Visit m_visit;
+  std::vector<Widget*> m_widgets;
+  std::deque<std::pair<const Object*, CanvasState>> m_onTop;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Canvas);
+
+Canvas::Canvas() { SetSortingLayer("UI"); }
+
+Vec2 Canvas::FromScreen(Vec2 screenPoint) { return ScreenFrame().Inverse().Point(screenPoint); }
+
+Vec2 Canvas::ToScreen(Vec2 canvasPoint) { return ScreenFrame().Point(canvasPoint); }
+
+Vec2 Canvas::FromWorld(Vec2 worldPoint) { return FromScreen(Camera::Main().WorldToScreen(worldPoint)); }
+
+Affine Canvas::FrameOf(const Object& target) const {
+  Affine frame;
+  for (const Object* step = &target; step && step != &object(); step = step->Parent())
+    frame = LocalFrame(*step) * frame;
+  return frame;
+}
+
+Widget* Canvas::WidgetAt(Vec2 point) const {
+  Widget* foremost = nullptr;
+  Walk(Walk::Purpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+    if (!state.takesPointer || state.Hides(point)) return;
+    for (Widget* widget : widgets) {
+      if (widget->StopsPointer() && widget->Box().Contains(state.toCanvas.Inverse().Point(point))) foremost = widget;
+    }
+  }).Run(object());
+  return foremost;
+}
+
+bool Canvas::Shows(const Widget& widget) const {
+  bool shown = false;
+  Walk(Walk::Purpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+    if (std::ranges::count(widgets, &widget) > 0) shown = !state.Hides(state.toCanvas.Point(widget.Box().Centre()));
+  }).Run(object());
+  return shown && IsLive();
+}
+
+void Canvas::OnCreate() {
+  auto& canvases = UserInterface::instance().m_canvases;
+  std::erase(canvases, nullptr);
+  canvases.emplace_back(this);
+  AfterUpdate();
+}
+
+void Canvas::AfterUpdate() {
+  const Camera* camera = Camera::TryMain();
+  if (!camera) return;
+  const Affine frame = FitInto(camera->View());
+  if (object().LocalPosition() != frame.origin) object().SetLocalPosition(frame.origin);
+  if (object().LocalScale() != Vec2(frame.x.x)) object().SetLocalScale(frame.x.x);
+}
+
+void Canvas::Draw(Batch& batch) const {
+  const Affine toWorld = FitInto(batch.View());
+  Walk(Walk::Purpose::paint, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+    if (widgets.empty()) return;
+    const std::optional<Rect> clip = state.clip ? std::optional(toWorld.Bounds(*state.clip)) : std::nullopt;
+    if (clip != batch.Clip()) batch.SetClip(clip);
+    Painter painter{batch, toWorld * state.toCanvas, state.tint * GetColor()};
+    for (const Widget* widget : widgets) widget->PaintBehind(painter);
+    for (const Widget* widget : widgets) widget->Paint(painter);
+  }).Run(object());
+}
+
+}  // namespace zorvath

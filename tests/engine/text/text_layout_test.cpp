@@ -1,0 +1,53 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvath {
+namespace {
+
+TextFormat InBox(Vec2 box) { return {.size = 40, .minSize = 22, .box = box}; }
+
+TEST(TextLayout, HasGlyphsForEveryScriptAndOwnsUpToThoseItLacks) {
+  for (const char* text : {"Größe şğ ệ", "Привет ґ ң ў", "مرحبا", "שלום", "你好", "こんにちは", "안녕하세요"})
+    EXPECT_TRUE(LayOutText(text, {}).hasAllGlyphs) << text;
+  EXPECT_FALSE(LayOutText("\U0010fffd", {}).hasAllGlyphs);
+  EXPECT_FALSE(LayOutText("broken \xff\xc3", {}).glyphs.empty());
+}
+
+TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItDoesNotFit) {
+  constexpr auto TEXT = "Place a mine under the dummy";
+  const TextLayout roomy = LayOutText(TEXT, InBox({360, 120}));
+  EXPECT_EQ(roomy.lines, 2);
+  EXPECT_EQ(roomy.size, 40);
+
+  const TextLayout tight = LayOutText(TEXT, InBox({420, 44}));
+  EXPECT_TRUE(tight.fits);
+  EXPECT_LT(tight.size, 40);
+  EXPECT_LE(tight.extent.x, 420.5f);
+
+  const TextLayout hopeless = LayOutText(TEXT, InBox({100, 44}));
+  EXPECT_FALSE(hopeless.fits);
+  EXPECT_EQ(hopeless.size, 22);
+}
+
+TEST(TextLayout, HebrewRunsFromTheRight) {
+  const GlyphId first = LayOutText("א", {}).glyphs.at(0).id;
+  const TextLayout word = LayOutText("אבג", {});
+  EXPECT_EQ(std::ranges::max(word.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; }).id, first);
+  EXPECT_LT(word.caret.x, 0);
+}
+
+TEST(TextLayout, FollowsTheLanguage) {
+  SetTextLanguage("ja");
+  const GlyphId japanese = LayOutText("直", {}).glyphs.at(0).id;
+  SetTextLanguage("zh-CN");
+  EXPECT_NE(LayOutText("直", {}).glyphs.at(0).id.index, japanese.index);
+
+  EXPECT_EQ(ToUpper("mine größe мина"), "MINE GRÖSSE МИНА");
+  SetTextLanguage("tr");
+  EXPECT_EQ(ToUpper("çıkış için"), "ÇIKIŞ İÇİN");
+  SetTextLanguage("en");
+}
+
+}  // namespace
+}  // namespace zorvath
