@@ -9,8 +9,8 @@
 // Saved files that an independent serialiser wrote. README.md beside them lists what each holds.
 namespace samples {
 
-constexpr std::array ALL{"progress-fresh.gd", "progress-old-version.gd", "progress-trailing-bytes.gd",
-                         "three-weapons.room", "unknown-weapons.room"};
+inline constexpr std::array ALL{"progress-fresh.gd", "progress-old-version.gd", "progress-trailing-bytes.gd",
+                                "three-weapons.room", "unknown-weapons.room"};
 
 inline std::filesystem::path Path(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 

@@ -90,6 +90,7 @@ class Game : public Component, public Single<Game> {
   void PhysicsStep() override;
 
  private:
+  bool CanStartPlay() const;
   void StartAllWeapons();
 
   static inline GameState m_state = GameState::build;

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
+#include "engine/text/text_layout.h"
 #include "game/core/text_sheet.h"
 
 namespace zorvath {
@@ -68,17 +69,22 @@ std::vector<std::string> Localization::GetTipIds() {
 
 void Localization::SetCurrentLanguage(Language language) {
   if (language == m_currentLanguage) return;
-  m_currentLanguage = language;
+  Use(language);
   Settings::instance().SetInt(LANGUAGE_SAVE_NAME, static_cast<int>(language));
   OnChangeLang.Fire();
 }
 
-void Localization::ChooseStartingLanguage() { m_currentLanguage = StoredLanguage().value_or(SystemLanguage()); }
+void Localization::ChooseStartingLanguage() { Use(StoredLanguage().value_or(SystemLanguage())); }
 
 void Localization::SetLenguageFromSteam(std::string_view name, bool trySetFromSystem) {
   const std::optional<Language> named = FindLanguage(&LanguageInfo::steamName, name.empty() ? "english" : name);
   const Language fallback = trySetFromSystem ? SystemLanguage() : m_currentLanguage;
-  m_currentLanguage = StoredLanguage().value_or(named.value_or(fallback));
+  Use(StoredLanguage().value_or(named.value_or(fallback)));
+}
+
+void Localization::Use(Language language) {
+  m_currentLanguage = language;
+  SetTextLanguage(std::string(InfoOf(language).tag));
 }
 
 }  // namespace zorvath

@@ -33,6 +33,8 @@ class Localization {
   static void SetLenguageFromSteam(std::string_view name, bool trySetFromSystem);
 
  private:
+  static void Use(Language language);
+
   static inline Language m_currentLanguage = Language::EN;
 };
 

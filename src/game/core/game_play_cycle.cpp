@@ -1,0 +1,153 @@
+// Game: the cycle of building, play, the wipe and the next dummy.
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "game/achievements/hooks.h"
+#include "game/core/game.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_save.h"
+#include "game/core/player_money.h"
+#include "game/core/save/game_data.h"
+#include "game/core/scenes.h"
+#include "game/core/sound/fatality_sound.h"
+#include "game/core/sound/music_controller.h"
+#include "game/core/sound/ui_sounds.h"
+#include "game/gamepad/my_input_manager.h"
+#include "game/grid/placement_grid.h"
+#include "game/grid/wall_manager.h"
+#include "game/grid/weapon_hider.h"
+#include "game/gui/combo.h"
+#include "game/gui/damages_manager.h"
+#include "game/gui/gui_manager.h"
+#include "game/gui/health_gui.h"
+#include "game/gui/ingame_gui.h"
+#include "game/gui/speed_game_gui.h"
+#include "game/ragdoll/decal_manager.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_damage_checker.h"
+
+namespace zorvath {
+namespace {
+
+constexpr Vec2 DOOR_POSITION{0, 1.8f};
+constexpr Vec2 COMPLETE_MESSAGE_POSITION{0, -1};
+
+// Completing a mode is the third and last occasion for the rating prompt.
+constexpr int RATING_PROMPTS_BEFORE_COMPLETION = 2;
+
+// The marks and the effects that a play has left in the room.
+void ClearTracesOfPlay() {
+  DecalManager::instance().DestroyAllBlood();
+  WeaponsHideManager::instance().DestroyAllHiders();
+  DamagesManager::instance().DestroyAllDamages();
+}
+
+}  // namespace
+
+Vec2 Game::GetRagdollPos() const { return m_ragdollScript ? m_ragdollScript->GetPos() : DOOR_POSITION; }
+
+void Game::NewRagdoll() { m_inStop = false; }
+
+void Game::CreateRagdoll() {
+  Object& dummy = m_ragdollPref.Instantiate(DOOR_POSITION);
+  dummy.SetName("ragdoll");
+  dummy.SurviveSceneLoads();
+  m_ragdollScript = dummy.Get<Ragdoll>();
+  m_ragdollScript->Init();
+  m_ragdollScript->SetId(m_ragdollId++);
+
+  GUIManager& gui = GUIManager::instance();
+  gui.GetHealthGUI().Init(*m_ragdollScript);
+  gui.InitDamageStats();
+}
+
+void Game::LoadGameScene() {
+  if (!CanStartPlay()) return;
+  GUIManager::instance().ShowGUI(GUIManager::INGAME_GUI);
+  World::instance().LoadScene(scenes::GAME);
+  PlacementGrid::instance().DisableWeaponCollider();
+}
+
+bool Game::CanStartPlay() const { return m_state == GameState::build && !m_inStop && m_ragdollScript; }
+
+void Game::StartGame() {
+  if (!CanStartPlay()) return;
+  m_ragdollScript->Drop();
+  StartAllWeapons();
+  PlacementGrid::instance().TrySellSelectedWeapon();
+  PlacementGrid::instance().IgnoreSelection();
+  GUIManager::instance().StartGame();
+  Achievement128::StartTest();
+  MusicController::PlayGameMusic();
+  if (GameMode::IsHandMode()) {
+    PlayerMoney::SaveMoneyHandMode();
+    Input::instance().SetMultiTouch(true);
+  }
+  MyInputManager::instance().ChangeMenu(MenuType::SPEED);
+}
+
+void Game::StartAllWeapons() {
+  PlacementGrid::instance().ResetSelection();
+  m_state = GameState::play;
+  PlacementGrid::instance().AllWeaponsPlayMode();
+  GUIManager::instance().GetIngameGUI().ShowStopButton();
+}
+
+void Game::RoundEnd() {
+  GUIManager::instance().GetIngameGUI().StartButtonBlink();
+  Achievement208::Check();
+}
+
+void Game::StopPlay() {
+  RagdollDamageChecker::ResetRecord();
+  MyInputManager::instance().ChangeMenu(MenuType::INGAME);
+  Combo::instance().Reset();
+  Input::instance().SetMultiTouch(false);
+}
+
+void Game::StopPlayWithMode(int) {
+  if (m_inStop) return;
+  m_inStop = true;
+  m_state = GameState::build;
+  SpeedGameGUI::ResetSpeed();
+  SetSpeed(1);
+  PlacementGrid::instance().StopIgnoreSelection();
+  FatalitySound::BuildingMode();
+  UISounds::PlayGuiButton();
+  MusicController::PlayMenuMusic();
+}
+
+void Game::AfterClearScreen() {
+  World::instance().LoadScene(scenes::EMPTY);
+  GUIManager& gui = GUIManager::instance();
+  gui.ShowGUI(GUIManager::BUILDING_GUI);
+  WallManager::Reset();
+  m_state = GameState::build;
+  PlacementGrid::instance().AllWeaponsBuildingMode();
+  gui.ResetAchievements();
+  // Before the dummy goes, since that pays for a new record.
+  if (GameMode::IsHandMode()) PlayerMoney::LoadMoneyHandMode();
+  DestroyRagdoll();
+  ClearTracesOfPlay();
+  GameSave::AutosaveRoom();
+}
+
+void Game::DestroyRagdoll() {
+  if (!m_ragdollScript) return;
+  GUIManager::instance().GetHealthGUI().Stop();
+  GUIManager::instance().UpdateDamageStats();
+  std::exchange(m_ragdollScript, nullptr)->object().Destroy();
+}
+
+void Game::RecreateRagdoll() {
+  DestroyRagdoll();
+  NewRagdoll();
+}
+
+void Game::GameComplete() {
+  m_dungeonComplete.Instantiate(COMPLETE_MESSAGE_POSITION);
+  GameData& progress = GameSave::gameData();
+  if (progress.m_appRatingShown == RATING_PROMPTS_BEFORE_COMPLETION) progress.m_showRatingAfterStops = 1;
+}
+
+}  // namespace zorvath

@@ -1,0 +1,89 @@
+#include "game/core/localization.h"
+
+#include "engine/platform/settings.h"
+#include "game/core/text_sheet.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace zorvath {
+namespace {
+
+std::string Workbook(const std::string& rows) {
+  return "<Workbook><ss:Worksheet><Table/></ss:Worksheet><ss:Worksheet><Table><Column/>" + rows +
+         "</Table></ss:Worksheet></Workbook>";
+}
+
+TEST(TextSheet, FindsTextsByKeyAndColumn) {
+  const TextSheet sheet = ParseTextSheet(Workbook(R"(
+      <Row><Cell>go</Cell><Cell>old</Cell></Row>
+      <Row> <Cell><Data>go</Data></Cell> <Cell><Data>Go <B>now</B></Data></Cell> <Cell/> </Row>
+      <Row><Cell>blood</Cell><Cell>Blood</Cell></Row>
+      <Row><Cell>blood_safe</Cell><Cell>Sap</Cell></Row>)"));
+  EXPECT_EQ(FindText(sheet, "go", Language::EN), "Go now");
+  EXPECT_EQ(FindText(sheet, "go", Language::ES), "");
+  EXPECT_EQ(FindText(sheet, "go", Language::DE), "translate error");
+  EXPECT_EQ(FindText(sheet, "blood", Language::EN), "Sap");
+  EXPECT_EQ(FindText(sheet, "Go", Language::EN), std::nullopt);
+
+  for (const std::string& xml : std::vector<std::string>{"<a", "<Workbook/>", Workbook("<Row/>")}) {
+    EXPECT_THROW(ParseTextSheet(xml), std::runtime_error) << xml;
+  }
+}
+
+TEST(TextSheet, TheBakeFillsGapsWithEnglishAndRefusesUnknownKeys) {
+  const TemporaryFolder content, baked;
+  // The other stages insist on this file.
+  ASSERT_TRUE(WriteFileAtomically(content.Path() / "core/sound/instruments.orc", ""));
+  const auto bake = [&](const char* german) {
+    EXPECT_TRUE(WriteFileAtomically(content.Path() / "text/en/a.yaml", "yes: Yes\nboth: This & <that>"));
+    EXPECT_TRUE(WriteFileAtomically(content.Path() / "text/de/a.yaml", german));
+    return RunProgram("zorvath-bake", Format("{} {} 2>&1", content.Path().string(), baked.Path().string()));
+  };
+  ASSERT_EQ(bake("yes: Ja").status, 0);
+  const TextSheet sheet = ParseTextSheet(ReadFile(baked.Path() / "xmlLocalization.xml").value());
+  EXPECT_EQ(FindText(sheet, "yes", Language::DE), "Ja");
+  EXPECT_EQ(FindText(sheet, "both", Language::VN), "This & <that>");
+
+  const ProcessResult misspelt = bake("yes: Ja\nyse: Ja");
+  EXPECT_NE(misspelt.status, 0);
+  EXPECT_NE(misspelt.output.find("de/a.yaml:2"), std::string::npos) << misspelt.output;
+}
+
+using Languages = EngineTest;
+
+TEST_F(Languages, AStoredChoiceWinsOverTheDevicesLanguage) {
+  const std::tuple<const char*, int, Language> cases[] = {
+      {"ko_KR", -1, Language::KR}, {"pt_BR", -1, Language::PT}, {"zh_CN", -1, Language::CH},
+      {"zh_TW", -1, Language::EN}, {"he", -1, Language::EN},    {"", -1, Language::EN},
+      {"de", 17, Language::HB},    {"de", 26, Language::DE},    {"de", -7, Language::DE},
+  };
+  for (const auto& [locale, stored, expected] : cases) {
+    EngineOptions options = m_engine->Options();
+    options.locale = locale;
+    m_engine.emplace(options);
+    Settings::instance().SetInt("LANGUAGE_SAVE_NAME", stored);
+    Localization::ChooseStartingLanguage();
+    EXPECT_EQ(Localization::currentLanguage(), expected) << locale << ", stored " << stored;
+  }
+}
+
+TEST_F(Languages, OnlyARealChangeIsAnnouncedAndStored) {
+  int changes = 0;
+  Localization::OnChangeLang.Subscribe(Object::Create("label"), [&] { ++changes; });
+  Localization::SetLenguageFromSteam("brazilian", false);
+  Localization::SetCurrentLanguage(Language::PT_BR);
+  EXPECT_FALSE(Settings::instance().Has("LANGUAGE_SAVE_NAME"));
+
+  Localization::SetCurrentLanguage(Language::JP);
+  Localization::SetLenguageFromSteam("german", false);
+  EXPECT_EQ(Localization::currentLanguage(), Language::JP);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Languages, AMissingKeyIsACountedError) {
+  EXPECT_EQ(Localization::GetText("no_such_key"), "<text: no_such_key not found>");
+  ExpectError("no_such_key");
+}
+
+}  // namespace
+}  // namespace zorvath

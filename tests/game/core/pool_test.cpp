@@ -1,0 +1,70 @@
+#include "engine/content/content.h"
+#include "game/core/explosion_pool.h"
+#include "game/core/pool_manager.h"
+#include "support/engine_test.h"
+
+namespace zorvath {
+namespace {
+
+class Pools : public EngineTest {
+ protected:
+  Pools() { Content::instance().Define("puff.yaml", "name: puff"); }
+
+  std::vector<Ref<Object>> Take(int count) {
+    std::vector<Ref<Object>> taken;
+    while (std::ssize(taken) < count) taken.emplace_back(m_pool->GetObject());
+    return taken;
+  }
+  void SetUp() override { m_pool.emplace(Object::Create("holder"), std::vector{Template("puff")}, 10); }
+
+  std::optional<Pool> m_pool;
+};
+
+TEST_F(Pools, HandOutInTurnThenWhatCameBackThenGrow) {
+  const std::vector<Ref<Object>> taken = Take(9);
+  m_pool->ReturnObject(*taken[3]);
+  EXPECT_NE(Take(1)[0], taken[3]);
+  EXPECT_EQ(Take(1)[0], taken[3]);
+  EXPECT_EQ(m_pool->Size(), 10u);
+  Take(1);
+  EXPECT_EQ(m_pool->Size(), 11u);
+
+  taken[1]->SetParent(nullptr);
+  m_pool->ResetAllPool();
+  RunFrames(1);
+  EXPECT_FALSE(taken[0]) << "the oldest goes";
+  EXPECT_EQ(Object::Named("holder").Children().size(), 10u);
+  EXPECT_EQ(Object::Find("puff(Clone)"), nullptr);
+}
+
+TEST_F(Pools, SurviveLosingTheirObjects) {
+  for (const Ref<Object>& object : Take(10)) object->Destroy();
+  RunFrames(1);
+  EXPECT_TRUE(m_pool->GetObject().IsActive());
+}
+
+TEST_F(Pools, HideOnlyTheMiddleOfTheRoom) {
+  const Object& atWall = m_pool->GetObject({8.5f, 0});
+  const Object& inMiddle = m_pool->GetObject({8.4f, 3.9f});
+  m_pool->HideCenterDecals();
+  EXPECT_TRUE(atWall.IsActive());
+  EXPECT_FALSE(inMiddle.IsActive());
+}
+
+TEST_F(Pools, TakeAnObjectBackAfterScaledTime) {
+  auto& manager = Spawn("PoolManager: {m_recipes: {teslaHit: {templates: [puff]}}}").Get<PoolManager>();
+  auto& mines = Spawn("ExplosionPool: {m_mineWallPref: puff, m_mineCenterPref: puff}").Get<ExplosionPool>();
+  Time::SetScale(0.5f);
+  RunFrames(1);
+  const Object& hit = manager.Spawn(PoolId::teslaHit, {1, 2}, 0, 1.5f);
+  Object& blast = mines.GetExplosion(ExplosionType::MINE_CENTER);
+  mines.ReturnExplosion(blast, 1.5f);
+
+  RunSeconds(2.9f);
+  EXPECT_TRUE(hit.IsActive() && blast.IsActive());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(hit.IsActive() || blast.IsActive());
+}
+
+}  // namespace
+}  // namespace zorvath
