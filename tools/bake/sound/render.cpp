@@ -12,7 +12,7 @@ namespace {
 // Loudness and peaks in dB below full scale. A loop sounds for long, so it is quieter than a blow.
 constexpr double SOUND_LOUDNESS = -16;
 constexpr double LOOP_LOUDNESS = -21;
-constexpr double MUSIC_LOUDNESS = -15;
+constexpr double MUSIC_LOUDNESS = -17;
 constexpr double SOUND_CEILING = -1.5;
 // Lower, since compression adds to the peaks.
 constexpr double MUSIC_CEILING = -3;
@@ -89,7 +89,8 @@ Signal PlayNotes(const Layer& layer, Studio& studio) {
 // A ring announcer: compressed, with chest and bite.
 Signal Say(const Layer& layer, Studio& studio) {
   const std::string effects = fmt::format(
-      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 2 equalizer 2800 1q 7 "
+      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 2 equalizer 2800 1q 7 treble 6 "
+      "5000 "
       "overdrive {} 0",
       layer.shift * 100, SAMPLE_RATE, 4 + layer.drive * 24);
   // Lowering the voice slows it, which the speaker makes up for.
