@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/layers.h"
@@ -77,7 +79,9 @@ void Engine::RunFrame() {
 
   world.RunUpdate();
   world.ResumeSequences();
+  Animator::StepAll();
   world.RunAfterUpdate();
+  Particles::StepAll();
   world.StartNewComponents();
   world.DestroyDoomed();
   modules.physics.Interpolate();

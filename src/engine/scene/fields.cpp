@@ -143,6 +143,8 @@ void Fields::Push(const Field& field) {
 
 namespace detail {
 
+std::shared_ptr<void> Own(void* value, void (*destroy)(void*)) { return {value, destroy}; }
+
 int ReadEnumerator(const Node& node, const std::vector<std::string_view>& names) {
   if (const std::optional<int> named = FindEnumerator(names, node.Text())) return *named;
   if (const std::optional<int> number = ParseNumber<int>(node.Text())) return *number;

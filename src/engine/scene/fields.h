@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,11 @@ using CloneMap = std::function<Entity*(Entity*)>;
 template <class T>
 struct FieldCodec;
 
+namespace detail {
+// Out of line, so that each field type does not bring a shared_ptr of its own to compile.
+std::shared_ptr<void> Own(void* value, void (*destroy)(void*));
+}  // namespace detail
+
 // One declared field, with its type erased.
 struct Field {
   struct Type {
@@ -88,6 +94,8 @@ struct Field {
     void (*read)(const Node& node, void* value, Object* owner);
     void (*copy)(void* value, const void* source);
     void (*remap)(void* value, const CloneMap& map);
+    // A copy of the value, for `copy` to put back later.
+    std::shared_ptr<void> (*keep)(const void* value);
   };
 
   std::string_view name;
@@ -116,7 +124,10 @@ class Fields {
         typeid(T),
         [](const Node& node, void* to, Object* owner) { FieldCodec<T>::Read(node, *static_cast<T*>(to), owner); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-        [](void* to, const CloneMap& map) { FieldCodec<T>::Remap(*static_cast<T*>(to), map); }};
+        [](void* to, const CloneMap& map) { FieldCodec<T>::Remap(*static_cast<T*>(to), map); },
+        [](const void* from) {
+          return detail::Own(new T(*static_cast<const T*>(from)), [](void* kept) { delete static_cast<T*>(kept); });
+        }};
     Push({name, &value, &TYPE});
   }
 

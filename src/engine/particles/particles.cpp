@@ -1,0 +1,281 @@
+#include "engine/particles/particles.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/batch.h"
+#include "engine/scene/roster.h"
+
+namespace zorvath {
+namespace {
+
+Roster<Particles> systems;
+
+// How far a bouncing particle is set off the surface, so that its next ray does not start inside.
+constexpr float SURFACE_GAP = 0.01f;
+// The share of its sliding speed and spin that a particle keeps in a bounce.
+constexpr float GRIP = 0.6f;
+
+template <class T>
+T Along(const std::vector<T>& curve, float t, T neutral) {
+  if (curve.empty()) return neutral;
+  const float place = t * static_cast<float>(curve.size() - 1);
+  const auto index = static_cast<std::size_t>(place);
+  return index + 1 < curve.size() ? Lerp(curve[index], curve[index + 1], place - static_cast<float>(index))
+                                  : curve.back();
+}
+
+float MeanScale(const Object& object) { return (std::abs(object.Scale().x) + std::abs(object.Scale().y)) / 2; }
+
+}  // namespace
+
+REGISTER_COMPONENT(Particles);
+
+void ReadField(const Node& node, Interval& value) {
+  const auto ends = Fields::Read<Vec2>(node);
+  value = {ends.x, ends.y};
+}
+
+void Particles::Declare(Fields& fields) {
+  Drawable::Declare(fields);
+  DeclareEmission(fields);
+  DeclareMotion(fields);
+  DeclareLook(fields);
+  DECLARE_ACTIONS(fields, &Particles::Emit);
+}
+
+void Particles::DeclareEmission(Fields& fields) {
+  fields.Add("burst", m_burst);
+  fields.Add("rate", m_rate);
+  fields.Add("ratePerUnit", m_ratePerUnit);
+  fields.Add("duration", m_duration);
+  fields.Add("loop", m_loop);
+  fields.Add("delay", m_delay);
+  fields.Add("autoplay", m_autoplay);
+  fields.Add("prewarm", m_prewarm);
+  fields.Add("max", m_max);
+  fields.Add("realTime", m_realTime);
+  fields.Add("whenDone", m_whenDone);
+  fields.Add("radius", m_radius);
+  fields.Add("rim", m_rim);
+  fields.Add("box", m_box);
+  fields.Add("lifetime", m_lifetime);
+}
+
+void Particles::DeclareMotion(Fields& fields) {
+  fields.Add("direction", m_direction);
+  fields.Add("cone", m_cone);
+  fields.Add("radial", m_radial);
+  fields.Add("speed", m_speed);
+  fields.Add("angle", m_angle);
+  fields.Add("spin", m_spin);
+  fields.Add("gravity", m_gravity);
+  fields.Add("force", m_force);
+  fields.Add("drag", m_drag);
+  fields.Add("jitter", m_jitter);
+  fields.Add("local", m_local);
+  fields.Add("hits", m_hits);
+  fields.Add("bounce", m_bounce);
+  fields.Add("diesOnHit", m_diesOnHit);
+  fields.Add("hitsTriggers", m_hitsTriggers);
+  fields.Add("reportsHits", m_reportsHits);
+}
+
+void Particles::DeclareLook(Fields& fields) {
+  fields.Add("image", m_image);
+  fields.Add("images", m_images);
+  fields.Add("flipbook", m_flipbook);
+  fields.Add("size", m_size);
+  fields.Add("colors", m_colors);
+  fields.Add("sizeOverLife", m_sizeOverLife);
+  fields.Add("alphaOverLife", m_alphaOverLife);
+  fields.Add("colorOverLife", m_colorOverLife);
+  fields.Add("align", m_align);
+  fields.Add("stretch", m_stretch);
+}
+
+void Particles::Validate() {
+  if (!m_image && m_images.empty()) Fail("the particles have no image");
+}
+
+void Particles::OnCreate() {
+  m_random = Generator(Random::Stream().Next());
+  systems.Join(*this);
+}
+
+void Particles::OnActivate() {
+  if (m_autoplay && !m_heldBack) Begin();
+}
+
+void Particles::OnDeactivate() {
+  m_emitting = m_heldBack = false;
+  m_particles.clear();
+}
+
+void Particles::Play() {
+  for (Particles* system : object().GetAllBelow<Particles>()) {
+    if (system->object().IsActive() && !(system->m_loop && system->m_emitting)) system->Begin();
+  }
+}
+
+void Particles::Stop() {
+  for (Particles* system : object().GetAllBelow<Particles>()) {
+    system->m_emitting = false;
+    system->m_heldBack = system->object().IsActive() && !system->IsLive();
+  }
+}
+
+void Particles::Clear() {
+  for (Particles* system : object().GetAllBelow<Particles>()) system->m_particles.clear();
+}
+
+void Particles::Emit(int count) {
+  for (int i = 0; i < count; ++i) Spawn({0, 0});
+}
+
+float Particles::TotalDuration() const {
+  float longest = 0;
+  for (const Particles* system : object().GetAllBelow<Particles>()) {
+    const float emitting = system->m_rate > 0 ? system->m_duration : 0;
+    longest = std::max(longest, system->m_delay + emitting + system->m_lifetime.max);
+  }
+  return longest;
+}
+
+// Nothing is made before the next step, so the object can still be put in its place.
+void Particles::Begin() {
+  m_emitting = m_burstDue = true;
+  m_warmUpDue = m_prewarm;
+  m_time = -m_delay;
+  m_owed = 0;
+  m_lastPosition.reset();
+}
+
+void Particles::StepAll() { systems.CallLive(&Particles::Step); }
+
+void Particles::Step() {
+  const float delta = m_realTime ? Time::FRAME : Time::Delta();
+  if (!IsPlaying() || delta == 0) return;
+  if (std::exchange(m_warmUpDue, false)) {
+    for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
+  }
+  Advance(delta);
+
+  const auto tell = [](Object& told, Object& other, Vec2 point) {
+    for (Component* listener : told.GetAll<Component>())
+      listener->Guarded([&] { listener->OnParticleHit(other, point); });
+  };
+  for (const Hit& hit : std::exchange(m_unreported, {})) {
+    tell(object(), *hit.object, hit.point);
+    tell(*hit.object, object(), hit.point);
+  }
+  if (!IsPlaying()) Finish();
+}
+
+void Particles::Advance(float delta) {
+  for (Particle& particle : m_particles) Fly(particle, delta);
+  std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (m_emitting) RunCycle(delta);
+}
+
+void Particles::RunCycle(float delta) {
+  const Vec2 moved = Position() - m_lastPosition.value_or(Position());
+  m_lastPosition = Position();
+  m_time += delta;
+  if (m_time <= 0) return;
+  if (std::exchange(m_burstDue, false)) Emit(m_burst);
+
+  // Each is born at its own moment of the frame, or a stream would come in clumps.
+  m_owed += m_rate * delta + m_ratePerUnit * Length(moved);
+  const int count = static_cast<int>(m_owed);
+  m_owed -= static_cast<float>(count);
+  for (int i = 0; i < count && std::ssize(m_particles) < m_max; ++i) {
+    const float earlier = static_cast<float>(i) / static_cast<float>(count);
+    Spawn(-moved * earlier);
+    if (i > 0) Fly(m_particles.back(), delta * earlier);
+  }
+
+  if (m_time < m_duration) return;
+  m_time -= m_duration;
+  m_emitting = m_burstDue = m_loop;
+}
+
+void Particles::Spawn(Vec2 worldOffset) {
+  if (std::ssize(m_particles) >= m_max) return;
+  const float outwards = Pick({0, 360});
+  Vec2 start = Direction(outwards) * (m_radius * (m_rim ? 1 : std::sqrt(m_random.Value())));
+  start += Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})} * m_box;
+  const Vec2 heading = Direction(m_radial ? outwards : m_direction + Pick({-m_cone / 2, m_cone / 2}));
+  const auto anyOf = [this](const auto& list) {
+    return static_cast<std::size_t>(m_random.Int(0, static_cast<int>(list.size()) - 1));
+  };
+
+  Particle particle{.position = start,
+                    .velocity = heading * Pick(m_speed),
+                    .age = 0,
+                    .lifetime = Pick(m_lifetime),
+                    .size = Pick(m_size),
+                    .angle = Pick(m_angle),
+                    .spin = Pick(m_spin),
+                    .color = m_colors.empty() ? Color{} : m_colors[anyOf(m_colors)],
+                    .image = anyOf(m_images)};
+  if (!m_local) {
+    particle.position = object().ToWorld(start) + worldOffset;
+    particle.velocity = object().Matrix().Vector(particle.velocity);
+    particle.size *= MeanScale(object());
+  }
+  m_particles.push_back(particle);
+}
+
+void Particles::Fly(Particle& particle, float delta) {
+  Vec2 acceleration = m_force;
+  if (m_gravity != 0) {
+    const Vec2 gravity = Physics::Gravity() * m_gravity;
+    acceleration += m_local ? object().Matrix().Inverse().Vector(gravity) : gravity;
+  }
+  if (m_jitter != 0) acceleration += Direction(Pick({0, 360})) * m_jitter;
+
+  const Vec2 from = particle.position;
+  particle.velocity = (particle.velocity + acceleration * delta) / (1 + m_drag * delta);
+  particle.position += particle.velocity * delta;
+  particle.angle += particle.spin * delta;
+  particle.age += delta;
+  if (!m_local && m_hits != LayerMask()) Collide(particle, from);
+}
+
+void Particles::Collide(Particle& particle, Vec2 from) {
+  for (const RayHit& hit : Physics::LinecastAll(from, particle.position, m_hits)) {
+    // A particle that is born inside something flies out of it.
+    if (hit.distance == 0 || (hit.collider->IsTrigger() && !m_hitsTriggers)) continue;
+    const Vec2 into = hit.normal * Dot(particle.velocity, hit.normal);
+    particle.velocity = (particle.velocity - into) * GRIP - into * m_bounce;
+    particle.position = hit.point + hit.normal * SURFACE_GAP;
+    particle.spin *= GRIP;
+    if (m_diesOnHit) particle.lifetime = 0;
+    if (m_reportsHits) m_unreported.push_back({&hit.collider->object(), hit.point});
+    return;
+  }
+}
+
+void Particles::Finish() {
+  if (m_whenDone == WhenDone::destroy) object().Destroy();
+  if (m_whenDone == WhenDone::deactivate) object().SetActive(false);
+}
+
+void Particles::Draw(Batch& batch) const {
+  const Affine space = m_local ? object().DrawMatrix() : Affine{};
+  for (const Particle& particle : m_particles) {
+    const float life = InverseLerp(0, particle.lifetime, particle.age);
+    const auto frame = static_cast<std::size_t>(life * static_cast<float>(m_images.size()));
+    const SpriteImage& image =
+        m_images.empty() ? m_image : m_images[std::min(m_flipbook ? frame : particle.image, m_images.size() - 1)];
+
+    const float size = particle.size * Along(m_sizeOverLife, life, 1.f);
+    const Vec2 scale{size * (1 + m_stretch * Length(particle.velocity)), size};
+    const float angle = particle.angle + (m_align ? AngleOf(particle.velocity) : 0);
+    Color color = GetColor() * particle.color * Along(m_colorOverLife, life, Color{});
+    color.a *= Along(m_alphaOverLife, life, 1.f);
+    batch.Draw(image, space * Affine::From(particle.position, angle, scale), color);
+  }
+}
+
+}  // namespace zorvath
