@@ -9,11 +9,11 @@
 
 namespace zorvath {
 
-class AudioSource;
 class GridElement;
 class Progressor;
 class Ragdoll;
 class RagdollPart;
+class SoundSource;
 class WeaponHider;
 
 // Everything that can stand on the grid. It gives each weapon one life cycle, from building to play and back, and one
@@ -90,7 +90,8 @@ class BaseWeapon : public Component {
   float rotationSpeed() const { return m_rotationSpeed; }
   void SetRotationSpeed(float speed) { m_rotationSpeed = speed; }
   void SetRagdoll(Ragdoll& ragdoll);
-  AudioSource& audioSource() const { return *m_audioSource; }
+  // The first on the weapon or under it.
+  Ref<SoundSource> audioSource() const { return m_audioSource; }
 
   // From the next refill on. Less than 1 is ignored.
   void SetMaxAmmoMultipler(float multiplier);
@@ -195,7 +196,7 @@ class BaseWeapon : public Component {
 
   State m_state = S_IDLE_BUILDING_MODE;
   std::optional<Home> m_home;
-  Ref<AudioSource> m_audioSource;
+  Ref<SoundSource> m_audioSource;
   Ref<WeaponHider> m_hider;
   // How far it has slid into the wall, while it does.
   std::optional<float> m_slid;

@@ -1,0 +1,290 @@
+#include "engine/physics/physics.h"
+
+#include <limits>
+
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "support/engine_test.h"
+
+namespace zorvath {
+namespace {
+
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+
+// Writes down what it is told, leaving out the stays, and can act on each telling.
+struct Witness : Component {
+  void OnContactBegin(const Contact& contact) override {
+    normal = contact.normal;
+    relativeVelocity = contact.relativeVelocity;
+    Note("begin ", contact.other);
+  }
+  void OnContactStay(const Contact& contact) override { Note("", contact.other); }
+  void OnContactEnd(const Contact& contact) override { Note("end ", contact.other); }
+  void OnTriggerEnter(Collider& other) override { Note("enter ", other); }
+  void OnTriggerStay(Collider& other) override { Note("", other); }
+  void OnTriggerExit(Collider& other) override { Note("exit ", other); }
+  void OnJointBreak(Joint& joint) override { Note("break ", joint); }
+  void Note(const char* what, Component& other) {
+    log += what;
+    if (act) act(other.object());
+  }
+
+  std::string log;
+  Vec2 normal{}, relativeVelocity{};
+  std::function<void(Object& other)> act;
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  // Its floor is at y = 0, its ceiling at 8 and its walls at -9 and 9.
+  static Object& Room() {
+    return Spawn(R"(
+      layer: walls
+      BoxCollider: {offset: [0, -2], size: [26, 4]}
+      BoxCollider#2: {offset: [0, 10], size: [26, 4]}
+      BoxCollider#3: {offset: [-11, 4], size: [4, 16]}
+      BoxCollider#4: {offset: [11, 4], size: [4, 16]})");
+  }
+
+  static Object& Figure() {
+    Content::instance().Define("limb.yaml", R"(
+      with: {size: [0.2, 0.5], to: ../chest, anchor: [0, 0.22]}
+      Body: {}
+      BoxCollider: {size: $size}
+      HingeJoint: {connected: $to, anchor: $anchor, limits: [-50, 50]})");
+    return Spawn(R"(
+      position: [0, 2]
+      layer: ragdoll
+      children:
+        chest: {position: [0, 0.5], Body: {}, BoxCollider: {size: [0.55, 0.5]}}
+        head: {extends: limb, position: [0, 1.05], with: {size: 0.55, anchor: [0, -0.3]}}
+        belly: {extends: limb, position: [0, 0.14], with: {size: [0.45, 0.26], anchor: [0, 0.12]}}
+        hips: {extends: limb, position: [0, -0.1], with: {size: [0.5, 0.26], anchor: [0, 0.12], to: ../belly}}
+        armL: {extends: limb, position: [-0.39, 0.45]}
+        armR: {extends: limb, position: [0.39, 0.45]}
+        handL: {extends: limb, position: [-0.39, 0], with: {to: ../armL}}
+        handR: {extends: limb, position: [0.39, 0], with: {to: ../armR}}
+        legL: {extends: limb, position: [-0.15, -0.46], with: {to: ../hips}}
+        legR: {extends: limb, position: [0.15, -0.46], with: {to: ../hips}}
+        footL: {extends: limb, position: [-0.15, -1], with: {to: ../legL}}
+        footR: {extends: limb, position: [0.15, -1], with: {to: ../legR}})");
+  }
+
+  static float WidestGap(Object& figure) {
+    float widest = 0;
+    for (Joint* joint : figure.GetAllBelow<Joint>()) widest = std::max(widest, joint->Gap());
+    return widest;
+  }
+};
+
+TEST_F(PhysicsTest, AKickedFigureKeepsItsJointsClosedStaysInTheRoomAndComesToRest) {
+  Room();
+  Object& figure = Figure();
+  std::vector<Body*> parts = figure.GetAllBelow<Body>();
+  std::vector<float> gaps;
+  for (int frame = 0; frame < 20 * Time::FRAME_RATE; ++frame) {
+    if (frame % 15 == 0) Random::Pick(parts)->AddImpulse(Direction(Random::Range(0, 360)) * 50.f);
+    RunFrames(1);
+    gaps.push_back(WidestGap(figure) * PIXELS_PER_UNIT);
+    for (Body* part : parts) ASSERT_TRUE((Rect{{-9, 0}, {9, 8}}.Contains(part->Position()))) << "frame " << frame;
+  }
+  std::ranges::sort(gaps);
+  EXPECT_GT(gaps.back(), 0);
+  EXPECT_LT(gaps[gaps.size() * 99 / 100], 2);
+  RunSeconds(10);
+  EXPECT_TRUE(std::ranges::all_of(parts, &Body::IsAsleep));
+}
+
+TEST_F(PhysicsTest, AFigureThatIsRescaledEveryFrameStaysJoined) {
+  Room();
+  Object& figure = Figure();
+  for (int frame = 0; frame <= 60; ++frame) {
+    for (Object* part : figure.Children()) part->SetLocalScale(1 + static_cast<float>(frame) / 60);
+    RunFrames(1);
+  }
+  RunSeconds(1);
+  EXPECT_LT(WidestGap(figure), 0.02f);
+  EXPECT_NEAR(Distance(figure.Child("chest").Position(), figure.Child("belly").Position()), 0.7f, 0.05f);
+}
+
+TEST_F(PhysicsTest, AnyCallbackMayTakeAnythingApart) {
+  const std::function<void(Object&)> acts[] = {
+      [](Object& victim) { victim.Destroy(); },
+      [](Object& victim) { victim.SetActive(!victim.IsSwitchedOn()); },
+      [](Object& victim) { victim.SetParent(nullptr); },
+      [](Object& victim) { victim.SetLocalScale(Random::Range(-1, 1)); },
+      [](Object& victim) { victim.Add<FixedJoint>().SetBreakForce(1); },
+      [](Object& victim) { Random::Pick(victim.Components())->Remove(); },
+      [](Object& victim) { Random::Pick(victim.Components())->SetEnabled(false); },
+      [](Object& victim) {
+        Physics::RaycastAll(victim.Position(), {1, 0}, 5);
+      },
+  };
+  Room();
+  Spawn("{position: [0, 1], BoxCollider: {size: [3, 1], trigger: true}}");
+  int calls = 0;
+  for (int round = 0; round < 30; ++round) {
+    std::vector<Ref<Object>> victims;
+    Figure().ForSubtree([&victims](Object& object) { victims.emplace_back(object); });
+    for (const Ref<Object>& victim : victims) {
+      victim->Add<Witness>().act = [&](Object&) {
+        ++calls;
+        const Ref<Object> other = Random::Pick(victims);
+        if (other && !other->Components().empty()) Random::Pick(acts)(*other);
+      };
+    }
+    RunSeconds(1);
+    for (const Ref<Object>& victim : victims) {
+      if (victim) victim->Destroy();
+    }
+    RunFrames(1);
+    ASSERT_EQ(Physics::BodyCount(), 0);
+  }
+  EXPECT_GT(calls, 300);
+}
+
+TEST_F(PhysicsTest, WhatWouldAbortTheLibraryIsRefused) {
+  Room();
+  Object& box = Spawn("{position: [0, 1], Body: {}, BoxCollider: {}, HingeJoint: {enabled: false}}");
+  Body& body = box.Get<Body>();
+  body.AddForce({NOT_A_NUMBER, 0});
+  ExpectError("refused its force");
+  body.SetVelocity({0, 1e30f});
+  ExpectError("refused its velocity");
+  body.SetMass(NOT_A_NUMBER);
+  ExpectError("refused its mass");
+  box.Get<Joint>().Connect(&body);
+  ExpectError("to itself");
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {NOT_A_NUMBER, 0}, 1));
+  ExpectError("query");
+
+  for (const char* empty : {"BoxCollider: {size: [0, 1]}", "CircleCollider: {radius: 0}", "scale: 0, BoxCollider: {}",
+                            "PolygonCollider: {points: [[0, 0], [1, 1], [2, 2]]}"}) {
+    Spawn(Format("{{position: [5, 5], Body: {{}}, {}}}", empty));
+    EXPECT_TRUE(Physics::OverlapCircle({5, 5}, 1).empty()) << empty;
+  }
+  RunSeconds(1);
+  EXPECT_NEAR(box.Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, AContactCarriesTheSpeedFromBeforeTheImpactAndReachesTheBody) {
+  Object& room = Room();
+  Object& ball = Spawn("{position: [0, 2], Body: {velocity: [0, -20]}, children: {shape: {CircleCollider: {}}}}");
+  Witness& witness = ball.Add<Witness>();
+  RunSeconds(2);
+  EXPECT_EQ(witness.log, "begin ");
+  EXPECT_NEAR(witness.relativeVelocity.y, 20.7f, 0.3f);
+  EXPECT_NEAR(witness.normal.y, 1, 1e-3f);
+
+  ASSERT_TRUE(ball.Get<Body>().IsAsleep());
+  Physics::SetLayersCollide(ball.GetLayer(), room.GetLayer(), false);
+  RunSeconds(1);
+  EXPECT_EQ(witness.log, "begin end ");
+  EXPECT_LT(ball.Position().y, -2);
+}
+
+TEST_F(PhysicsTest, ATriggerNoticesKinematicBodiesAndFastOnesAndStartsAfreshWhenSwitched) {
+  Object& gate = Spawn("BoxCollider: {size: [0.2, 4], trigger: true}");
+  Witness& witness = gate.Add<Witness>();
+  Object& probe = Spawn("{Body: {type: kinematic}, CircleCollider: {radius: 0.1}}");
+  RunFrames(2);
+  gate.SetActive(false);
+  gate.SetActive(true);
+  RunFrames(2);
+  probe.SetPosition({-1.5f, 0});
+  RunFrames(2);
+  EXPECT_EQ(std::exchange(witness.log, {}), "enter exit enter exit ");
+
+  probe.Get<Body>().SetVelocity({50, 0});
+  RunFrames(4);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
+TEST_F(PhysicsTest, EachAxisFreezesByItself) {
+  const std::pair<Freeze, std::array<bool, 3>> cases[] = {{Freeze::x, {false, true, true}},
+                                                          {Freeze::y, {true, false, true}},
+                                                          {Freeze::position, {false, false, true}},
+                                                          {Freeze::x | Freeze::rotation, {false, true, false}},
+                                                          {Freeze::all, {false, false, false}}};
+  for (const auto& [freeze, expected] : cases) {
+    Object& box = Spawn("{layer: ragdoll, Body: {}, BoxCollider: {}}");
+    box.Get<Body>().SetFrozen(freeze);
+    box.Get<Body>().AddForceAt({100, 0}, {0, 1});
+    RunSeconds(0.5f);
+    const auto moved = [](float amount) { return std::abs(amount) > 0.01f; };
+    EXPECT_EQ((std::array{moved(box.Position().x), moved(box.Position().y), moved(box.Angle())}), expected)
+        << static_cast<int>(freeze);
+  }
+}
+
+TEST_F(PhysicsTest, AForceActsForOneWholeStepAndDrawingLiesBetweenSteps) {
+  Object& box = Spawn("{Body: {mass: 2, gravityScale: 0}, BoxCollider: {}}");
+  box.Get<Body>().AddForce({600, 0});
+  RunFrames(2);
+  EXPECT_NEAR(box.Get<Body>().Velocity().x, 6, 1e-3f);
+
+  Time::SetScale(0.1f);
+  RunFrames(2);
+  for (int frame = 0; frame < 10; ++frame) {
+    const float drawnBefore = box.DrawMatrix().origin.x;
+    RunFrames(1);
+    EXPECT_NEAR(box.DrawMatrix().origin.x - drawnBefore, 6 * 0.1f * Time::FRAME, 1e-3f);
+  }
+}
+
+TEST_F(PhysicsTest, EveryKindOfJointHoldsItsWay) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {"FixedJoint: {}", {1, 0}},
+      {"HingeJoint: {anchor: [-1, 0]}", {0, -1}},
+      {"HingeJoint: {anchor: [-1, 0], limits: [-30, 0]}", Direction(-30)},
+      {"HingeJoint: {anchor: [-1, 0], limits: [0, 90], motorSpeed: 90, motorTorque: 100}", {0, 1}},
+      {"DistanceJoint: {distance: 2, rope: true}", {0, -2}},
+      {"SpringJoint: {distance: 1, frequency: 1}", {0, -1.25f}},
+      {"SliderJoint: {angle: 0}", {1, 0}},
+      {"TargetJoint: {}", {1, 0}},
+  };
+  for (const auto& [joint, rest] : cases) {
+    Object& bob =
+        Spawn(Format("{{position: [1, 0], layer: ragdoll, Body: {{drag: 3}}, BoxCollider: {{}}, {}}}", joint));
+    RunSeconds(6);
+    EXPECT_LT(Distance(bob.Position(), rest), 0.05f) << joint;
+  }
+}
+
+TEST_F(PhysicsTest, AJointBreaksUnderItsForceAndLetsGoOfADestroyedBody) {
+  Object& hook = Spawn("{Body: {type: kinematic}}");
+  Object& weak = Spawn("{Body: {mass: 2}, HingeJoint: {breakForce: 15}}");
+  Object& strong = Spawn("{Body: {mass: 2}, HingeJoint: {breakForce: 25}}");
+  Witness& witness = weak.Add<Witness>();
+  strong.Get<Joint>().Connect(&hook.Get<Body>());
+  RunSeconds(1);
+  EXPECT_EQ(witness.log, "break ");
+  EXPECT_FALSE(weak.TryGet<Joint>());
+  EXPECT_NEAR(strong.Position().y, 0, 0.01f);
+
+  hook.Destroy();
+  RunSeconds(1);
+  EXPECT_LT(strong.Position().y, -2);
+}
+
+TEST_F(PhysicsTest, RaysSeeMirroredConcaveShapesAtOnceAndTheOneThatHoldsTheOrigin) {
+  Object& cup = Spawn("PolygonCollider: {points: [[0, 0], [3, 0], [3, 2], [2, 2], [2, 1], [1, 1], [1, 2], [0, 2]]}");
+  Object& mist = Spawn("{position: [-1.5, 5], CircleCollider: {trigger: true}}");
+  Spawn("{position: [-1.5, 3], layer: Ignore Raycast, BoxCollider: {}}");
+  cup.SetLocalScale({-1, 1});
+
+  const std::vector<RayHit> hits = Physics::RaycastAll({-1.5f, 5}, {0, -1}, 20);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(&hits[0].collider->object(), &mist);
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_NEAR(hits[1].point.y, 1, 1e-4f);
+  EXPECT_NEAR(hits[1].normal.y, 1, 1e-4f);
+  EXPECT_EQ(cup.Get<Collider>().Bounds(), (Rect{{-3, 0}, {0, 2}}));
+  EXPECT_TRUE(Physics::Raycast({-0.5f, 1.5f}, {}, 2));
+  EXPECT_FALSE(Physics::Raycast({-1.5f, 1.5f}, {}, 2));
+}
+
+}  // namespace
+}  // namespace zorvath
