@@ -8,6 +8,7 @@
 namespace zorvath {
 
 class Animator;
+class Image;
 class Text;
 
 // A card of the top bar. It shows one achievement and polls it; when that is earned, it pays, records and celebrates
@@ -40,9 +41,10 @@ class GUIAchievement : public Component {
   void InitAchievement();
   void UpdateText();
   void ShowReward();
-  void ShowProgress();
   void Complete();
-  Sequence SlowDownTime();
+  void Record();
+  void SlowDownTime();
+  void RestoreSpeed();
 
   Ref<Animator> m_animator;
   Ref<Text> m_idText;
@@ -51,7 +53,7 @@ class GUIAchievement : public Component {
   Ref<Text> m_reward;
   Ref<Object> m_coin;
   Ref<Object> m_crystal;
-  Ref<Object> m_progress;
+  Ref<Image> m_progress;
   Ref<Object> m_description2Bg;
   Color m_coinsColor;
   Color m_crystalsColor;
@@ -59,6 +61,7 @@ class GUIAchievement : public Component {
   float m_slowSeconds = 0;
 
   std::optional<BaseAchievement> m_currAchievement;
+  std::optional<float> m_speedToRestore;
   bool m_updateAchievement = true;
   bool m_inited = false;
 };
