@@ -160,7 +160,7 @@ instr thump ; len=0.25 pitch=85 tone=0.4 env=hit
   $END
 endin
 
-instr boom ; len=1.3 pitch=55 tone=0.5 rough=0.6 env=hit
+instr boom ; len=1.7 pitch=55 tone=0.5 rough=0.6 env=hit
   $BEGIN
   kOpen = kPitch * (4 + kTone * 8) + expon:k(7000, p3 * 0.6, 120) * (0.2 + kTone)
   aFire = butterlp(pinkish(Noise()), Hz(kOpen)) * Flutter(iRough, 38)
