@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -33,10 +34,12 @@ struct NamedContent : Content {
 
 // In the order in which they are built. The world is last, so that its objects go while the modules still stand.
 struct Engine::Modules {
-  explicit Modules(const EngineOptions& options) : content(options), settings(options.dataFolder / "settings.yaml") {}
+  explicit Modules(const EngineOptions& options)
+      : content(options), settings(options.dataFolder / "settings.yaml"), audio(options.bakedFolder) {}
 
   NamedContent content;
   Settings settings;
+  Audio audio;
   Input input;
   Physics physics;
   UserInterface userInterface;
@@ -85,6 +88,7 @@ void Engine::RunFrame() {
   world.StartNewComponents();
   world.DestroyDoomed();
   modules.physics.Interpolate();
+  modules.audio.Update();
 
   if (Time::Frame() % Time::FRAME_RATE == 0) modules.settings.Save();
 }
