@@ -83,6 +83,8 @@ void Engine::RunFrame() {
   world.RunUpdate();
   world.ResumeSequences();
   Animator::StepAll();
+  // Cameras and trails follow bodies where they will be drawn.
+  modules.physics.Interpolate();
   world.RunAfterUpdate();
   Particles::StepAll();
   world.StartNewComponents();

@@ -34,7 +34,7 @@ class Batch {
 
   // The part of the world that the camera sees.
   const Rect& View() const;
-  // Both last until the next drawable, which starts with its own material and no clip. A clip is a box in the world.
+  // Both last until the next drawable, which starts with its own material and clip. A clip is a box in the world.
   void SetMaterial(const Material& material);
   void SetClip(const std::optional<Rect>& clip);
   const std::optional<Rect>& Clip() const { return m_clip; }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/batch.h"
+#include "engine/render/clip_box.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
@@ -90,7 +91,7 @@ DrawList Camera::Look() const {
   Batch batch(list);
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
-    batch.SetClip(std::nullopt);
+    batch.SetClip(ClipBox::ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
   return list;

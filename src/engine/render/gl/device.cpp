@@ -67,7 +67,7 @@ Device& Device::instance() {
 
 void Device::Release() { device.reset(); }
 
-Device::Device() : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()) {
+Device::Device() : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()), m_clear(Texture::FromPicture({1, 1})) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
@@ -170,7 +170,7 @@ void Device::Issue(const Call& call, const DrawList& list, glm::ivec2 size) {
   for (const std::string& sampler : call.program->Samplers()) {
     glActiveTexture(GL_TEXTURE0 + unit);  // Loading a texture binds it, which must not disturb another unit.
     Texture* texture = TextureOf(run.material, sampler);
-    BindTexture(unit++, texture ? m_textures.Alone(*texture) : 0, texture && !texture->IsRenderTarget());
+    BindTexture(unit++, m_textures.Alone(texture ? *texture : *m_clear), texture && !texture->IsRenderTarget());
   }
   BindTexture(Program::IMAGE_UNIT, call.image, run.repeats);
 

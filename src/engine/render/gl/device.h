@@ -49,6 +49,8 @@ class Device {
   BufferHandle m_vertices{glGenBuffers};
   BufferHandle m_indices{glGenBuffers};
   FramebufferHandle m_framebuffer{glGenFramebuffers};
+  // Stands in for a texture that a material has not been given.
+  std::shared_ptr<Texture> m_clear;
   TextureHandle m_behind;
   glm::ivec2 m_behindSize{0, 0};
   // By source; null for a shader that does not compile.
