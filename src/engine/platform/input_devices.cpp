@@ -14,13 +14,26 @@ constexpr Uint32 RUMBLE_MILLISECONDS = 200;
 constexpr float DEAD_ZONE = 0.15f;
 
 const std::map<SDL_Keycode, Key> KEYS{
-    {SDLK_LEFT, Key::left},     {SDLK_RIGHT, Key::right},         {SDLK_UP, Key::up},
-    {SDLK_DOWN, Key::down},     {SDLK_SPACE, Key::space},         {SDLK_RETURN, Key::enter},
-    {SDLK_KP_ENTER, Key::enter}, {SDLK_ESCAPE, Key::escape},      {SDLK_AC_BACK, Key::escape},
-    {SDLK_TAB, Key::tab},       {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::del},
-    {SDLK_HOME, Key::home},     {SDLK_END, Key::end},             {SDLK_LSHIFT, Key::shift},
-    {SDLK_RSHIFT, Key::shift},  {SDLK_LCTRL, Key::control},       {SDLK_RCTRL, Key::control},
-    {SDLK_LALT, Key::alt},      {SDLK_RALT, Key::alt},
+    {SDLK_LEFT, Key::left},
+    {SDLK_RIGHT, Key::right},
+    {SDLK_UP, Key::up},
+    {SDLK_DOWN, Key::down},
+    {SDLK_SPACE, Key::space},
+    {SDLK_RETURN, Key::enter},
+    {SDLK_KP_ENTER, Key::enter},
+    {SDLK_ESCAPE, Key::escape},
+    {SDLK_AC_BACK, Key::escape},
+    {SDLK_TAB, Key::tab},
+    {SDLK_BACKSPACE, Key::backspace},
+    {SDLK_DELETE, Key::del},
+    {SDLK_HOME, Key::home},
+    {SDLK_END, Key::end},
+    {SDLK_LSHIFT, Key::shift},
+    {SDLK_RSHIFT, Key::shift},
+    {SDLK_LCTRL, Key::control},
+    {SDLK_RCTRL, Key::control},
+    {SDLK_LALT, Key::alt},
+    {SDLK_RALT, Key::alt},
 };
 
 const std::map<int, int> MOUSE_BUTTONS{{SDL_BUTTON_LEFT, 0}, {SDL_BUTTON_RIGHT, 1}, {SDL_BUTTON_MIDDLE, 2}};

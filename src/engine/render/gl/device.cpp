@@ -67,7 +67,9 @@ Device& Device::instance() {
 
 void Device::Release() { device.reset(); }
 
-Device::Device() : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()), m_clear(Texture::FromPicture({1, 1})) {
+Device::Device()
+    : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()),
+      m_clear(Texture::FromPicture({1, 1})) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);

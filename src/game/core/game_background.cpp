@@ -1,0 +1,51 @@
+#include "game/core/game_background.h"
+
+#include "engine/render/sprite.h"
+#include "game/core/background_door.h"
+#include "game/core/game_mode.h"
+
+namespace zorvath {
+namespace {
+
+constexpr Vec2 DESERT_BACKDROP_POSITION{0, -0.34f};
+
+}  // namespace
+
+REGISTER_COMPONENT(GameBackground);
+
+void GameBackground::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_normal, m_black, m_room, m_door, m_labDress, m_dungeonDress);
+}
+
+void GameBackground::OnCreate() {
+  ShowNormal();
+  for (const Ref<Object>& piece : m_labDress) piece->SetActive(!GameMode::IsDungeonMode());
+  for (const Ref<Object>& piece : m_dungeonDress) piece->SetActive(GameMode::IsDungeonMode());
+}
+
+void GameBackground::OpenDoors() { m_door->Open(); }
+
+void GameBackground::CloseDoors() { m_door->Close(); }
+
+void GameBackground::ShowBlack(bool black) {
+  m_black->SetActive(black);
+  m_normal->SetActive(!black);
+}
+
+void GameBackground::SetBlackTint(Color tint) { m_black->Get<Sprite>().SetColor(tint); }
+
+Object& GameBackground::ShowDestroyerModeBack(const Template& backdrop) {
+  HideDestroyerModeBack();
+  m_room->SetActive(false);
+  m_destroyerBack = backdrop.Instantiate(m_normal.get());
+  m_destroyerBack->SetName("destroyerBack");
+  m_destroyerBack->SetLocalPosition(DESERT_BACKDROP_POSITION);
+  return *m_destroyerBack;
+}
+
+void GameBackground::HideDestroyerModeBack() {
+  m_room->SetActive(true);
+  if (m_destroyerBack) std::exchange(m_destroyerBack, nullptr)->Destroy();
+}
+
+}  // namespace zorvath
