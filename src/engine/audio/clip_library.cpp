@@ -15,6 +15,10 @@
 namespace zorvath {
 namespace {
 
+float SecondsIn(std::size_t frames) { return static_cast<float>(frames) / Recording::SAMPLE_RATE; }
+
+Recording ReadMusic(const std::filesystem::path& file) { return {file, true, SecondsIn(MusicFile(file).Frames()), {}}; }
+
 Recording ReadEffect(const std::filesystem::path& file) {
   SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
@@ -24,8 +28,7 @@ Recording ReadEffect(const std::filesystem::path& file) {
   std::vector<std::int16_t> samples(size / sizeof(std::int16_t));
   if (samples.empty()) Fail("{} is empty", file.string());
   std::memcpy(samples.data(), bytes, samples.size() * sizeof(std::int16_t));
-  const float seconds = static_cast<float>(samples.size()) / Recording::SAMPLE_RATE;
-  return {file, false, seconds, std::move(samples)};
+  return {file, false, SecondsIn(samples.size()), std::move(samples)};
 }
 
 }  // namespace
@@ -65,8 +68,7 @@ const Recording& ClipLibrary::Open(std::string_view name, int variant) {
   std::string folder = sound.name;
   std::ranges::replace(folder, '#', '/');
   const std::filesystem::path file = m_folder / folder / Format("{}.{}", variant, sound.isMusic ? "ogg" : "wav");
-  Recording recording = sound.isMusic ? Recording{file, true, MusicFile(file).Seconds(), {}} : ReadEffect(file);
-  return m_recordings.emplace(key, std::move(recording)).first->second;
+  return m_recordings.emplace(key, sound.isMusic ? ReadMusic(file) : ReadEffect(file)).first->second;
 }
 
 const Recording& ClipLibrary::OpenAny(std::string_view name) {

@@ -17,7 +17,7 @@ MusicFile::MusicFile(const std::filesystem::path& file) : m_decoder(std::make_un
 
 MusicFile::~MusicFile() { ov_clear(m_decoder.get()); }
 
-float MusicFile::Seconds() const { return static_cast<float>(ov_time_total(m_decoder.get(), -1)); }
+std::size_t MusicFile::Frames() const { return static_cast<std::size_t>(ov_pcm_total(m_decoder.get(), -1)); }
 
 void MusicFile::Read(std::span<std::int16_t> interleaved) {
   constexpr bool IS_BIG_ENDIAN = std::endian::native == std::endian::big;

@@ -18,7 +18,7 @@ class MusicFile {
   explicit MusicFile(const std::filesystem::path& file);
   ~MusicFile();
 
-  float Seconds() const;
+  std::size_t Frames() const;
   // Damage in the file gives silence.
   void Read(std::span<std::int16_t> interleaved);
 
