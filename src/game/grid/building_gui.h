@@ -11,11 +11,14 @@ namespace zorvath {
 
 class Animator;
 class ClearZonesPanel;
+class Image;
+class LocalizedText;
 class WeaponButton;
 class WeaponInfo;
+class WeaponTab;
 
-// The bar of weapon buttons shown while building. It lays out the tabs of the current mode from a table, leads through
-// them with one category button, and remembers which weapons are unlocked. A button works out for itself whether it can
+// The bar of weapon buttons shown while building. It brings in the tabs of the current mode, leads through them
+// with one category button, and remembers which weapons are unlocked. A button works out for itself whether it can
 // be pressed, so nothing has to tell the panel about the room, the limits or the upgrade levels.
 class BuildingGUI : public Component, public Single<BuildingGUI> {
  public:
@@ -23,8 +26,7 @@ class BuildingGUI : public Component, public Single<BuildingGUI> {
   static std::string GetWeaponNameById(int id);
 
   void Declare(Fields& fields) override;
-  void Validate() override;
-  // Once the mode is known and the progress file is there to be asked.
+  // Once the mode is known.
   void Init();
 
   // -- Tabs. Changing one sells the weapon in hand.
@@ -66,25 +68,19 @@ class BuildingGUI : public Component, public Single<BuildingGUI> {
   void HideClearZones();
 
  private:
-  struct Tab {
-    Ref<Object> buttons;
-    // The category button that leads here.
-    Ref<Object> opener;
-    std::string caption;
-  };
-
   void StartGame();
-  void AddTab(Object& panel, const std::string& name, const Node& layout, const Node& openerName);
+  const Template& PanelOfMode() const;
   void OpenTab(int index);
 
-  Node m_layout;
-  Template m_categoryButton, m_pageDot;
-  Ref<Object> m_labStartButton, m_dungeonStartButton, m_weaponSelection, m_categoryInfo;
-  Ref<Animator> m_clearAnim;
+  Template m_labGUI, m_medievalGUI, m_sanboxGUI, m_handGUI, m_pageDot;
+  Ref<Object> m_labStartButton, m_dungeonStartButton, m_categoryButton, m_pageDots;
+  Ref<Image> m_categoryIcon;
+  Ref<LocalizedText> m_categoryName;
+  Ref<Animator> m_categoryInfoAnim, m_clearAnim;
   Ref<ClearZonesPanel> m_clearZonesPanel;
   Ref<WeaponInfo> m_weaponInfo;
 
-  std::vector<Tab> m_tabs;
+  std::vector<Ref<WeaponTab>> m_tabs;
   int m_currentTab = 0;
   Ref<Object> m_startButton;
   Ref<WeaponButton> m_selectedButton;

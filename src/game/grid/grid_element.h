@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/grid/weapon_type.h"
 
 namespace zorvath {
 
 class BaseWeapon;
+class Drawable;
+class RadiusRenderer;
 class Sprite;
 
 // What the grid knows of one weapon: its id, its footprint, where it may stand and where it does. It also shows the
@@ -83,15 +87,23 @@ class GridElement : public Component {
  private:
   enum class Look { free, refused, inTheWay, rune };
 
-  void SetupQuad();
+  // Where a picture is drawn while its weapon stands.
+  struct Sorting {
+    Ref<Drawable> drawable;
+    SortingLayer layer;
+    int order;
+  };
+
+  void LiftDrawables();
+  void LowerDrawables();
   void SetLook(Look look);
 
   int sizeX = 40, sizeY = 20;
   // Off for a weapon whose BoxCollider has a shape of its own.
   bool m_fitsCollider = true;
-  Color green, red, alreadyPlaced, runeHighlight;
-  Ref<Sprite> m_quad;
-  Ref<Object> m_radiusRenderer, m_selection;
+  Color green, red, alreadyPlaced, runeHighlight, m_defColor, m_nextWeaponColor;
+  Ref<Sprite> m_quad, m_selection;
+  Ref<RadiusRenderer> m_radiusRenderer;
 
   int m_weaponType = UNKNOWN_WEAPON;
   int m_placementMode = zone::NONE;
@@ -102,6 +114,7 @@ class GridElement : public Component {
   bool m_placed = false;
   Look m_look = Look::free;
   int m_framesUntilDeselected = 0;
+  std::vector<Sorting> m_standingSorting;
 };
 
 }  // namespace zorvath

@@ -2,28 +2,31 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 
 namespace zorvath {
 
 // The squared paper laid over the room while building: a fine grid, or the coarse one that saw tracks snap to.
-class GridUI : public Component {
+class GridUI : public Drawable {
  public:
   void Declare(Fields& fields) override;
-  void Start() override;
+  void Draw(Batch& batch) const override;
 
-  void ShowGrid();
-  void ShowTilesGrid();
-  void Hide();
+  void ShowGrid() { Show(m_normalSpacing, 0); }
+  // Tracks run through the middles of its squares.
+  void ShowTilesGrid() { Show(m_tileSpacing, m_tileSpacing / 2); }
+  void Hide() { SetEnabled(false); }
 
  private:
-  void Draw(Object& picture, float spacing) const;
+  void Show(float spacing, float shift);
+  // `axis` is the one that the line runs along, and `at` its other coordinate.
+  void DrawLine(Batch& batch, int axis, float at) const;
 
-  Ref<Object> m_normalGrid, m_tilesGrid;
   float m_normalSpacing = 0.5f, m_tileSpacing = 0.8f, m_lineWidth = 0.02f;
-  Rect m_area;
-  // Left blank, such as the door.
-  std::vector<Rect> m_rect;
+  // Left blank: the doorway.
+  Rect m_cutArea;
+
+  float m_spacing = 0.5f, m_shift = 0;
 };
 
 }  // namespace zorvath

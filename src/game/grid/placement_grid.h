@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,7 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
 
   void Declare(Fields& fields) override;
   void OnCreate() override;
+  void OnDestroy() override;
 
   GridUI& overlay() const { return *m_overlay; }
   PriceTag& priceTag() const { return *m_priceTag; }
@@ -124,6 +126,7 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   GridElement* FindUnpaired(int type) const;
   int PriceToPay(int type) const;
   bool MayBuy(int type, int credit) const;
+  GridElement* Buy(int type, std::optional<float> direction);
   GridElement& Spawn(int type, Vec2 position, float angle);
   void Enlist(GridElement& element);
   void Sell(GridElement& element);
@@ -132,6 +135,7 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
 
   void TakeInHand(GridElement& element);
   void EmptyHand();
+  void ShowZones();
   void HandNext(GridElement& dropped, bool wasNew);
   bool IsClearOfOthers(const GridElement& element);
   void HideQuads();

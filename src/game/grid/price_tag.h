@@ -4,7 +4,7 @@
 
 namespace zorvath {
 
-class Text;
+class WorldText;
 
 // The price that hangs over a weapon until it is first put down.
 class PriceTag : public Component {
@@ -17,7 +17,7 @@ class PriceTag : public Component {
   void PlaceBy(const Rect& weapon);
 
  private:
-  Ref<Text> m_text;
+  Ref<WorldText> m_text;
   Ref<Object> m_plate;
   Vec2 m_size{};
 };

@@ -1,0 +1,92 @@
+#include "game/grid/weapon_button.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_save.h"
+#include "game/core/weapon_levels.h"
+#include "game/grid/base_weapon.h"
+#include "game/grid/building_gui.h"
+#include "game/grid/placement_grid.h"
+#include "game/grid/weapon_info.h"
+#include "game/grid/weapon_table.h"
+
+namespace zorvath {
+
+REGISTER_COMPONENT(WeaponButton);
+
+void WeaponButton::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_weaponId, m_turns, m_turbo, m_neededLevel, m_badgeImage, m_icon, m_badge, m_cost, m_count,
+                 m_face, m_lock, m_newMark, m_counter, m_selection);
+  DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy);
+}
+
+void WeaponButton::OnCreate() {
+  const WeaponRow& row = WeaponTable::Row(m_weaponId);
+  m_icon->SetImage(row.icon);
+  m_cost->SetText(Format("${}", row.cost));
+  m_badge->SetImage(m_badgeImage);
+}
+
+bool WeaponButton::IsUnlocked() const {
+  if (GameMode::IsDesertMode() && !WeaponTable::Row(m_weaponId).desert) return false;
+  // A sandbox offers the weapons of a story once its dummy has been destroyed there.
+  const bool earned = IsWeapoinIdLab(m_weaponId) ? GameSave::labDummyDestroyed() : GameSave::dungeonDummyDestroyed();
+  if (GameMode::GetInSandbox() && !earned) return false;
+  return BuildingGUI::instance().IsWeaponOpened(m_weaponId) &&
+         WeaponLevels::GetWeaponLevel(UpgradeIdOf(m_weaponId)) >= m_neededLevel;
+}
+
+int WeaponButton::Remaining() const {
+  if (WeaponsCounter::GetWeaponMaxCount(m_weaponId) == WeaponsCounter::NO_LIMIT) return WeaponsCounter::NO_LIMIT;
+  const int remaining = std::max(WeaponsCounter::GetWeaponRemaining(m_weaponId), 0);
+  return IsWeaponHasSecondPart(m_weaponId) ? remaining / 2 : remaining;
+}
+
+void WeaponButton::Refresh() {
+  const BuildingGUI& panel = BuildingGUI::instance();
+  const bool unlocked = IsUnlocked();
+  const int remaining = Remaining();
+  const GridElement* held = PlacementGrid::instance().currElement();
+
+  Get<Button>().SetInteractable(unlocked && remaining != 0);
+  m_face->SetActive(unlocked);
+  m_lock->SetActive(!unlocked);
+  m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
+  m_selection->SetActive(panel.selectedButton() == this);
+  m_counter->SetActive(remaining >= 0 && held && held->GetWeaponType() == m_weaponId);
+  if (m_counter->IsActive()) m_count->SetText(std::to_string(remaining));
+}
+
+void WeaponButton::ShowInfo() {
+  if (!Get<Button>().IsInteractable()) return;
+  BuildingGUI::instance().weaponInfo().Show(*this);
+  BuildingGUI::instance().DontBlinkAsNewAnymore(m_weaponId);
+}
+
+void WeaponButton::HideInfo() { BuildingGUI::instance().weaponInfo().Hide(); }
+
+void WeaponButton::Buy() {
+  BuildingGUI& panel = BuildingGUI::instance();
+  PlacementGrid& grid = PlacementGrid::instance();
+  if (const GridElement* held = grid.currElement(); held && held->GetWeaponType() == m_weaponId) {
+    if (panel.selectedButton() == this) return;
+    // The same weapon in another direction.
+    grid.TrySellSelectedWeapon();
+  }
+
+  // A refusal blinks over the selected button, but a sale of the weapon in hand clears the selection.
+  panel.ShowWeaponButtonSelection(*this);
+  GridElement* bought = grid.CreateObject(m_weaponId);
+  if (!bought) return;
+  panel.ShowWeaponButtonSelection(*this);
+  for (int turn = 0; turn < m_turns; ++turn) bought->weapon().ChangeDirection();
+  if (m_turbo) bought->weapon().ChangeTurbo();
+}
+
+REGISTER_COMPONENT(WeaponTab);
+
+void WeaponTab::Declare(Fields& fields) { DECLARE_FIELDS(fields, caption, icon, opener); }
+
+}  // namespace zorvath
