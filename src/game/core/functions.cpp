@@ -1,5 +1,6 @@
 #include "game/core/functions.h"
 
+#include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 
@@ -17,6 +18,7 @@ void ExplotionDamageAndImpulse(Ragdoll& ragdoll, Vec2 center, float radius, floa
     part->SetImpuls(Normalized(offset) * impulse / distance);
     ragdoll.DealDamage(part->GetPartType(), std::ceil(damage / distance), weaponType, weapon);
   }
+  MainCamera::instance().Shake(weaponType);
 }
 
 }  // namespace zorvath::Functions

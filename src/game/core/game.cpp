@@ -13,6 +13,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
+#include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 
@@ -85,6 +86,8 @@ void Game::LeaveRoom() {
   // Before the room goes, since pooled objects may hang under what is in it.
   PoolManager::instance().ResetAllPools();
   BaseScene::instance().DestroyLaterRoots();
+  MainCamera::instance().GoToDefaulMask();
+  MainCamera::instance().ResetCameraPosition();
   m_state = GameState::build;
   GameMode::SetGameMode(GameMode::M_MAIN_MENU);
   MyInputManager::instance().ChangeMenu(MenuType::MAIN);

@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/achievements/hooks.h"
+#include "game/core/clear_screen.h"
 #include "game/core/game.h"
+#include "game/core/game_background.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/player_money.h"
@@ -22,6 +24,7 @@
 #include "game/gui/health_gui.h"
 #include "game/gui/ingame_gui.h"
 #include "game/gui/speed_game_gui.h"
+#include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
@@ -38,6 +41,7 @@ constexpr int RATING_PROMPTS_BEFORE_COMPLETION = 2;
 // The marks and the effects that a play has left in the room.
 void ClearTracesOfPlay() {
   DecalManager::instance().DestroyAllBlood();
+  MaskManager::instance().SetOn(false);
   WeaponsHideManager::instance().DestroyAllHiders();
   DamagesManager::instance().DestroyAllDamages();
 }
@@ -46,7 +50,10 @@ void ClearTracesOfPlay() {
 
 Vec2 Game::GetRagdollPos() const { return m_ragdollScript ? m_ragdollScript->GetPos() : DOOR_POSITION; }
 
-void Game::NewRagdoll() { m_inStop = false; }
+void Game::NewRagdoll() {
+  m_inStop = false;
+  GameBackground::instance().OpenDoors();
+}
 
 void Game::CreateRagdoll() {
   Object& dummy = m_ragdollPref.Instantiate(DOOR_POSITION);
@@ -73,6 +80,7 @@ bool Game::CanStartPlay() const { return m_state == GameState::build && !m_inSto
 void Game::StartGame() {
   if (!CanStartPlay()) return;
   m_ragdollScript->Drop();
+  GameBackground::instance().CloseDoors();
   StartAllWeapons();
   PlacementGrid::instance().TrySellSelectedWeapon();
   PlacementGrid::instance().IgnoreSelection();
@@ -90,6 +98,7 @@ void Game::StartAllWeapons() {
   PlacementGrid::instance().ResetSelection();
   m_state = GameState::play;
   PlacementGrid::instance().AllWeaponsPlayMode();
+  MaskManager::instance().GenerateMask();
   GUIManager::instance().GetIngameGUI().ShowStopButton();
 }
 
@@ -100,17 +109,19 @@ void Game::RoundEnd() {
 
 void Game::StopPlay() {
   RagdollDamageChecker::ResetRecord();
+  StopPlayWithMode(ClearScreen::NEW_RAGDOLL);
   MyInputManager::instance().ChangeMenu(MenuType::INGAME);
   Combo::instance().Reset();
   Input::instance().SetMultiTouch(false);
 }
 
-void Game::StopPlayWithMode(int) {
+void Game::StopPlayWithMode(int mode) {
   if (m_inStop) return;
   m_inStop = true;
   m_state = GameState::build;
   SpeedGameGUI::ResetSpeed();
   SetSpeed(1);
+  ClearScreen::instance().Clear(mode);
   PlacementGrid::instance().StopIgnoreSelection();
   FatalitySound::BuildingMode();
   UISounds::PlayGuiButton();
