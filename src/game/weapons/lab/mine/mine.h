@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/grid/base_weapon.h"
+
+namespace zorvath {
+
+class Animator;
+
+// Blows up when a live part of the dummy touches it. In the room's centre it is a ball that clings to the part first.
+// It is the first weapon that the player meets, so it also drives the building tutorial.
+class Mine : public BaseWeapon {
+ public:
+  // Seconds that must pass between two blasts for a clinging mine's to be shown; 0.2 once there has been one.
+  static inline float TIMEOUT_EXPLOSION = 0.1f;
+
+  bool GetInCenter() const { return m_ball->IsSwitchedOn(); }
+  // Switches between the ball and the form that lies on a surface.
+  void SetInCenter(bool inCenter);
+
+  void Declare(Fields& fields) override;
+  void OnCreate() override;
+  void Update() override;
+  void OnTriggerEnter(Collider& other) override;
+  void PlayMode() override;
+  void BuildingMode() override;
+  void Place() override;
+  void RemovedFromGrid() override;
+
+ private:
+  void Attack(RagdollPart& part, float distance) override;
+  Sequence Cling(Ref<RagdollPart> part);
+  void ShowExplosion(bool killing);
+  void ReportExplosion(const Ragdoll& ragdoll) const;
+
+  // The blast's; m_impulse is the direct hit's, and both deal m_damage.
+  float m_impul = 0, m_impulseRadius = 3;
+  float m_timeToSBoom = 1, m_timeToHide = 2;
+  // Holds both forms, and glows when the dummy comes near.
+  Ref<Animator> m_art;
+  Ref<Object> m_ball, m_plate;
+
+  Ref<Object> m_boom;
+  bool m_worked = false, m_stuck = false;
+  bool m_inTutorInRightPlase = false;
+};
+
+}  // namespace zorvath
