@@ -43,6 +43,10 @@ opcode Noise, a, 0
   xout random:a(-1, 1)
 endop
 
+opcode Pink, a, 0
+  xout pinkish(Noise(), 1)
+endop
+
 ; Keeps a filter's frequency where the filter is stable.
 opcode Hz, k, k
   kFrequency xin
@@ -116,9 +120,9 @@ opcode Throng, a, kkkii
 endop
 
 ; p4 channel, p5 level, p6 envelope, p7 transposition, p8 to p11 the tables of pitch (in octaves above 1 Hz), tone,
-; rate and vowel, p12 rough, p13 wobble, p14 pulse, p15 drive.
+; rate and vowel, p12 rough, p13 wobble, p14 pulse, p15 drive, p16 the seconds that the tables span.
 #define BEGIN #
-  kPosition line 0, p3, 1
+  kPosition phasor 1 / p16
   kTone Contour p9, kPosition
   kRate Contour p10, kPosition
   kVowel Contour p11, kPosition
@@ -163,9 +167,9 @@ endin
 instr boom ; len=1.7 pitch=55 tone=0.5 rough=0.6 env=hit
   $BEGIN
   kOpen = kPitch * (4 + kTone * 8) + expon:k(7000, p3 * 0.6, 120) * (0.2 + kTone)
-  aFire = butterlp(pinkish(Noise()), Hz(kOpen)) * Flutter(iRough, 38)
+  aFire = butterlp(butterhp(Pink(), 45), Hz(kOpen)) * Flutter(iRough, 38)
   aSub = poscil:a(expon:a(0.8, p3, 0.03), kPitch * (0.8 + expon:k(1.6, 0.25, 0.02)))
-  aOut = butterlp(tanh(aFire * 9 + aSub), Hz(kOpen * 3))
+  aOut = butterlp(tanh(aFire * 6 + aSub * 0.8), Hz(kOpen * 3))
   $END
 endin
 
@@ -278,9 +282,9 @@ endin
 
 instr roar ; len=1.2 pitch=320 tone=0.4 rate=24 rough=0.55 env=hold
   $BEGIN
-  aAir = pinkish(Noise()) * 5
+  aAir = butterhp(Pink(), 60) * 2.5
   kGust = Hz(kPitch * 2 ^ randomi:k(-0.4, 0.4, 6, 3))
-  aOut = butterhp(butterlp(aAir, kGust) + butterbp(aAir, Hz(kGust * 4), Hz(kGust * 5)) * kTone * 0.5, 40)
+  aOut = butterlp(aAir, kGust) - butterbp(aAir, Hz(kGust * 3), Hz(kGust * 4)) * kTone
   aOut *= Flutter(iRough, kRate)
   $END
 endin

@@ -44,6 +44,7 @@ Contour InWholeCycles(Contour hertz, double seconds) {
 
 // Writes the score lines of one layer, whose p-fields the orchestra's BEGIN macro lists.
 std::string ScoreOf(Layer layer, size_t channel, double semitones, Dice& dice) {
+  const double glideSeconds = layer.length;
   if (layer.envelope == Envelope::STEADY) {
     // An even number of cycles, for the instruments that add the octave below.
     layer.pitch = InWholeCycles(layer.pitch, layer.length / 2);
@@ -64,9 +65,9 @@ std::string ScoreOf(Layer layer, size_t channel, double semitones, Dice& dice) {
     const double start = (repeat + (repeat > 0 ? layer.scatter * dice.Roll() / 2 : 0)) * layer.every;
     const double gain = FromDecibels(-repeat * layer.fade + 4 * layer.scatter * dice.Roll());
     const double transposition = std::exp2((semitones + repeat * layer.step + 5 * layer.scatter * dice.Roll()) / 12);
-    score += fmt::format("i \"{}\" {:f} {:f} {} {:f} {} {:f} {} {:f} {:f} {:f} {:f}\n", layer.instrument, start,
+    score += fmt::format("i \"{}\" {:f} {:f} {} {:f} {} {:f} {} {:f} {:f} {:f} {:f} {:f}\n", layer.instrument, start,
                          layer.length, channel, gain, static_cast<int>(layer.envelope), transposition,
-                         fmt::join(tables, " "), layer.rough, layer.wobble, layer.pulse, layer.drive);
+                         fmt::join(tables, " "), layer.rough, layer.wobble, layer.pulse, layer.drive, glideSeconds);
   }
   return score;
 }

@@ -141,6 +141,26 @@ TEST_F(SoundServices, TeleportIsSilentForTwoSecondsAfterAnArrival) {
   EXPECT_NEAR(WeaponSound::lastTeleportIn(), 1.9f, 0.05f);
   EXPECT_FALSE(WeaponSound::PlayInTeleport(m_source, 1, false));
   EXPECT_FALSE(WeaponSound::PlayInTeleport(m_source, 1, true));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(WeaponSound::PlayInTeleport(m_source, 1, true));
+  EXPECT_FALSE(WeaponSound::PlayInTeleport(m_source, 1, false));
+}
+
+TEST_F(SoundServices, HookAttachingAndBreakingShareATimer) {
+  SoundManager::PlayHookAttach(1);
+  SoundManager::PlayHookBroke(1);
+  EXPECT_EQ(Audio::instance().ClipsStarted(), 1);
+}
+
+TEST_F(SoundServices, MineBlastIsDampedSoonAfterAnother) {
+  const auto levelAfter = [this](float pause) {
+    WeaponSound::PlayMineExplosion(m_source, 0);
+    Listen(pause);
+    Random::Stream() = Generator();
+    WeaponSound::PlayMineExplosion(m_source, 0.5f);
+    return Listen(3).level;
+  };
+  EXPECT_NEAR(DecibelToLinear(levelAfter(0.1f) - levelAfter(0.3f)), 0.8f, 0.01f);
 }
 
 TEST_F(SoundServices, MutedEffectsStartLoopsButNoOneShots) {
@@ -169,10 +189,16 @@ TEST_F(SoundServices, DestroyedDummysSourcesCountAsNone) {
   EXPECT_TRUE(SoundManager::OwnSource()->IsPlaying());
 }
 
-TEST_F(SoundServices, BuildingEndsTheFinishingScenesLoop) {
-  FatalitySound::instance().Get<SoundSource>().PlayLoop(FIRE);
+TEST_F(SoundServices, FinishingScenesPlayOnTheirSourceOrOnALoopThatBuildingEnds) {
+  FatalitySound::SetIdleSound(nullptr, FatalitySoundType::PORTALITY_IDLE_FIRE);
+  Listen(5);
+  EXPECT_GT(Listen(0.2f).level, -40);
   FatalitySound::BuildingMode();
-  EXPECT_LT(Listen(0.2f).peak, INAUDIBLE);
+  EXPECT_LT(ListenSettled(0.2f).peak, INAUDIBLE);
+
+  FatalitySound::PlayFatalitySound(FatalitySoundType::SHOTGUNALITY_SHOW_TEXT, m_source, 1, false, 0.7f);
+  EXPECT_TRUE(m_source->IsPlaying());
+  EXPECT_EQ(m_source->Pitch(), 0.7f);
 }
 
 TEST_F(SoundServices, MusicFadesOutThenInAndServesARequestMadeMeanwhile) {
