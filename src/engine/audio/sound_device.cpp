@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -27,6 +29,18 @@ constexpr std::size_t STREAM_BUFFER_FRAMES = Recording::SAMPLE_RATE / STREAM_BUF
 
 void Upload(ALuint buffer, ALenum format, std::span<const std::int16_t> samples) {
   alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Recording::SAMPLE_RATE);
+}
+
+// The drivers print a page of complaints when they find no sound card, and cannot be told not to.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(errors);
+  close(nowhere);
+  return device;
 }
 
 }  // namespace
@@ -112,7 +126,7 @@ class SoundDevice::Channel {
   int m_framesUnlisted = 0;
 };
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(alcOpenDevice(nullptr), {}); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(OpenDefaultDeviceQuietly(), {}); }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
   return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
