@@ -127,12 +127,11 @@ std::string Content::Resolve(const Node& from, std::string_view name) {
   if (name.starts_with("..")) path = std::filesystem::path(path).lexically_normal().generic_string();
   if (!Exists(path)) path = name;
   if (!Exists(path)) from.Fail(Format("there is no file \"{}\"", name));
-  m_used.insert(path);
+  m_referredTo.insert(path);
   return path;
 }
 
 std::string Content::ReadText(std::string_view path) {
-  m_used.emplace(path);
   if (const auto defined = m_defined.find(path); defined != m_defined.end()) return defined->second;
   std::optional<std::string> text = ReadFile(m_folder / path);
   if (!text) Fail("there is no content file \"{}\"", path);
@@ -167,7 +166,8 @@ Node Content::Extend(const Node& object) {
   if (!object) return object;
   Node result = Without(Without(object, "extends"), "children");
   if (const Node& base = object["extends"]) {
-    result = Merged(Without(LoadExtended(Resolve(base, base.Text() + ".yaml")), "name"), result);
+    const std::string& path = *m_bases.insert(Resolve(base, base.Text() + ".yaml")).first;
+    result = Merged(Without(LoadExtended(path), "name"), result);
   }
   for (const auto& [path, child] : object["children"].Entries()) result = MergedAtPath(result, path, Extend(child));
   return result;

@@ -36,8 +36,9 @@ class Content : public Single<Content> {
 
   // Adds a file that is not on disk, for tests.
   void Define(std::string path, std::string text);
-  // Whether anything has named or read the file so far.
-  bool WasUsed(std::string_view path) const { return m_used.contains(path); }
+  // Whether any file loaded so far has named this one at all, or as its base.
+  bool IsReferredTo(std::string_view path) const { return m_referredTo.contains(path); }
+  bool IsExtended(std::string_view path) const { return m_bases.contains(path); }
 
  private:
   using NodesByPath = std::map<std::string, Node, std::less<>>;
@@ -46,7 +47,7 @@ class Content : public Single<Content> {
   Node Extend(const Node& object);
 
   std::filesystem::path m_folder, m_bakedFolder;
-  std::set<std::string, std::less<>> m_paths, m_used, m_beingExtended;
+  std::set<std::string, std::less<>> m_paths, m_referredTo, m_bases, m_beingExtended;
   std::map<std::string, std::string, std::less<>> m_defined;
   NodesByPath m_parsed, m_extended, m_objects;
 };

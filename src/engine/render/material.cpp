@@ -15,9 +15,7 @@ std::string PathOfShader(std::string_view name) { return Format("shaders/{}.frag
 
 Material ReadName(const Node& node) {
   const std::string& name = node.Text();
-  if (name != NORMAL && name != ADDITIVE && !Content::instance().Exists(PathOfShader(name))) {
-    node.Fail(Format("there is no material \"{}\"", name));
-  }
+  if (name != NORMAL && name != ADDITIVE) Content::instance().Resolve(node, PathOfShader(name));
   return Material::Named(name);
 }
 

@@ -85,7 +85,7 @@ Object& Loader::Load(const std::string& path) {
 
 void Loader::Build(Object& object, const Node& description, std::vector<Unread>& unread) {
   for (const auto& [key, value] : description.Entries()) {
-    if (key == "children" || ReadProperty(object, key, value)) continue;
+    if (key == "children" || key == "checkedUnder" || ReadProperty(object, key, value)) continue;
     const ComponentType* type = ComponentType::Find(WithoutSuffix(key));
     if (!type) value.Fail(Format("unknown component \"{}\"", key));
     unread.push_back({&object.Attach(*type), value});
