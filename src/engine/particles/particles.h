@@ -72,6 +72,11 @@ class Particles : public Drawable {
   void SetSize(Interval size) { m_size = size; }
   void SetBox(Vec2 size) { m_box = size; }
   void SetImage(SpriteImage image) { m_image = std::move(image); }
+  // Clears the particles in the air, which have picked from the old list.
+  void SetImages(std::vector<SpriteImage> images) {
+    m_particles.clear();
+    m_images = std::move(images);
+  }
 
   // The engine's particle stage.
   static void StepAll();

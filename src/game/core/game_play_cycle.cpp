@@ -22,6 +22,7 @@
 #include "game/gui/damages_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/gui/ingame_gui.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/ragdoll/camera/mask_manager.h"
@@ -62,6 +63,7 @@ void Game::CreateRagdoll() {
   m_ragdollScript = dummy.Get<Ragdoll>();
   m_ragdollScript->Init();
   m_ragdollScript->SetId(m_ragdollId++);
+  SkinManager::instance().SetCurrentSkin(false);
 
   GUIManager& gui = GUIManager::instance();
   gui.GetHealthGUI().Init(*m_ragdollScript);

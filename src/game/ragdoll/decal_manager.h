@@ -37,11 +37,10 @@ class DecalManager : public Component, public Single<DecalManager> {
   std::size_t DecalCount() const { return m_decalList.size(); }
 
   void Declare(Fields& fields) override;
-  void OnCreate() override;
   void Update() override;
 
  private:
-  Object& PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale);
+  void PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale);
   float NextDepth();
   void ForgetHiddenDecals();
 

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <string>
+#include <map>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,7 +11,7 @@
 
 namespace zorvath {
 
-class AudioSource;
+class SoundSource;
 class BaseWeapon;
 class RagdollPart;
 
@@ -39,7 +40,7 @@ class Ragdoll : public Component {
   void HideNumber();
   // 1 lets the unhurt head pull its idle faces; 0 stops it.
   void PlayHeadEmotion(int on);
-  AudioSource& audioSourceMain() const { return *m_audioSource; }
+  SoundSource& audioSourceMain() const { return *m_audioSource; }
 
   // One of the twelve, dead or alive, or a live box; otherwise null.
   RagdollPart* GetPartByType(int partType) const;
@@ -75,6 +76,10 @@ class Ragdoll : public Component {
   // `weap` goes on to the achievements and, if the hit kills, to the finishing scene.
   float DealDamage(int partType, float damage, int weaponType, Object* weap = nullptr, Spread spread = Spread::toLimbs);
   void AllAlivePartsTakeDamage(float damage, int weaponType, Object* weap = nullptr);
+  // What each weapon has asked of DealDamage, by its id.
+  const std::map<int, float>& hits() const { return m_hits; }
+  // Armed by the hidden tap target: the next hit is a killing blow, and a mode that starts meanwhile starts rich.
+  static inline bool m_oneShotArmed = false;
   // Adds to the next floating damage number.
   void IncDamageOnThisUpdate(float damage) { m_damageOnThisUpdate += damage; }
 
@@ -127,6 +132,7 @@ class Ragdoll : public Component {
   bool m_websHold = false;
   int m_inWebOnWall = 0;
   int m_inWebOnRoof = 0;
+  int m_flyingFishCarrying = 0;
   // The object of the weapon that has the dummy, if any.
   Ref<Object> m_rocket, m_deathRay, m_fish, m_spear, m_onWheel;
 
@@ -215,7 +221,10 @@ class Ragdoll : public Component {
   friend class RagdollPart;
   struct Hit;
 
-  void InitHealth();
+  static constexpr PartType HUNG_IN_DOOR[] = {T_BODY_0, T_HEAD, T_ARM_L_0, T_ARM_R_0};
+
+  // The twelve, without the boxes.
+  std::span<const Ref<RagdollPart>> OwnParts() const { return std::span(m_arrPartOfRagdoll).first(BODY_PART_COUNT); }
   RagdollPart& Part(int ownType) const { return *m_partsByType[ownType]; }
   void SetAsDead(RagdollPart& part);
 
@@ -226,9 +235,6 @@ class Ragdoll : public Component {
 
   void TrackMovement();
   void CheckRoundEnd();
-  void ReadTestCommands();
-  void ReportMovement(float distance) const;
-  void ReportStates() const;
 
   void UpdateScaling();
   void ScaleAllParts(float scale);
@@ -237,7 +243,7 @@ class Ragdoll : public Component {
   void StopFireIdle();
 
   Template m_iceSpark, m_webOnWall;
-  Ref<AudioSource> m_audioSource, m_idleAudioSource;
+  Ref<SoundSource> m_audioSource, m_idleAudioSource;
 
   std::array<Ref<RagdollPart>, BODY_PART_COUNT + 1> m_partsByType;
   RagdollParts m_arrPartOfRagdoll, m_arrNotDeadPartOfRagdoll, m_fireFatalityBurnList;
@@ -249,10 +255,10 @@ class Ragdoll : public Component {
   float m_timeSinceLastDamage = 0;
   float m_timeSincePosChanged = 0;
   Vec2 m_prevPos{};
+  std::map<int, float> m_hits;
   float m_damageOnThisUpdate = 0;
   float m_damageWaitTime = 0;
   float m_noDamageTime = 0;
-  std::string m_printDamageStr;
 
   std::vector<Ref<BaseWeapon>> m_holdingWeapons;
   int m_countHook = 0;

@@ -45,6 +45,8 @@ class RagdollPart : public Component {
   int damageLvl() const { return m_damageLvl; }
   int UpdateDamageLevel(bool ignoreCurrentLvl);
   void ResetDamageLevel();
+  // The head's first is what knocks its helmet off.
+  Event<int> damageLevelChanged;
   // Holes and cuts go up to 2, straws to 3.
   int bulletDamageLvl() const { return m_bullets.level; }
   int bladeDamageLvl() const { return m_blades.level; }
@@ -70,6 +72,7 @@ class RagdollPart : public Component {
   void FreezRotation();
   void FixX();
   void UnfreezPos();
+  void UseJointLimits(bool use);
   // Lets the part come off: disables the joint that it hangs by, and its fixed joint.
   void DestroyJoint();
   // Removes the joints that weapons added.
@@ -120,6 +123,7 @@ class RagdollPart : public Component {
   void DecGoblins() { --m_goblinsCount; }
   int goblinsCount() const { return m_goblinsCount; }
   void IncWaterFishes() { ++m_waterFishesCount; }
+  int waterFishesCount() const { return m_waterFishesCount; }
   // Paces the hand mode's Tesla.
   void Electrify();
   bool CanBeElectrified() const;
@@ -133,13 +137,12 @@ class RagdollPart : public Component {
   Event<Vec2> balloonsArriving;
 
   void OnCreate() override;
+  void OnDestroy() override;
   void PhysicsStep() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 
  private:
-  friend class PartAchievements;
-
   struct EffectRule;
   struct Effect {
     bool on = false;
@@ -150,11 +153,16 @@ class RagdollPart : public Component {
   struct Wound {
     float damage = 0;
     int level = 0;
+
+    // Rises a level for each of these shares of the part's health that the damage has passed.
+    void Deepen(float addedDamage, float maxHealth, std::initializer_list<float> thresholds);
   };
 
   float FillBoxBucket(float damage, int weaponType);
   void RunOutOfHealth(int weaponType, Object* weap);
-  void ApplyWeaponEffect(float damage, int weaponType, Object* weap);
+  void ApplyWeaponEffect(float damage, int weaponType, const Object* weap);
+
+  static const EffectRule BURN, FREEZ, ACID_BATH, SHOCK;
 
   // Advances the clocks and deals the tick that is due; false once the effect has run out.
   bool Advance(Effect& effect, const EffectRule& rule);
@@ -162,7 +170,6 @@ class RagdollPart : public Component {
   void StepFreez();
   void StepAcid();
   void StepWeb();
-  void StepDesertDrag();
 
   void HitByBullet(Object& bullet);
   void HitWall(const Contact& contact);
@@ -180,7 +187,6 @@ class RagdollPart : public Component {
   float m_health = 100;
   float m_maxHealth = 100;
   bool m_isDead = false;
-  bool m_helmetDroped = false;
   int m_lastDamageType = -1;
   int m_damageLvl = 0;
   Wound m_bullets, m_blades, m_hay;
