@@ -19,9 +19,7 @@ struct Category {
 };
 
 const Category CATEGORIES[] = {
-    {DamageType::COLD,
-     SAW,
-     {AXE, M_AXE, SAW, SAW_DUNGEON, HOOK, HOOK_STATIC, STAKE, SPICKE, SPEAR, WHEEL, GUILLOTINE}},
+    {DamageType::COLD, SAW, {AXE, M_AXE, SAW, SAW_DUNGEON, HOOK, HOOK_STATIC, STAKE, SPICKE, SPEAR, WHEEL, GUILLOTINE}},
     {DamageType::EXPLOSIVE, MINE, {MINE, M_MINE, GRANATOMET, ROCKET, BARREL, M_FISH, M_SHEEP}},
     {DamageType::FIREARMS,
      GUN,
@@ -117,7 +115,8 @@ void DealTestDamage(DamageType type) {
   record.collecting = type;
   for (int weapon : WeaponsOf(type)) record.worked[weapon] = true;
 
-  Ragdoll* ragdoll = Game::instance().GetRagdoll();
+  const Game* game = Game::TryInstance();
+  Ragdoll* ragdoll = game ? game->GetRagdoll() : nullptr;
   if (!ragdoll) return;
   // The first round takes the limbs, and the second the chest that held on.
   for (int round = 0; round < 2; ++round) ragdoll->AllAlivePartsTakeDamage(TEST_DAMAGE, CategoryOf(type).example);

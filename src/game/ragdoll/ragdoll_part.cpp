@@ -185,7 +185,8 @@ void RagdollPart::ResetBulletAndBladeBamageLvl() { m_bullets.level = m_blades.le
 
 int RagdollPart::UpdateDamageLevel(bool ignoreCurrentLvl) {
   const float left = m_health / m_maxHealth;
-  const auto level = static_cast<int>(std::ranges::count_if(DAMAGE_LEVEL_SHARES, [=](float share) { return left < share; }));
+  const auto level =
+      static_cast<int>(std::ranges::count_if(DAMAGE_LEVEL_SHARES, [=](float share) { return left < share; }));
   if (level > m_damageLvl || ignoreCurrentLvl) {
     m_damageLvl = level;
     damageLevelChanged.Fire(level);

@@ -40,9 +40,12 @@ struct RagdollPart::EffectRule {
   float damage, interval, maxTime;
 };
 
-const RagdollPart::EffectRule RagdollPart::BURN{.damageId = PERIODIC_FIRE, .damage = 1.5f, .interval = 0.25f, .maxTime = 3};
-const RagdollPart::EffectRule RagdollPart::FREEZ{.damageId = PERIODIC_ICE, .damage = 1.2f, .interval = 0.8f, .maxTime = 5};
-const RagdollPart::EffectRule RagdollPart::ACID_BATH{.damageId = PERIODIC_ACID, .damage = 1.5f, .interval = 0.3f, .maxTime = 3};
+const RagdollPart::EffectRule RagdollPart::BURN{
+    .damageId = PERIODIC_FIRE, .damage = 1.5f, .interval = 0.25f, .maxTime = 3};
+const RagdollPart::EffectRule RagdollPart::FREEZ{
+    .damageId = PERIODIC_ICE, .damage = 1.2f, .interval = 0.8f, .maxTime = 5};
+const RagdollPart::EffectRule RagdollPart::ACID_BATH{
+    .damageId = PERIODIC_ACID, .damage = 1.5f, .interval = 0.3f, .maxTime = 3};
 const RagdollPart::EffectRule RagdollPart::SHOCK{.damageId = PERIODIC_SHOCK, .damage = 1, .interval = 1, .maxTime = 3};
 
 void RagdollPart::PhysicsStep() {

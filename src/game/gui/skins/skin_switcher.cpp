@@ -21,9 +21,7 @@ int ShockFrame() {
 REGISTER_COMPONENT(SkinSwitcher);
 REGISTER_COMPONENT(OutlineSkinSwitcher);
 
-void SkinSwitcher::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_figurePartType);
-}
+void SkinSwitcher::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_figurePartType); }
 
 void SkinSwitcher::OnCreate() {
   m_part = TryGet<RagdollPart>();
