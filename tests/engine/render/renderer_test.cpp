@@ -1,0 +1,188 @@
+#include "engine/render/renderer.h"
+
+#include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail.h"
+#include "support/engine_test.h"
+
+namespace zorvath {
+
+void PrintTo(const Pixel& p, std::ostream* out) { *out << Format("({}, {}, {}, {})", p.r, p.g, p.b, p.a); }
+
+namespace {
+
+constexpr Pixel BLACK{0, 0, 0, 255}, RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};
+
+// A screen of 200 x 200 pixels that shows the world from -1 to 1.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    m_engine->SetScreenSize({200, 200});
+    Spawn("Camera: {size: 1, layers: [Default]}");
+  }
+
+  // A white unit square with these fields.
+  static Sprite& Square(const std::string& fields, const std::string& objectKeys = "") {
+    Sprite& sprite = Spawn(Format("Sprite: {{{}}}\n{}", fields, objectKeys)).Get<Sprite>();
+    sprite.SetImage(SpriteImage::White());
+    return sprite;
+  }
+
+  static Sprite& Show(std::shared_ptr<Texture> texture) {
+    Sprite& sprite = Square("");
+    sprite.SetImage({std::move(texture), Rect::Around({0, 0}, {2, 2})});
+    return sprite;
+  }
+
+  static Pixel PixelAt(Vec2 world) {
+    const glm::ivec2 point = Camera::Main().WorldToScreen(world);
+    return Renderer::Screenshot().At(point.x, 199 - point.y);
+  }
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
+  struct Case {
+    const char *winner, *winnerKeys, *loser, *loserKeys;
+  };
+  for (const Case& c : {Case{"layer: FX, order: -5", "depth: 3", "layer: Back, order: 5", ""},
+                        Case{"order: 1", "depth: 3", "order: 0", ""}, Case{"", "depth: -1", "", ""},
+                        Case{"", "", "order: 9", "layer: weapon"}, Case{"", "", "order: 9", "active: false"}}) {
+    Sprite& winner = Square(Format("color: '#00ff00', {}", c.winner), c.winnerKeys);
+    Sprite& loser = Square(Format("color: '#ff0000', {}", c.loser), c.loserKeys);
+    EXPECT_EQ(PixelAt({0, 0}), GREEN) << c.winner << " " << c.winnerKeys << " against " << c.loser;
+    winner.object().Destroy();
+    loser.object().Destroy();
+    RunFrames(1);
+  }
+  Square("color: '#ff0000'");
+  Square("color: '#0000ff'");
+  EXPECT_EQ(PixelAt({0, 0}), BLUE);
+}
+
+TEST_F(Drawing, DifferentImagesAndAdditiveLightShareOneDrawCall) {
+  for (int i = 0; i < 1000; ++i) {
+    Square("", "position: [0, 1.2]").SetImage(SpriteImage::Load("platform/icon.svg#icon"));
+    Square("color: '#ff0000'");
+  }
+  Square("color: '#00ff00', material: additive");
+  EXPECT_EQ(PixelAt({0, 0}), (Pixel{255, 255, 0, 255}));
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, PicturesStandUprightWhetherPackedOrAloneAndCanBeRewritten) {
+  for (const int side : {64, 1100}) {
+    const auto texture = Texture::FromPicture({side, side, BLUE});
+    texture->Write(0, 0, {side / 2, side / 2, RED});
+    Show(texture);
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f}), RED) << side;
+    EXPECT_EQ(PixelAt({-0.5f, -0.5f}), BLUE) << side;
+    texture->Write(side / 2, side / 2, {side / 2, side / 2, GREEN});
+    EXPECT_EQ(PixelAt({0.5f, -0.5f}), GREEN) << side;
+    EXPECT_EQ(PixelAt({-0.99f, 0.99f}), RED) << "the edge took colour from elsewhere";
+  }
+}
+
+TEST_F(Drawing, KeepsDrawingTheRightPicturesWhenTheAtlasOverflows) {
+  Sprite& sprite = Square("");
+  for (std::uint8_t shade = 1; shade < 25; ++shade) {
+    const Pixel color{shade, 0, 0, 255};
+    sprite.SetImage({Texture::FromPicture({1000, 1000, color}), SpriteImage::White().Bounds()});
+    ASSERT_EQ(PixelAt({0, 0}), color);
+  }
+}
+
+TEST_F(Drawing, ARenderedTextureKeepsTheMomentOfTheRequest) {
+  Camera& camera = Spawn("Camera: {enabled: false, size: 1, targetSize: [8, 8], layers: [weapon]}").Get<Camera>();
+  Sprite& subject = Square("color: '#ff0000'", "layer: weapon\nposition: [-0.5, 0.5]");
+  camera.Render();
+  subject.object().Destroy();
+  RunFrames(1);
+
+  Show(camera.Target());
+  EXPECT_EQ(PixelAt({-0.5f, 0.5f}), RED);
+  EXPECT_EQ(camera.Target()->Read().At(1, 1), RED);
+  EXPECT_EQ(camera.Target()->Read().At(1, 6), BLACK);
+}
+
+TEST_F(Drawing, NestedClipBoxesCutTheirSubtreeOnly) {
+  Object& outer = Spawn("ClipBox: {box: [0, -1, 1, 1]}\nchildren: {inner: {ClipBox: {box: [-1, 0, 1, 1]}}}");
+  Square("color: '#0000ff'");
+  Square("color: '#ff0000'").object().SetParent(&outer.Child("inner"));
+  EXPECT_EQ(PixelAt({0.2f, 0.2f}), RED);
+  EXPECT_EQ(PixelAt({-0.2f, 0.2f}), BLUE);
+  EXPECT_EQ(PixelAt({0.2f, -0.2f}), BLUE);
+}
+
+TEST_F(Drawing, ShadersGetTheirOwnParametersAndWhatIsBehind) {
+  Content::instance().Define("shaders/shift.frag",
+                             "uniform vec2 _By; uniform vec4 _Add; void main() { color = Behind(world + _By) + _Add; }");
+  Square("color: '#ff0000'", "position: [-0.5, 0.5]");
+  Sprite& lens = Square("material: {shader: shift, _By: [-0.4, 0]}", "position: [0.5, 0.5]");
+  Sprite& copy = lens.object().Clone().Get<Sprite>();
+  copy.object().Move({0, -1});
+  copy.material().Set("_Add", Color{0, 1, 0, 0});
+  EXPECT_EQ(PixelAt({0.2f, 0.5f}), RED);
+  EXPECT_EQ(PixelAt({0.8f, 0.5f}), BLACK);
+  EXPECT_EQ(PixelAt({0.8f, -0.5f}), GREEN);
+}
+
+TEST_F(Drawing, EveryShaderCompilesAndABrokenOneNamesItsFileAndLine) {
+  for (const std::string& path : Content::instance().List(".frag")) {
+    Square("material: " + std::filesystem::path(path).stem().string());
+  }
+  Renderer::DrawOffscreen();
+  ASSERT_EQ(ErrorCount(), 0) << LastError();
+
+  Content::instance().Define("shaders/broken.frag", "void main() {\n  color = nonsense;\n}");
+  Square("material: broken");
+  Renderer::DrawOffscreen();
+  ExpectError("shaders/broken.frag: 0:2");
+}
+
+TEST_F(Drawing, AStrayMeshIndexIsReportedAndTheRestIsDrawn) {
+  Spawn("Mesh: {}").Get<Mesh>().Set({{}, {}, {}}, {0, 1, 3});
+  Square("color: '#ff0000'");
+  EXPECT_EQ(PixelAt({0, 0}), RED);
+  ExpectError("a triangle lacks a corner");
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndRunsOut) {
+  Trail& trail = Spawn("Trail: {time: 0.2, width: 0.2, color: '#00ff00'}\nposition: [-1, 0]").Get<Trail>();
+  for (int frame = 0; frame < 15; ++frame) {
+    trail.object().Move({0.1f, 0});
+    RunFrames(1);
+  }
+  EXPECT_EQ(PixelAt({0, 0}), GREEN);
+  EXPECT_EQ(PixelAt({-0.2f, 0}), BLACK);
+  trail.SetEmitting(false);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(trail.IsEmpty());
+}
+
+TEST_F(Drawing, OnlyTheTilesInViewAreMade) {
+  Square("size: [10000, 10000], tiled: true");
+  EXPECT_EQ(Camera::Main().Look().vertices.size(), 4 * 4);
+}
+
+TEST_F(Drawing, BakedSpritesKnowTheirPivotAndAMissingOneIsNamed) {
+  const Rect wall = SpriteImage::Load("core/background/lab.svg#wall").Bounds();
+  EXPECT_LT(Distance(wall.min, {-9.6f, -4.55f}) + Distance(wall.max, {9.6f, 4.05f}), 1e-4f);
+  EXPECT_THROW(SpriteImage::Load("core/background/lab.svg#wal"), Error);
+}
+
+TEST_F(Drawing, PngFilesSurviveTheRoundTripAndDamageIsRefused) {
+  Picture picture(3, 2, BLUE);
+  picture.At(2, 0) = RED;
+  const auto file = m_data.Path() / "picture.png";
+  WritePng(picture, file);
+  EXPECT_EQ(ReadPng(file).value().pixels, picture.pixels);
+  std::filesystem::resize_file(file, 60);
+  EXPECT_FALSE(ReadPng(file));
+}
+
+}  // namespace
+}  // namespace zorvath
