@@ -25,7 +25,6 @@ class BackgroundDoor : public Component {
   Ref<Animator> m_anim;
   Ref<Object> m_figure;
   Ref<RagdollNumber> m_ragdollNumber;
-  bool m_ragdollCreated = false;
 };
 
 }  // namespace zorvath

@@ -54,6 +54,7 @@ Vec2 Game::GetRagdollPos() const { return m_ragdollScript ? m_ragdollScript->Get
 void Game::NewRagdoll() {
   m_inStop = false;
   GameBackground::instance().OpenDoors();
+  SkinManager::instance().SetCurrentSkin(true);
 }
 
 void Game::CreateRagdoll() {

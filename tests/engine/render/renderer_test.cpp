@@ -118,8 +118,8 @@ TEST_F(Drawing, NestedClipBoxesCutTheirSubtreeOnly) {
 }
 
 TEST_F(Drawing, ShadersGetTheirOwnParametersAndWhatIsBehind) {
-  Content::instance().Define("shaders/shift.frag",
-                             "uniform vec2 _By; uniform vec4 _Add; void main() { color = Behind(world + _By) + _Add; }");
+  Content::instance().Define(
+      "shaders/shift.frag", "uniform vec2 _By; uniform vec4 _Add; void main() { color = Behind(world + _By) + _Add; }");
   Square("color: '#ff0000'", "position: [-0.5, 0.5]");
   Sprite& lens = Square("material: {shader: shift, _By: [-0.4, 0]}", "position: [0.5, 0.5]");
   Sprite& copy = lens.object().Clone().Get<Sprite>();
