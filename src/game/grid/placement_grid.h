@@ -111,7 +111,6 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
 
   // The standing weapons, oldest first. The one in hand and its partner count as sold.
   std::vector<StoredWeapon> StoreObjects() const;
-  void SaveObjectsAccordingToGameMode() const;
 
   // The screen wipe calls these behind its frozen picture. They sell, and spare the weapon in hand.
   void DoCLearAll();

@@ -1,5 +1,4 @@
 #include "game/achievements/lab_hooks.h"
-#include "game/core/game_save.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/placement_grid.h"
 
@@ -61,8 +60,6 @@ std::vector<StoredWeapon> PlacementGrid::StoreObjects() const {
   }
   return stored;
 }
-
-void PlacementGrid::SaveObjectsAccordingToGameMode() const { GameSave::AutosaveRoom(); }
 
 void PlacementGrid::DoCLearAll() {
   Achievement131::Progress();
