@@ -15,7 +15,6 @@ class Text;
 class BaseGUI : public Component {
  public:
   void Declare(Fields& fields) override;
-  void Init();
   void Update() override;
 
   // Cards that are hidden again keep their achievements.
@@ -39,7 +38,7 @@ class BaseGUI : public Component {
   // One currency of the wallet.
   struct Readout {
     void Declare(Fields& fields);
-    void Show(const char* sign, int amount, bool blink);
+    void Show(const char* sign, int amount);
 
     Ref<Text> text;
     Ref<Animator> animator;

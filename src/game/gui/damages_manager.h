@@ -7,8 +7,6 @@ namespace zorvath {
 // Shows the numbers that rise from the dummy as it is hurt. They come from a pool, and are this object's children.
 class DamagesManager : public Component, public Single<DamagesManager> {
  public:
-  void OnCreate() override { object().SurviveSceneLoads(); }
-
   void AddDamage(Vec2 position, float damage);
   void DestroyAllDamages();
 };

@@ -13,6 +13,7 @@ class HealthGUI;
 class IngameGUI;
 class SpeedGameGUI;
 class TotalAchievementsProgress;
+enum class MenuType;
 
 // The hub on a mode's canvas. It switches between the building panels and the play panels, opens and closes the screens
 // that cover the room, and leads the rest of the game to each panel.
@@ -63,6 +64,7 @@ class GUIManager : public Component, public Single<GUIManager> {
 
  private:
   void CloseDamageGUI() { HideDamageGUI(true, false); }
+  void CoverRoom(MenuType screen);
   void SetButtonEffects(bool visible);
 
   Ref<BaseGUI> m_phoneBar, m_tabletBar, m_baseGUI;

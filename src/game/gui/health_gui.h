@@ -47,7 +47,6 @@ class HealthGUI : public Component {
   void SettleRecord();
   void CheckOpenedWeapons(float x, bool addOpenAnimation, bool addNewWeaponBlink);
 
-  Node m_unlocks;
   Template m_iconTemplate;
   Ref<Object> m_strip, m_damageRecordLine;
   Ref<Image> m_greenBar, m_recordBar;

@@ -44,7 +44,7 @@ class SpeedGameGUI : public Component, public Single<SpeedGameGUI> {
   void ShowState();
 
   std::array<Ref<Button>, 4> m_speedButtons;
-  Ref<Object> m_controls, m_playButton, m_pauseButton, m_selection;
+  Ref<Object> m_controls, m_playButton, m_pauseButton;
   Ref<Button> m_gifButton;
 
   GameSpeed m_gameSpeed = GameSpeed::DEFAULT;

@@ -7,7 +7,7 @@ namespace zorvath {
 class Image;
 
 // The thin line along the top of the screen that shows how many of the mode's achievements are done. It also hands out
-// what its milestones earn: a skin at half way, and the closing scene at the end.
+// what its milestones earn: the platform's awards, and the closing scene at the end.
 class TotalAchievementsProgress : public Component {
  public:
   void Declare(Fields& fields) override;

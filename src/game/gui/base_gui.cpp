@@ -1,0 +1,93 @@
+#include "game/gui/base_gui.h"
+
+#include <ranges>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "game/achievements/gui_achievement.h"
+#include "game/core/game_mode.h"
+#include "game/core/player_money.h"
+#include "game/gui/gui_manager.h"
+#include "game/gui/localized_text.h"
+
+namespace zorvath {
+namespace {
+
+constexpr int ENDLESS_DOLLARS = 99999;
+
+bool ModeHasUpgrades() { return !GameMode::GetInSandbox() && !GameMode::IsHandMode(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(BaseGUI);
+
+void BaseGUI::Readout::Declare(Fields& fields) { DECLARE_FIELDS(fields, text, animator); }
+
+void BaseGUI::Readout::Show(const char* sign, int amount) {
+  if (shown == amount) return;
+  if (shown) animator->SetTrigger("need_blink");
+  shown = amount;
+  text->SetText(Format("{}{}", sign, amount));
+}
+
+void BaseGUI::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_cards, m_dollars, m_crystals, m_upgradesBAnim, m_modeLabel, m_allScreenBlack);
+  DECLARE_ACTIONS(fields, &BaseGUI::ShowMobileDescriptions, &BaseGUI::HideMobileDescriptions);
+}
+
+void BaseGUI::Update() {
+  m_dollars.Show("$", GameMode::GetInSandbox() ? ENDLESS_DOLLARS : PlayerMoney::GetDollars());
+  m_crystals.Show("", PlayerMoney::GetEuros());
+  if (m_upgradesBAnim->IsLive()) m_upgradesBAnim->SetBool("blink", PlayerMoney::GetEuros() > 0);
+}
+
+void BaseGUI::SetVisibleAchievements(int num) {
+  for (int i = 0; i < std::ssize(m_cards); ++i) {
+    GUIAchievement& card = *m_cards[i];
+    card.Get<Animator>().SetBool("force_visible", i < num);
+    if (i < num) card.InitIfNot();
+  }
+  if (!GUIManager::IsTablet()) SetDescriptionsShown(false);
+}
+
+void BaseGUI::ResetAchievements() {
+  for (const auto& card : m_cards) card->Reset();
+}
+
+void BaseGUI::StartGame() {
+  m_cards.front()->StartGame();
+  for (const auto& card : m_cards | std::views::drop(1)) card->Reset();
+}
+
+void BaseGUI::OnWeaponAttack(int type, Object* weapon) {
+  for (const auto& card : m_cards) card->OnWeaponAttack(type, weapon);
+}
+
+void BaseGUI::CompleteCurrentAchievements() {
+  for (const auto& card : m_cards) card->ForceComplete();
+}
+
+void BaseGUI::ShowUpgradesButton(bool shown) { m_upgradesBAnim->object().SetActive(shown && ModeHasUpgrades()); }
+
+void BaseGUI::ShowSendboxLabel() { ShowLabel("sandbox"); }
+
+void BaseGUI::ShowDesertLabel() { ShowLabel("desert"); }
+
+void BaseGUI::ShowLabel(const char* key) {
+  m_modeLabel->Child("Text").Get<LocalizedText>().SetKey(key);
+  m_modeLabel->SetActive(true);
+}
+
+// A tablet shows the descriptions all the time.
+void BaseGUI::ShowMobileDescriptions() {
+  if (!GameMode::GetInSandbox() && !GUIManager::IsTablet()) SetDescriptionsShown(true);
+}
+
+void BaseGUI::HideMobileDescriptions() { SetDescriptionsShown(false); }
+
+void BaseGUI::SetDescriptionsShown(bool shown) {
+  m_allScreenBlack->SetActive(shown);
+  for (const auto& card : m_cards) shown ? card->ShowMobileDescription() : card->HideMobileDescription();
+}
+
+}  // namespace zorvath
