@@ -78,9 +78,9 @@ void BaseGUI::ShowLabel(const char* key) {
   m_modeLabel->SetActive(true);
 }
 
-// A tablet shows the descriptions all the time.
+// A tablet starts with the descriptions open; they lie over the room, so it can put them away like a phone.
 void BaseGUI::ShowMobileDescriptions() {
-  if (!GameMode::GetInSandbox() && !GUIManager::IsTablet()) SetDescriptionsShown(true);
+  if (!GameMode::GetInSandbox()) SetDescriptionsShown(true);
 }
 
 void BaseGUI::HideMobileDescriptions() { SetDescriptionsShown(false); }
