@@ -27,11 +27,9 @@ glm::ivec2 StartingSize() {
   return LARGEST_SIZE * std::min({fit.x, fit.y, 1.f});
 }
 
-// Without a display SDL settles for a driver that shows nothing, which is only right if somebody asked for it.
-bool IsBlindByAccident() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
-}
+// Left to itself SDL settles for a driver that shows nothing, and Wayland's library complains aloud outside a session.
+// $SDL_VIDEODRIVER still overrides this.
+const char* VideoDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
 
 SDL_Window* Open(const std::string& title, bool fullscreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -51,7 +49,8 @@ SDL_Window* Open(const std::string& title, bool fullscreen) {
 
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) == 0 && !IsBlindByAccident()) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
   SDL_Quit();
   Fail("There is no display to open a window on.");
 }

@@ -1,0 +1,171 @@
+#include "engine/render/camera.h"
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "game/core/game.h"
+#include "game/core/save/data_folder.h"
+#include "game/grid/weapon_type.h"
+#include "game/ragdoll/camera/main_camera.h"
+#include "game/ragdoll/camera/mask_manager.h"
+#include "game/ragdoll/camera/outline.h"
+#include "game/ragdoll/camera/screenshot_camera.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+class Cameras : public PlayTest {
+ protected:
+  Cameras() : PlayTest({.screenSize = {960, 540}}) { Run("skip-tutorials"); }
+
+  static Pixel PixelAt(Vec2 world) {
+    const glm::ivec2 point = Camera::Main().WorldToScreen(world);
+    const Picture screen = Renderer::Screenshot();
+    return screen.At(point.x, screen.height - 1 - point.y);
+  }
+
+  static Object& Square(Vec2 position, Color color, Layer layer, SortingLayer sortingLayer) {
+    Object& object = Object::Create("square");
+    object.SetPosition(position);
+    object.SetLayer(layer);
+    Sprite& sprite = object.Add<Sprite>();
+    sprite.SetImage(SpriteImage::White());
+    sprite.SetColor(color);
+    sprite.SetSortingLayer(sortingLayer);
+    return object;
+  }
+
+  // Keeps the dummy at one place for a while, whatever gravity wants.
+  void HoldDummyAt(Vec2 place, int frames) {
+    for (int i = 0; i < frames; ++i) Run(Format("move-dummy {} {}\npush-dummy 0 0\nframes 1", place.x, place.y));
+  }
+};
+
+TEST_F(Cameras, TheWholeCanvasFitsEveryScreenShape) {
+  struct Case {
+    Vec2 screen;
+    float size, scale;
+    Vec2 spare;
+  };
+  for (const Case& c : {Case{{1920, 1080}, 5.4f, 1, {0, 0}}, Case{{2400, 1080}, 5.4f, 1, {240, 0}},
+                        Case{{1024, 768}, 7.2f, 1024.f / 1920, {0, 180}}}) {
+    Engine::instance().SetScreenSize(c.screen);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(MainCamera::instance().GetSize(), c.size);
+    EXPECT_NEAR(MainCamera::GAME_SCALE_X, c.scale, 1e-4);
+    EXPECT_LT(Distance({MainCamera::HALF_DELTA_X, MainCamera::HALF_DELTA_Y}, c.spare), 0.01f);
+    EXPECT_LT(Distance(Camera::Main().ScreenToWorld(c.screen / 2.f), {0, -0.4f}), 1e-4f);
+  }
+}
+
+TEST_F(Cameras, AMenuClosedHalfwayLetsTheViewComeBack) {
+  MainCamera& camera = MainCamera::instance();
+  camera.GoToMenu();
+  RunFrames(8);
+  EXPECT_GT(camera.GetSize(), 5.5f);
+  camera.GoToGame();
+  RunSeconds(3);
+  EXPECT_FLOAT_EQ(camera.GetSize(), 5.4f);
+  camera.GoToMenu();
+  RunSeconds(3);
+  EXPECT_FLOAT_EQ(camera.GetSize(), 5.4f * 1.3f);
+}
+
+TEST_F(Cameras, AShakeEndsATenthOfASecondAfterTheLastBlast) {
+  const Vec2 rest = Camera::Main().Position();
+  for (int blast = 0; blast < 2; ++blast) {
+    MainCamera::instance().Shake(BARREL);
+    RunFrames(2);
+    EXPECT_NE(Camera::Main().Position(), rest);
+    EXPECT_LT(Distance(Camera::Main().Position(), rest), 0.15f);
+  }
+  RunFrames(2);
+  EXPECT_EQ(Camera::Main().Position(), rest);
+  EXPECT_EQ(Input::instance().Vibration(), Vec2(0));
+}
+
+TEST_F(Cameras, TheDesertViewFollowsAFlyingDummyAndComesHome) {
+  Run("mode 3\nplay");
+  HoldDummyAt({40, 10}, 60);
+  EXPECT_LT(Distance(Camera::Main().Position(), {40, 10}), 0.6f);
+  HoldDummyAt({60, -2}, 40);
+  EXPECT_NEAR(Camera::Main().Position().x, 60, 0.6f);
+  EXPECT_FLOAT_EQ(Camera::Main().Position().y, -0.4f);
+  HoldDummyAt({2, 2}, 25);
+  EXPECT_EQ(Camera::Main().Position(), Vec2(0, -0.4f));
+}
+
+TEST_F(Cameras, AFinishingSceneHidesTheRoomAndItsWeapons) {
+  Run("mode 2");
+  constexpr Vec2 CORNER{-8.8f, 3.3f};
+  Square(CORNER, {1, 0, 0, 1}, "weapon", "Weapons1Front");
+  MainCamera::instance().FatalityMode();
+  EXPECT_EQ(PixelAt(CORNER), (Pixel{0, 0, 0, 255}));
+  MainCamera::instance().NormalMode();
+  EXPECT_EQ(PixelAt(CORNER), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(Cameras, AMaskHidesAWeaponBehindTheStainedWallAndIsOnlyKeptWhileShown) {
+  Run("mode 2\nplay");
+  MaskManager& masks = MaskManager::instance();
+  masks.NeedGenerateMask();
+  RunFrames(1);
+  EXPECT_EQ(masks.generations(), 0);
+
+  constexpr Vec2 PLACE{6.5f, -2};
+  const Pixel wall = PixelAt(PLACE);
+  Square(PLACE, {1, 0, 0, 1}, "weapon", "Weapons1Back");
+  Object& mask = Template("ragdoll/camera/mask").Instantiate(PLACE);
+  masks.NeedGenerateMask();
+  RunFrames(2);
+  EXPECT_EQ(masks.generations(), 1);
+  EXPECT_NEAR(PixelAt(PLACE).r, wall.r, 3);
+
+  Square(PLACE, {0, 1, 0, 1}, "decals", "decals");
+  masks.NeedGenerateMask();
+  RunFrames(1);
+  EXPECT_EQ(PixelAt(PLACE), (Pixel{0, 255, 0, 255}));
+
+  mask.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(MaskManager::needMask(), 0);
+}
+
+TEST_F(Cameras, AnOutlineRimsThePartAndLeavesItAsItWasButNotDuringTheWipe) {
+  Run("mode 2");
+  const RagdollPart& head = *Game::instance().GetRagdoll()->GetPartByType(T_HEAD);
+  const Vec2 besideHead = head.Position() - Vec2(0.35f, 0);
+  const Layer layer = head.outlineObj().GetLayer();
+  const Pixel plain = PixelAt(besideHead);
+
+  Outline::instance().ShowRagdollPart(T_HEAD);
+  EXPECT_GT(PixelAt(besideHead).g, plain.g + 50);
+  EXPECT_FALSE(head.outlineObj().IsActive());
+  EXPECT_EQ(head.outlineObj().GetLayer(), layer);
+  Outline::instance().Hide();
+  EXPECT_EQ(PixelAt(besideHead), plain);
+
+  Run("play");
+  Game::instance().StopPlay();
+  Outline::instance().ShowRagdollOutline();
+  EXPECT_FALSE(Outline::instance().isShowing());
+}
+
+TEST_F(Cameras, ARoomsPreviewIsReplacedAndStaysInTheDataFolder) {
+  Run("mode 2");
+  ScreenshotCamera& camera = ScreenshotCamera::instance();
+  ASSERT_TRUE(camera.SaveScreenshot("my room"));
+  Square({0, -0.25f}, {1, 0, 0, 1}, "weapon", "Weapons1Front");
+  ASSERT_TRUE(camera.SaveScreenshot("my room"));
+
+  const Picture preview = ReadPng(DataFolder() / "my room.png").value();
+  EXPECT_EQ(std::pair(preview.width, preview.height), std::pair(960, 430));
+  EXPECT_EQ(preview.At(480, 215), (Pixel{255, 0, 0, 255}));
+  EXPECT_FALSE(camera.SaveScreenshot("../escape"));
+}
+
+}  // namespace
+}  // namespace zorvath
