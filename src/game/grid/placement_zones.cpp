@@ -84,12 +84,12 @@ Vec2 SnapToGrid(Vec2 point, float step) {
 
 REGISTER_COMPONENT(PlacementZone);
 
-void PlacementZone::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_area); }
+void PlacementZone::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_area, m_unpainted); }
 
 void PlacementZone::SetArea(const Rect& area) {
   m_area = area;
   object().SetPosition(area.Centre());
-  Get<Sprite>().SetSize(area.Size());
+  Get<Sprite>().SetSize(area.Size() - 2.f * m_unpainted);
 }
 
 REGISTER_COMPONENT(PlacementZones);

@@ -27,6 +27,8 @@ class PlacementZone : public Component {
  private:
   // In the world.
   Rect m_area;
+  // How much of each end is not painted, so that two strips do not overlap in a corner.
+  Vec2 m_unpainted{0, 0};
 };
 
 // The geometry of building: shows where the weapon in hand may stand, and turns the finger's position into a pose on a

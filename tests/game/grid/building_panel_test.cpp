@@ -1,0 +1,96 @@
+#include <set>
+
+#include "engine/ui/button.h"
+#include "game/core/game_save.h"
+#include "game/grid/building_gui.h"
+#include "game/grid/building_test.h"
+#include "game/grid/weapon_button.h"
+#include "game/grid/weapon_info.h"
+
+namespace zorvath {
+namespace {
+
+class BuildingPanel : public BuildingTest {
+ protected:
+  static BuildingGUI& panel() { return BuildingGUI::instance(); }
+
+  // Brings a button to the screen, whether its weapon exists or not.
+  bool CanPress(const std::string& path) {
+    Object& button = panel().object().Child(path);
+    button.SetActive(true);
+    button.Parent()->SetActive(true);
+    RunFrames(1);
+    return button.Get<Button>().IsInteractable();
+  }
+};
+
+TEST_F(BuildingPanel, TheCategoryButtonLeadsRoundEachModesTabs) {
+  Run("click b_fireguns\nclick b_meleeweapons\nclick b_other\nclick b_other2\nclick b_exposives");
+  EXPECT_EQ(panel().CurrentTab(), 0);
+
+  for (auto [mode, tabs] : {std::pair{2, 10}, {3, 10}, {4, 5}, {5, 2}, {6, 10}}) {
+    Run(Format("menu\nmode {}", mode));
+    ASSERT_EQ(panel().TabCount(), tabs) << "mode " << mode;
+    for (int tab = 1; tab <= tabs; ++tab) {
+      panel().ShowNextTab();
+      RunFrames(1);
+      EXPECT_EQ(panel().CurrentTab(), tab % tabs);
+    }
+  }
+}
+
+TEST_F(BuildingPanel, TheSandboxHasAButtonForEveryWeaponOnSale) {
+  Run("menu\nmode 2");
+  std::set<int> offered;
+  for (const WeaponButton* button : panel().object().GetAllBelow<WeaponButton>()) offered.insert(button->weaponId());
+  for (int id = 0; id < TOTAL_WEAPONS; ++id) {
+    const bool onSale = PlacementGrid::GetCost(id) > 0 && id != BALLISTA && id != TRAP && id != SAW_PATH_NODE_PLACER;
+    EXPECT_EQ(offered.contains(id), onSale) << id;
+    EXPECT_TRUE(!onSale || !BuildingGUI::GetWeaponNameById(id).empty()) << id;
+  }
+}
+
+TEST_F(BuildingPanel, AnUnlockedWeaponIsNewUntilItIsLookedAt) {
+  Run("click b_fireguns");
+  EXPECT_THROW(Run("click b_gun"), Error);
+  panel().OpenWeapon(GUN, true);
+  EXPECT_TRUE(panel().BlinksAsNew(GUN));
+  Run("frames 1\nclick b_gun");
+  EXPECT_FALSE(panel().BlinksAsNew(GUN));
+  EXPECT_EQ(InHand(), GUN);
+}
+
+TEST_F(BuildingPanel, ARefusalShowsThePriceAfterTheFingerHasLifted) {
+  Run("money 74\nclick b_mine");
+  EXPECT_EQ(Count(), 0);
+  EXPECT_FALSE(panel().weaponInfo().isHide());
+  Run("seconds 1.5");
+  EXPECT_TRUE(panel().weaponInfo().isHide());
+}
+
+TEST_F(BuildingPanel, ButtonsFollowTheRoomTheLevelsAndTheMode) {
+  Run("menu\nmode 2");
+  EXPECT_FALSE(CanPress("sandbox/other/b_block")) << "the lab's dummy has never been destroyed";
+  GameSave::SetLabDummyDestroyed(true);
+  GameSave::SetDungeonDummyDestroyed(true);
+  UseBoxFor(BLOCK);
+  Run("place 11 centre 5 0");
+  EXPECT_FALSE(CanPress("sandbox/otherMedieval/b_block")) << "a room holds one block of either kind";
+  grid().DoCLearAll();
+  EXPECT_TRUE(CanPress("sandbox/otherMedieval/b_block"));
+
+  Run("menu\nmode 3");
+  GameSave::SetLabDummyDestroyed(true);
+  EXPECT_FALSE(CanPress("sandbox/explosives/b_rocket"));
+  EXPECT_TRUE(CanPress("sandbox/explosives/b_granatomet"));
+
+  Run("menu\nmode 4");
+  panel().OpenAllWeapons();
+  EXPECT_TRUE(CanPress("medieval/other_2/b_gravity"));
+  EXPECT_FALSE(CanPress("medieval/other_2/b_gravity_d"));
+  Run("level 40 2");
+  EXPECT_TRUE(CanPress("medieval/other_2/b_gravity_d"));
+}
+
+}  // namespace
+}  // namespace zorvath
