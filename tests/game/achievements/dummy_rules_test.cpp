@@ -1,9 +1,10 @@
+#include "engine/physics/collider.h"
 #include "game/achievements/attempt.h"
 #include "game/achievements/hooks.h"
 #include "game/core/game.h"
-#include "game/grid/weapon_type.h"
+#include "game/grid/base_weapon.h"
+#include "game/grid/grid_element.h"
 #include "game/ragdoll/ragdoll.h"
-#include "game/ragdoll/ragdoll_part.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -60,6 +61,29 @@ TEST_F(DummyRules, FollowWhatHoldsTheDummyAndWhereItIs) {
          a.Reset();
          Dummy().object().Move({0, 7.1f});
          a.Hits({STAKE, miss ? GUN : WALLS_WEAPONS});
+       }},
+  });
+}
+
+TEST_F(DummyRules, RestingOnTheBlockCountsOnceThePlayHasComeToRest) {
+  Run("skip-tutorials\nmode 4\nplay");
+  Object& block = Template("grid/element").InstantiateInactive();
+  block.Get<GridElement>().SetWeaponType(M_BLOCK);
+  block.Get<BoxCollider>().SetSize({12, 1});
+  block.Add<BaseWeapon>();
+  block.SetPosition({0, -3});
+  block.SetActive(true);
+  EXPECT_EQ(Attempt(208).Poll(), 0);
+  RunUntil([] { return Dummy().CollisionWithBlock(); }, "the dummy to land on the block", 5);
+
+  ExpectOnlyTheRightEndingEarns({
+      {208, "hurt while it rests",
+       [](Attempt& a, bool miss) {
+         a.Run(20);
+         Achievement208::Check();
+         a.Run(6);
+         a.Hit(miss ? M_AXE : M_BLOCK);
+         a.Run(6);
        }},
   });
 }
