@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/trail.h"
+#include "engine/ui/text.h"
 #include "game/core/game_mode.h"
 
 namespace zorvath {
@@ -34,6 +35,14 @@ class RandomSpriteSwaper : public Component {
   std::vector<SpriteImage> sprites;
 };
 
+// Writes the game's version into the Text beside it.
+class GameVersion : public Component {
+ public:
+  static constexpr const char* GAME_VERSION = "3.3.2";
+
+  void Start() override { Get<Text>().SetText(GAME_VERSION); }
+};
+
 // Fits a panel to the touch interface: drops its desktop part, and shows its dungeon dress in the dungeon.
 class CleanupUI : public Component {
  public:
@@ -54,6 +63,7 @@ class CleanupUI : public Component {
 REGISTER_COMPONENT(SetAlphaAsParentAlpha);
 REGISTER_COMPONENT(RandererLayer);
 REGISTER_COMPONENT(RandomSpriteSwaper);
+REGISTER_COMPONENT(GameVersion);
 REGISTER_COMPONENT(CleanupUI);
 
 }  // namespace zorvath

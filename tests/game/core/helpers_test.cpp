@@ -1,9 +1,12 @@
+#include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "game/core/geometry.h"
+#include "game/core/handy_functions.h"
 #include "game/core/hsb_color.h"
 #include "game/core/player_money.h"
 #include "game/core/save/save_string.h"
@@ -73,6 +76,34 @@ TEST_F(Behaviours, DressTheirObjects) {
   EXPECT_EQ(object.Child("marker").Get<Drawable>().GetSortingLayer().Name(), "FX");
 }
 
+TEST_F(Behaviours, ChoresReachAWholeSubtree) {
+  Object& root = Spawn(R"(
+      Sprite: {order: 1}
+      SoundSource: {}
+      children:
+        middle:
+          children:
+            leaf: {Sprite: {order: 1}, Particles: {image: "effects/blast.svg#smoke", duration: 0.1}})");
+  const auto& leaf = root.Child("middle/leaf").Get<Sprite>();
+  HandyFunctions::SetAlphaRecursevly(root, 0.5f);
+  HandyFunctions::SetSortingLayerRecursively(root, "fatality", 10);
+  EXPECT_EQ(leaf.Alpha(), 0.5f);
+  EXPECT_EQ(leaf.GetSortingLayer().Name(), "fatality");
+  EXPECT_EQ(leaf.Order(), 1);
+  EXPECT_EQ(root.Get<Sprite>().Order(), 11);
+
+  HandyFunctions::ParticleSystemLoopRecursevly(root, true);
+  RunSeconds(1);
+  EXPECT_TRUE(leaf.Get<Particles>().IsEmitting());
+  HandyFunctions::StopPS(root);
+  EXPECT_FALSE(leaf.Get<Particles>().IsEmitting());
+
+  const Clip click = Clip::WithId("UI_BUTTON");
+  HandyFunctions::PlayOneShotWithRandom(nullptr, click, 1, true);
+  HandyFunctions::PlayOneShotWithRandom(root.TryGet<SoundSource>(), click, 1, true);
+  EXPECT_TRUE(root.Get<SoundSource>().IsPlaying());
+}
+
 TEST_F(Behaviours, TypedWordsAreFoundAmongOtherTyping) {
   Spawn("TypedWords: {}");
   for (const char* typed : {"some other keys first plum", "tarsek", "k", "quaxbrindlepo"}) {
@@ -101,6 +132,9 @@ TEST_F(Workbench, TheFrameTimeSettles) {
   const Object& label = Spawn("{Text: {}, FPSDisplay: {}}");
   RunSeconds(4);
   EXPECT_EQ(label.Get<Text>().GetText(), "33.3 ms (30 fps)");
+  Spawn("VelkinScene: {}");
+  RunSeconds(4);
+  EXPECT_EQ(label.Get<Text>().GetText(), "3.3 ms (300 fps)");
 }
 
 TEST_F(Workbench, ARotatorCarriesItsBody) {

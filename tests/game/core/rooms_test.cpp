@@ -1,0 +1,178 @@
+#include <limits>
+
+#include "game/achievements/base_achievement.h"
+#include "game/core/game.h"
+#include "game/core/game_save.h"
+#include "game/core/save/data_folder.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/room_rebuild.h"
+#include "game/core/weapon_levels.h"
+#include "game/grid/placement_grid.h"
+#include "game/grid/weapon_table.h"
+#include "samples/samples.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int GUN_COST = 375, MINE_COST = 75;
+
+class Rooms : public PlayTest {
+ protected:
+  Rooms() { Run("skip-tutorials"); }
+
+  static void StoreProgress(const std::function<void(GameData&)>& change) {
+    change(GameSave::gameData());
+    ASSERT_TRUE(GameSave::Save());
+  }
+  static fs::path Write(const std::string& name, std::string_view bytes) {
+    EXPECT_TRUE(WriteFileAtomically(DataFolder() / name, bytes));
+    return DataFolder() / name;
+  }
+  static ObjectType Gun(float y) {
+    return {.pos = {-9.6f, y, 0}, .rotation = {}, .type = GUN, .placementType = PLACEMENT_L_WALL};
+  }
+  static std::string RoomOf(std::vector<ObjectType> weapons) {
+    RoomData room;
+    room.m_objects = std::move(weapons);
+    return room.ToBytes();
+  }
+};
+
+TEST_F(Rooms, EachModeRebuildsItsOwnWalletAndLevels) {
+  StoreProgress([](GameData& data) {
+    data.m_damageRecordStory = 8050;
+    data.m_damageRecordDungeon = 16100;
+    data.m_damageRecordHand = 4025;
+    data.m_damageRecordMaster = 8050;
+    data.m_box1Destroyed = data.m_box3Destroyed = true;
+    data.m_dollars = 99999;
+    data.m_euros = 3;
+    data.m_eurosDungeon = 5;
+    data.m_upgrades[MINE] = 1;
+  });
+  // The sandbox keeps the dollars of the mode before.
+  const std::array<int, 4> cases[] = {{1, 1575, 3, 2}, {2, 1575, 0, 3},  {4, 3075, 5, 2},
+                                      {5, 2300, 0, 3}, {6, 16500, 0, 3}, {1, 1575, 3, 2}};
+  for (const auto& [mode, dollars, crystals, mineLevel] : cases) {
+    SCOPED_TRACE(mode);
+    Run(Format("mode {}", mode));
+    EXPECT_EQ(Number("dollars"), dollars);
+    EXPECT_EQ(Number("crystals"), crystals);
+    EXPECT_EQ(WeaponLevels::GetWeaponLevel(MINE), mineLevel);
+    Run("menu");
+  }
+}
+
+TEST_F(Rooms, ARestartAfterAStopGivesTheSameRoomAndWallet) {
+  StoreProgress([](GameData& data) { data.m_damageRecordStory = 8050; });
+  Run("mode 1\nplace 6 left -9.6 0\nplace 6 right 9.6 1\nplace 0 floor 5 -4.5");
+  const std::vector<ObjectType> built = StorePlacedWeapons();
+  ASSERT_EQ(built.size(), 3u);
+  Run("play\nseconds 3\nstop\nseconds 5");
+  const double dollars = Number("dollars");
+  EXPECT_EQ(dollars, 1575 + BaseAchievement::EarnedDollars(1) - 2 * GUN_COST - MINE_COST);
+
+  Restart();
+  Run("mode 1");
+  EXPECT_EQ(StorePlacedWeapons(), built);
+  EXPECT_EQ(Number("dollars"), dollars);
+}
+
+TEST_F(Rooms, WhatAPlayEarnsIsStillThereAfterARestart) {
+  Run("mode 1\nplace 0 floor 0 -4.5\nplay\nuntil hits.0 > 0\nseconds 8\nstop\nexpect record > 100");
+  const double dollars = Number("dollars");
+  Restart();
+  Run("mode 1");
+  EXPECT_EQ(Number("dollars"), dollars);
+  EXPECT_EQ(Text("weapons"), "[0]");
+}
+
+TEST_F(Rooms, LeavingKeepsTheRoomAsItWasBuiltAndTheRecord) {
+  Run("mode 6\nplace 0 floor 0 -4.5\nmenu\nmode 6");
+  const std::vector<ObjectType> built = StorePlacedWeapons();
+  ASSERT_EQ(built.size(), 1u);
+  Run("play\nuntil hits.0 > 0\nseconds 2");
+  Game::instance().StopPlay();
+  Run("menu\nmode 6\nexpect record > 0");
+  EXPECT_EQ(StorePlacedWeapons(), built);
+}
+
+TEST_F(Rooms, ANamedRoomIsSavedCostedLoadedAndDeleted) {
+  Run("mode 6\nplace 6 left -9.6 0\nplace 0 floor 5 -4.5");
+  EXPECT_FALSE(GameSave::SaveRoom("../Комната"));
+  ASSERT_TRUE(GameSave::SaveRoom("Комната"));
+  const fs::path file = DataFolder() / "Комната.sroom";
+  EXPECT_EQ(GameSave::GetRoomsList(), std::vector{file});
+  EXPECT_TRUE(ReadRecord<RoomData>(file).value().m_isLabSandMode);
+  EXPECT_EQ(GameSave::GetRoomCost(file), GUN_COST + MINE_COST);
+  EXPECT_EQ(std::ranges::count(GameSave::GetUsedWeapons(file), true), 2);
+  EXPECT_EQ(GameSave::GetUsedUpgrades(file).at(MINE), 2);
+  GameSave::ShareRoom("Комната", file, "");
+
+  const double dollars = Number("dollars");
+  Run("place 6 right 9.6 0");
+  EXPECT_TRUE(GameSave::LoadRoom(file));
+  EXPECT_EQ(Text("weapons"), "[6,0]");
+  EXPECT_EQ(Number("dollars"), dollars);
+
+  GameSave::DeleteRoom(file, GameSave::GetRoomPictureFileName("Комната"));
+  EXPECT_EQ(GameSave::GetRoomCost(file), 0);
+}
+
+TEST_F(Rooms, WhatIsUnknownUnsoundOrTooDearIsLeftOut) {
+  Run("mode 6");
+  EXPECT_TRUE(GameSave::LoadRoom(samples::Path("unknown-weapons.room")));
+  EXPECT_EQ(Text("weapons"), "[6]");
+
+  std::vector weapons(7, Gun(0));
+  weapons[0].pos.x = std::numeric_limits<float>::quiet_NaN();
+  weapons[1].rotationSpeed = std::numeric_limits<float>::infinity();
+  weapons[2].scale.y = 0;
+  weapons[3].placementType = 10;
+  weapons[4] = Gun(2);
+  weapons[5] = Gun(-2);
+  Run("money 400");
+  EXPECT_TRUE(GameSave::LoadRoom(Write("odd.room", RoomOf(weapons))));
+  Run("play\nseconds 1\nstop");
+  ASSERT_EQ(Text("weapons"), "[6,6]");
+  EXPECT_EQ(StorePlacedWeapons()[1].pos.y, -2);
+}
+
+TEST_F(Rooms, AnUnreadableRoomChangesNothingAndAnAutosaveIsKeptAside) {
+  Write("sandbox_save.ssvroom", "damaged");
+  Run("mode 2\nplace 6 left -9.6 0\nplay\nstop");
+  EXPECT_EQ(ReadFile(DataFolder() / "sandbox_save.ssvroom.damaged1"), "damaged");
+
+  const fs::path file = Write("cut.room", samples::Bytes("three-weapons.room").substr(0, 1500));
+  EXPECT_FALSE(GameSave::LoadRoom(file));
+  EXPECT_EQ(GameSave::GetRoomCost(file), -1);
+  EXPECT_EQ(Text("weapons"), "[6]");
+  EXPECT_FALSE(GameSave::IN_LOAD_GAME);
+}
+
+TEST_F(Rooms, AnOldVersionsRoomMovesIntoTheAutosave) {
+  Write("gameSave0182.gd", samples::Bytes("progress-old-version.gd"));
+  Restart();
+  Run("skip-tutorials\nmode 1");
+  EXPECT_EQ(Text("weapons"), "[6]");
+  EXPECT_EQ(Number("dollars"), 1575 + BaseAchievement::EarnedDollars(1) - GUN_COST);
+  Run("menu\nmode 1");
+  EXPECT_EQ(Text("weapons"), "[6]");
+  EXPECT_TRUE(GameSave::gameData().m_objects.empty());
+}
+
+TEST_F(Rooms, TheTrialSetIsPaidFor) {
+  Run("mode 6");
+  Game::instance().CreateSomeWeapons();
+  int cost = 0;
+  for (int id : {MINIGUN, MINIGUN, CROSSBOW, CROSSBOW, BLOCK}) {
+    if (WeaponTable::IsPlaceable(id)) cost += PlacementGrid::GetCost(id);
+  }
+  EXPECT_EQ(Number("dollars"), 15000 - cost);
+}
+
+}  // namespace
+}  // namespace zorvath
