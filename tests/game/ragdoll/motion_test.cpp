@@ -102,8 +102,8 @@ TEST_F(DummyMotion, HoldsAreCounted) {
 
 TEST_F(DummyMotion, StandsInTheHandModeUntilItIsHit) {
   Drop(GameMode::M_HAND);
-  Dummy().UpdateStandPos({0, -2.5f});
-  Run("seconds 3\nexpect dummy.y > -3\nhit 1 1 6\nseconds 3\nexpect dummy.y < -3");
+  Dummy().UpdateStandPos({0, 1});
+  Run("seconds 3\nexpect dummy.y > 0.5\nhit 1 1 6\nseconds 3\nexpect dummy.y < -3");
 }
 
 TEST_F(DummyMotion, BreaksApartOnceAndAwayFromTheBlast) {
