@@ -20,7 +20,7 @@ void PriceTag::PlaceBy(const Rect& weapon) {
   const Rect& room = Game::GAME_AREA;
   const bool below = weapon.max.y + m_size.y > room.max.y;
   const float x = std::clamp(weapon.Centre().x, room.min.x + m_size.x / 2, room.max.x - m_size.x / 2);
-  const float y = below ? weapon.min.y - m_size.y / 2 : weapon.max.y + m_size.y / 2;
+  const float y = below ? weapon.min.y - m_size.y / 2 : std::max(weapon.max.y, room.min.y) + m_size.y / 2;
   object().SetPosition({x, y});
   m_plate->SetLocalScale({1, below ? -1 : 1});
 }
