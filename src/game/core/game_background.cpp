@@ -14,7 +14,7 @@ constexpr Vec2 DESERT_BACKDROP_POSITION{0, -0.34f};
 REGISTER_COMPONENT(GameBackground);
 
 void GameBackground::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_normal, m_black, m_room, m_door, m_labDress, m_dungeonDress);
+  DECLARE_FIELDS(fields, m_normal, m_black, m_spotlight, m_room, m_door, m_labDress, m_dungeonDress);
 }
 
 void GameBackground::OnCreate() {
@@ -32,7 +32,10 @@ void GameBackground::ShowBlack(bool black) {
   m_normal->SetActive(!black);
 }
 
-void GameBackground::SetBlackTint(Color tint) { m_black->Get<Sprite>().SetColor(tint); }
+void GameBackground::SetBlackTint(Color tint) {
+  m_black->Get<Sprite>().SetColor(tint);
+  m_spotlight->SetAlpha(1 - std::max({tint.r, tint.g, tint.b}));
+}
 
 Object& GameBackground::ShowDestroyerModeBack(const Template& backdrop) {
   HideDestroyerModeBack();

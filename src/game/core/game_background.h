@@ -5,6 +5,7 @@
 namespace zorvath {
 
 class BackgroundDoor;
+class Sprite;
 
 // Dresses the room for the mode, as the lab or the dungeon, and swaps it for black during a finishing scene.
 class GameBackground : public Component, public Single<GameBackground> {
@@ -29,6 +30,7 @@ class GameBackground : public Component, public Single<GameBackground> {
   void ShowBlack(bool black);
 
   Ref<Object> m_normal, m_black, m_room;
+  Ref<Sprite> m_spotlight;
   Ref<BackgroundDoor> m_door;
   // What is shown only in that setting.
   std::vector<Ref<Object>> m_labDress, m_dungeonDress;
