@@ -26,8 +26,8 @@ struct Tier {
 };
 
 constexpr Tier TIERS[] = {
-    {3200, "combo_5", 0.1f, Color::Hex(0xff8ad8)}, {2400, "combo_4", 0.1f, Color::Hex(0x4fe3f0)},
-    {1600, "combo_3", 0.1f, Color::Hex(0xb2f094)}, {800, "combo_2", 0.15f, Color::Hex(0xffe066)},
+    {3200, "combo_5", 0.1f, Color::Hex(0xffe3f6)}, {2400, "combo_4", 0.1f, Color::Hex(0xa5f3ff)},
+    {1600, "combo_3", 0.1f, Color::Hex(0xb2f094)}, {800, "combo_2", 0.15f, Color::Hex(0xfff3b0)},
     {400, "combo_1", 0.3f, Color::Hex(0xffffff)},
 };
 
@@ -52,7 +52,8 @@ void Combo::UpdateDamage(float damage) {
 }
 
 void Combo::Update() {
-  if (m_tally.visible) {
+  // Hits land before this step, and a banner gets its life with its first text, after it.
+  if (m_tally.shownTotal > 0 || m_tally.shownBolts > 0) {
     m_tally.life -= Time::Delta();
     m_tally.closing |= m_tally.life < 0;
     if (m_tally.closing) m_tally.closingTime += Time::Delta();
@@ -77,9 +78,8 @@ void Combo::Reset() {
   m_anim->SetBool("visible", false);
 }
 
-// A combo that has just opened lives at least until its text has been written.
 void Combo::Show() {
-  if (!std::exchange(m_tally.visible, true)) m_tally.life = m_tally.total > 0 ? Time::Delta() : 0;
+  m_tally.visible = true;
   m_anim->SetBool("visible", true);
 }
 
@@ -99,7 +99,8 @@ void Combo::WriteTexts() {
 
 void Combo::PlaceBeside(Vec2 worldPoint) {
   const Vec2 corner = Canvas::SIZE / 2.f;
-  const Rect room{-corner, {corner.x - m_text->Size().x - EDGE_GAP, HIGHEST}};
+  const float reach = m_text->object().Parent()->LocalPosition().x + m_text->Box().max.x;
+  const Rect room{-corner, {corner.x - reach - EDGE_GAP, HIGHEST}};
   object().SetLocalPosition(room.Clamp(Canvas::FromWorld(worldPoint)));
 }
 

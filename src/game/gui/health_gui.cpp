@@ -66,7 +66,10 @@ void HealthGUI::HideWeaponsBar() {
   m_locked.clear();
 }
 
-void HealthGUI::Init(Ragdoll& ragdoll) { m_ragdoll = ragdoll; }
+void HealthGUI::Init(Ragdoll& ragdoll) {
+  m_ragdoll = ragdoll;
+  UpdateRecordPos();
+}
 
 void HealthGUI::Update() {
   if (!m_ragdoll) return;
@@ -91,9 +94,7 @@ void HealthGUI::SetRecordDamage(int val, bool addNewWeaponBlink, bool fromLoadGa
   if (!GameMode::GetInSandbox()) CheckOpenedWeapons(share * Width(), /*addOpenAnimation=*/false, addNewWeaponBlink);
 }
 
-void HealthGUI::UpdateRecordPos() {
-  if (m_ragdoll) MoveRecordLine(ShareOfHealth(m_damageRecord));
-}
+void HealthGUI::UpdateRecordPos() { MoveRecordLine(ShareOfHealth(m_damageRecord)); }
 
 void HealthGUI::SettleRecord() {
   GameMode::UpdateDamageRecord(static_cast<int>(m_damageVal));

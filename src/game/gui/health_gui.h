@@ -24,15 +24,13 @@ class HealthGUI : public Component {
   void StartInit();
   void Update() override;
 
-  // Follows this dummy until Stop.
+  // Follows this dummy, whose health is set up, until Stop.
   void Init(Ragdoll& ragdoll);
   // Settles the record and empties the bar.
   void Stop();
 
   // Takes a stored record, and unlocks everything below it without notes.
   void SetRecordDamage(int val, bool addNewWeaponBlink, bool fromLoadGame);
-  // Moves the record line to where the record lies within the current dummy's health.
-  void UpdateRecordPos();
   int GetRecordDamage() const { return static_cast<int>(m_damageRecord); }
   int GetMaxDamage() const { return static_cast<int>(std::max(m_damageRecord, m_damageVal)); }
 
@@ -44,6 +42,7 @@ class HealthGUI : public Component {
   float ShareOfHealth(float damage) const;
   void SetPrc(float prc, float recordPrc);
   void MoveRecordLine(float share);
+  void UpdateRecordPos();
   void SettleRecord();
   void CheckOpenedWeapons(float x, bool addOpenAnimation, bool addNewWeaponBlink);
 

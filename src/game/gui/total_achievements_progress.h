@@ -6,7 +6,7 @@ namespace zorvath {
 
 class Image;
 
-// The thin line along the top of the screen that shows how many of the mode's achievements are done. It also hands out
+// The thin line under the damage bar that shows how many of the mode's achievements are done. It also hands out
 // what its milestones earn: the platform's awards, and the closing scene at the end.
 class TotalAchievementsProgress : public Component {
  public:

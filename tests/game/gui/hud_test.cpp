@@ -1,0 +1,243 @@
+#include "engine/animation/animator.h"
+#include "engine/platform/settings.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/achievements/gui_achievement.h"
+#include "game/core/game.h"
+#include "game/core/game_save.h"
+#include "game/grid/building_gui.h"
+#include "game/grid/placement_grid.h"
+#include "game/grid/weapon_button.h"
+#include "game/gui/combo.h"
+#include "game/gui/damage_gui.h"
+#include "game/gui/damages_manager.h"
+#include "game/gui/gui_manager.h"
+#include "game/gui/health_gui.h"
+#include "game/gui/speed_game_gui.h"
+#include "game/gui/total_achievements_progress.h"
+#include "game/gui/weapon_unlock_icon.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+class Hud : public PlayTest {
+ protected:
+  Hud() { Run("skip-tutorials"); }
+
+  static Object& At(std::string_view path) { return GUIManager::instance().Child(path); }
+  static const std::string& TextAt(std::string_view path) { return At(path).Get<zorvath::Text>().GetText(); }
+  static bool IsComboShown() { return At("combo").Get<Animator>().GetBool("visible"); }
+
+  // Hurts the dummy where it waits in the door, so that no fall adds to it.
+  void HurtUpTo(float total) {
+    Ragdoll& dummy = *Game::instance().GetRagdoll();
+    for (PartType part : {T_LEG_L_0, T_LEG_R_0, T_ARM_L_0, T_ARM_R_0, T_LEG_L_1, T_LEG_R_1, T_HEAD}) {
+      const float damage = std::min(total - dummy.GetTotalDamage(), dummy.HealthOf({part}).current - 50);
+      if (damage > 0) dummy.DealDamage(part, damage, GUN);
+    }
+    ASSERT_EQ(dummy.GetTotalDamage(), total);
+    RunFrames(1);
+  }
+  void NextDummy() {
+    Game::instance().RecreateRagdoll();
+    RunUntil([] { return Game::instance().GetRagdoll() != nullptr; }, "the next dummy");
+  }
+};
+
+TEST_F(Hud, ARecordIsPaidOnceAndNeverAgain) {
+  Run("mode 1");
+  HurtUpTo(8050);
+  const double before = Number("dollars");
+  GUIManager::instance().GetHealthGUI().Stop();
+  EXPECT_EQ(TextAt("HealthGUI_mobile/record/flag/bg/bonus"), "+ $1500");
+  EXPECT_EQ(Number("dollars"), before + 1500);
+  EXPECT_EQ(At("HealthGUI_mobile/damage_record").LocalPosition().x, 870);
+
+  Run("menu\nmode 1\nexpect record == 8050");
+  HurtUpTo(8050);
+  const double again = Number("dollars");
+  GUIManager::instance().GetHealthGUI().Stop();
+  EXPECT_EQ(Number("dollars"), again);
+}
+
+TEST_F(Hud, TheSandboxKeepsARecordButHasNoMoneyNorUpgrades) {
+  Run("mode 2");
+  HurtUpTo(900);
+  NextDummy();
+  Run("expect record == 900");
+  EXPECT_EQ(TextAt("HealthGUI_mobile/record/flag/bg/bonus"), "");
+  EXPECT_EQ(TextAt("BaseGUI_mobile/money/Text"), "$99999");
+  EXPECT_FALSE(At("BaseGUI_mobile/upgrades").IsActive());
+}
+
+TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
+  Run("mode 1");
+  const Unlock first = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>().at(0)->unlock();
+  const auto notes = [] { return At("HealthGUI_mobile/notes/new_weapons").Children().size(); };
+  HurtUpTo(static_cast<float>(first.damage - 10));
+  EXPECT_FALSE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
+
+  HurtUpTo(static_cast<float>(first.damage + 10));
+  EXPECT_TRUE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
+  EXPECT_TRUE(BuildingGUI::instance().BlinksAsNew(first.weapon));
+  EXPECT_EQ(notes(), 1u);
+  RunSeconds(3.5f);
+  EXPECT_EQ(notes(), 0u);
+
+  Run("menu\nmode 1");
+  EXPECT_TRUE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
+  EXPECT_FALSE(BuildingGUI::instance().BlinksAsNew(first.weapon));
+  EXPECT_EQ(notes(), 0u);
+}
+
+TEST_F(Hud, EveryWeaponOfAStoryCanBeUnlocked) {
+  for (int mode : {1, 4}) {
+    Run(Format("mode {}", mode));
+    GUIManager::instance().GetHealthGUI().SetRecordDamage(16100, false, true);
+    for (int tab = 0; tab < BuildingGUI::instance().TabCount(); ++tab) {
+      BuildingGUI::instance().ShowTab(tab);
+      for (WeaponButton* button : BuildingGUI::instance().Buttons())
+        EXPECT_TRUE(BuildingGUI::instance().IsWeaponOpened(button->weaponId())) << button->object().Path();
+    }
+    Run("menu");
+  }
+}
+
+TEST_F(Hud, TheLastAchievementEndsTheModeButALoadDoesNot) {
+  Run("mode 1");
+  for (int slot = 0; slot < LAB_SLOTS.count; ++slot) GameSave::CompleteAchievement(slot);
+  auto& progress = GUIManager::instance().GetAchievementProgress();
+  const double objects = Number("objects");
+  progress.UpdateProgress(false);
+  EXPECT_EQ(progress.GetPrc(), 1);
+  EXPECT_EQ(Number("objects"), objects);
+  progress.UpdateProgress(true);
+  EXPECT_GT(Number("objects"), objects);
+}
+
+TEST_F(Hud, ATabletHasAFourthCard) {
+  for (auto [tablet, cards] : {std::pair{0, 3u}, {1, 4u}}) {
+    Settings::instance().SetInt("tablet", tablet);
+    Run("mode 1");
+    EXPECT_EQ(At(".").GetAllBelow<GUIAchievement>().size(), cards);
+    Run("menu");
+  }
+}
+
+TEST_F(Hud, AComboNeedsABurstAndCountsItsFirstHitTwice) {
+  Run("mode 2");
+  Combo& combo = Combo::instance();
+  combo.UpdateDamage(300);
+  RunSeconds(0.6f);
+  combo.UpdateDamage(300);
+  EXPECT_FALSE(IsComboShown());
+
+  combo.Reset();
+  combo.UpdateDamage(250);
+  combo.UpdateDamage(200);
+  RunFrames(5);
+  EXPECT_EQ(TextAt("combo/banner/Text"), "650 OUCH!");
+  combo.UpdateDamage(951);
+  RunFrames(6);
+  combo.UpdateDamage(5000);
+  RunFrames(1);
+  EXPECT_EQ(TextAt("combo/banner/Text"), "1601 SPLINTERS!") << "a closing combo counts nothing";
+  RunSeconds(2.6f);
+  EXPECT_FALSE(IsComboShown());
+
+  for (int bolt = 0; bolt < 5; ++bolt) combo.AddBolt();
+  combo.UpdateDamage(10);
+  RunFrames(1);
+  EXPECT_TRUE(IsComboShown());
+  EXPECT_EQ(TextAt("combo/banner/Text") + TextAt("combo/banner/boltText"), "5 BOLTS!");
+}
+
+TEST_F(Hud, TheSpeedEasesAndAPauseHoldsUntilPlay) {
+  Run(R"(mode 2
+         key 4
+         play
+         seconds 1
+         expect speed == 1
+         click button0
+         until speed == 0.25 within 2
+         key space
+         until speed == 0 within 2
+         click button3
+         seconds 1
+         expect speed == 0
+         click playButton
+         frames 1
+         expect speed < 0.1
+         until speed == 2 within 2
+         menu
+         mode 2
+         play
+         seconds 1
+         expect speed == 1)");
+  EXPECT_FALSE(At("SpeedGameGUI_mobile/controls/button2").Get<Button>().IsInteractable());
+}
+
+TEST_F(Hud, ARunningEaseDoesNotRestartAGameThatWasStopped) {
+  Run("mode 2\nplay\nkey 1");
+  ASSERT_NE(SpeedGameGUI::instance().currentSpeed(), 0.25f);
+  Game::instance().SetSpeed(0);
+  Run("key 4\nseconds 1\nexpect speed == 0");
+}
+
+TEST_F(Hud, TheDamageScreenKeepsTheLastDummysWoundsAndFacesThePlayer) {
+  Run("mode 1");
+  Game::instance().GetRagdoll()->GetPartByType(T_ARM_R_0)->TakeDamage(900.5f, GUN, nullptr);
+  RunFrames(1);
+  NextDummy();
+  Run("click b_RagdollDamage\nexpect screen == DAMAGE");
+  EXPECT_EQ(TextAt("DamageGUI/panel/log_stats/l_hand_0_stats/gauge/value"), "399/1300");
+  EXPECT_EQ(At("DamageGUI/panel/dummy_log/hand_l_0").Get<Image>().GetImage().Name(), "limb_2");
+  EXPECT_EQ(TextAt("DamageGUI/panel/record/record_val"), "900");
+
+  for (auto [life, level] : {std::pair{1500.f, 0}, {1001.f, 0}, {500.f, 2}, {1.f, 2}, {0.f, 3}})
+    EXPECT_EQ(DamageStat::DamageLevel(life, 1500), level) << life;
+  EXPECT_EQ(DamageStat::DamageLevel(0, 0), 0);
+}
+
+TEST_F(Hud, TheLabsTutorialHoldsTheGridOnlyWhereItIsShown) {
+  for (auto [mode, stageAfter, deaf] : {std::tuple{1, 7, true}, {2, 5, false}, {5, 5, false}}) {
+    Run(Format("mode {}", mode));
+    GameSave::SetTutorialProgress2(5);
+    GUIManager::instance().ShowDamageGUI();
+    GUIManager::instance().HideDamageGUI(true, false);
+    EXPECT_EQ(GameSave::GetTutorialProgress(), stageAfter) << "mode " << mode;
+    EXPECT_EQ(PlacementGrid::instance().ignoreSelection(), deaf) << "mode " << mode;
+    GameSave::SetTutorialProgress2(10);
+    Run("menu");
+  }
+}
+
+TEST_F(Hud, ADamageNumberRisesAndGoesAfterASecond) {
+  Run("mode 2");
+  DamagesManager::instance().AddDamage({2, 0}, 12.9f);
+  const auto numbers = DamagesManager::instance().object().GetAllBelow<WorldText>();
+  const auto shown = std::ranges::find_if(numbers, &WorldText::IsLive);
+  ASSERT_NE(shown, numbers.end());
+  EXPECT_EQ((*shown)->GetText(), "12");
+  RunSeconds(0.5f);
+  EXPECT_NEAR((*shown)->Position().y, 1.43f, 0.05f);
+  RunSeconds(0.6f);
+  EXPECT_FALSE((*shown)->IsLive());
+}
+
+TEST_F(Hud, EveryTextFitsItsBox) {
+  Run("mode 1\nmoney 99999");
+  HurtUpTo(8050);
+  NextDummy();
+  for (const char* path : {"DamageGUI", "IngameGUI_mobile"}) At(path).SetActive(true);
+  for (const zorvath::Text* text : At(".").GetAllBelow<zorvath::Text>())
+    EXPECT_TRUE(text->Shaped().fits && text->Shaped().hasAllGlyphs) << text->object().Path();
+}
+
+}  // namespace
+}  // namespace zorvath
