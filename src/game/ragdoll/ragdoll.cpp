@@ -4,6 +4,7 @@
 #include "engine/text/world_text.h"
 #include "game/core/game_mode.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/grid/base_weapon.h"
 #include "game/gui/skins/skin_switcher.h"
 #include "game/ragdoll/ragdoll_achievements.h"
 #include "game/ragdoll/ragdoll_number.h"
@@ -68,10 +69,12 @@ void Ragdoll::Update() {
 }
 
 void Ragdoll::OnDestroy() {
-  // A mine that is stuck to a part belongs to the room.
+  // A weapon that is stuck to a part, as a mine is, belongs to the room.
   for (const auto& part : m_arrPartOfRagdoll) {
     if (!part) continue;
-    while (Object* mine = part->object().FindChild("mine(Clone)")) mine->SetParent(nullptr);
+    for (Object* child : std::vector(part->object().Children())) {
+      if (child->TryGet<BaseWeapon>()) child->SetParent(nullptr);
+    }
   }
 }
 
