@@ -1,9 +1,18 @@
 #include "dummy_test.h"
+#include "engine/content/content.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "game/ragdoll/weapon_traits.h"
 
 namespace zorvath {
 namespace {
+
+class TestPatch : public Component, public WebPatch {
+ public:
+  void Init(RagdollPart& part) override { part.m_connectedToWallByWeb = true; }
+};
+REGISTER_COMPONENT(TestPatch);
 
 class DummyEffects : public DummyTest {
  protected:
@@ -120,6 +129,20 @@ TEST_F(DummyEffects, AWebGrowsHoldsAndWearsOffUnlessASceneKeepsIt) {
   RunSeconds(4.4f);
   EXPECT_FALSE(head.m_inWeb);
   EXPECT_EQ(head.Child("web").Get<Sprite>().Alpha(), 0);
+}
+
+TEST_F(DummyEffects, AWebbedPartSticksToTheFloorOnce) {
+  Drop();
+  Content::instance().Define("patch.yaml", "TestPatch: {}");
+  Fields fields;
+  Dummy().Declare(fields);
+  *fields.Find("m_webOnWall")->As<Template>() = Template("patch");
+  Part(T_LEG_L_1).m_inWeb = true;
+  RunSeconds(3);
+
+  const auto& objects = World::instance().Objects();
+  EXPECT_EQ(std::ranges::count(objects, "patch(Clone)", &Object::Name), 1);
+  EXPECT_NEAR(Object::Named("patch(Clone)").Angle(), 90, 1);
 }
 
 }  // namespace
