@@ -98,6 +98,34 @@ TEST_F(Cameras, TheDesertViewFollowsAFlyingDummyAndComesHome) {
   EXPECT_EQ(Camera::Main().Position(), Vec2(0, -0.4f));
 }
 
+TEST_F(Cameras, AFinishingSceneCanGlideTheViewOntoTheDummy) {
+  Run("mode 2\nplay");
+  MainCamera::instance().SetNeedUpdatePosInFunality(true);
+  HoldDummyAt({6, 1}, 3);
+  EXPECT_LT(Camera::Main().Position().x, 3);
+  HoldDummyAt({6, 1}, 30);
+  EXPECT_LT(Distance(Camera::Main().Position(), {6, 1}), 0.6f);
+}
+
+TEST_F(Cameras, AHeldWeaponIsOutlinedInThePoseThatItPrepares) {
+  struct Held : Component, Outlined {
+    Object* outlineObj() const override { return &Child("square"); }
+    void ConfigOutline() override { outlineObj()->Move({0, -2}); }
+    void ResetOutline() override { outlineObj()->Move({0, 2}); }
+  };
+  Run("mode 2");
+  Object& weapon = Object::Create("weapon");
+  weapon.Add<Held>();
+  Object& silhouette = Square({6, 1}, {}, "hide_weapon", "FX");
+  silhouette.SetParent(&weapon);
+  silhouette.SetActive(false);
+
+  Outline::instance().ShowHandModeObj(weapon, false);
+  EXPECT_GT(PixelAt({6.53f, -1}).g, 235);
+  EXPECT_TRUE(silhouette.IsActive());
+  EXPECT_EQ(silhouette.Position(), Vec2(6, 1));
+}
+
 TEST_F(Cameras, AFinishingSceneHidesTheRoomAndItsWeapons) {
   Run("mode 2");
   constexpr Vec2 CORNER{-8.8f, 3.3f};
