@@ -23,7 +23,7 @@ struct RayHit {
 // The simulation as a whole: gravity, which layers meet, and what lies where. See body.h, collider.h and joint.h.
 class Physics : public Single<Physics> {
  public:
-  static constexpr Vec2 DEFAULT_GRAVITY{0, -9.81f};
+  static constexpr Vec2 DEFAULT_GRAVITY{0, -9.8f};
 
   // Needs the content and the layers' names.
   Physics();

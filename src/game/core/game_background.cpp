@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/background_door.h"
 #include "game/core/game_mode.h"
+#include "game/fatalities/fatality_counter.h"
 
 namespace zorvath {
 namespace {
@@ -15,12 +16,19 @@ REGISTER_COMPONENT(GameBackground);
 
 void GameBackground::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_normal, m_black, m_spotlight, m_room, m_door, m_labDress, m_dungeonDress);
+  DECLARE_FIELDS(fields, m_labCounter, m_dungeonCounter, m_masterCounter);
 }
 
 void GameBackground::OnCreate() {
   ShowNormal();
   for (const Ref<Object>& piece : m_labDress) piece->SetActive(!GameMode::IsDungeonMode());
   for (const Ref<Object>& piece : m_dungeonDress) piece->SetActive(GameMode::IsDungeonMode());
+  m_labCounter->object().SetActive(!GameMode::IsDungeonMode());
+  m_dungeonCounter->object().SetActive(GameMode::GetGameMode() != GameMode::M_LAB_STORY);
+}
+
+void GameBackground::UpdateFatalityCounters() {
+  for (const Ref<FatalityCounter>& board : {m_labCounter, m_dungeonCounter, m_masterCounter}) board->UpdateStats();
 }
 
 void GameBackground::OpenDoors() { m_door->Open(); }

@@ -5,6 +5,7 @@
 namespace zorvath {
 
 class BackgroundDoor;
+class FatalityCounter;
 class Sprite;
 
 // Dresses the room for the mode, as the lab or the dungeon, and swaps it for black during a finishing scene.
@@ -23,6 +24,8 @@ class GameBackground : public Component, public Single<GameBackground> {
   Object& ShowDestroyerModeBack(const Template& backdrop);
   void HideDestroyerModeBack();
 
+  void UpdateFatalityCounters();
+
   void Declare(Fields& fields) override;
   void OnCreate() override;
 
@@ -34,6 +37,7 @@ class GameBackground : public Component, public Single<GameBackground> {
   Ref<BackgroundDoor> m_door;
   // What is shown only in that setting.
   std::vector<Ref<Object>> m_labDress, m_dungeonDress;
+  Ref<FatalityCounter> m_labCounter, m_dungeonCounter, m_masterCounter;
   Ref<Object> m_destroyerBack;
 };
 

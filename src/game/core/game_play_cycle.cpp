@@ -14,6 +14,7 @@
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/wall_manager.h"
@@ -42,6 +43,7 @@ constexpr int RATING_PROMPTS_BEFORE_COMPLETION = 2;
 // The marks and the effects that a play has left in the room.
 void ClearTracesOfPlay() {
   DecalManager::instance().DestroyAllBlood();
+  FatalityManager::instance().DestroyCurrFatality();
   MaskManager::instance().SetOn(false);
   WeaponsHideManager::instance().DestroyAllHiders();
   DamagesManager::instance().DestroyAllDamages();

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "game/core/player_money.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 
@@ -19,6 +20,7 @@ constexpr std::size_t CHEAT_MAX_SIZE = 15;
 constexpr Word WORDS[] = {
     {"plumtarsek", [] { PlayerMoney::IncEuros(50); }},
     {"quaxbrindlepo", [] { PlayerMoney::IncDollars(25000); }},
+    {"wostrapen", FatalityManager::AttackRagdoll},
     {"brazenhoput", [] {}},
 };
 

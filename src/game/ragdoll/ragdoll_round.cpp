@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "game/core/game.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/grid/weapon_type.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_achievements.h"
@@ -47,10 +48,11 @@ void Ragdoll::CheckRoundEnd() {
 
 bool Ragdoll::Only3PartsLeft() const { return GetPartsOfRagdoll(false).size() <= std::size(TRUNK); }
 
-void Ragdoll::TurnOnFatality([[maybe_unused]] int weaponType, [[maybe_unused]] Object* weap) {
+void Ragdoll::TurnOnFatality(int weaponType, Object* weap) {
   if (std::exchange(m_inFatality, true)) return;
   if (Only3PartsLeft()) {
     m_fireFatalityBurnList = GetPartsOfRagdoll(false);
+    FatalityManager::instance().Create(weaponType, weap);
   }
   m_arrNotDeadPartOfRagdoll.clear();
 }

@@ -1,0 +1,196 @@
+#include "game/fatalities/fatality_manager.h"
+
+#include "engine/content/content.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "game/achievements/hooks.h"
+#include "game/core/clear_screen.h"
+#include "game/core/game.h"
+#include "game/core/game_background.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_save.h"
+#include "game/core/save/game_data.h"
+#include "game/fatalities/fatality_achievements.h"
+#include "game/fatalities/fatality_scene.h"
+#include "game/grid/grid_element.h"
+#include "game/grid/placement_grid.h"
+#include "game/gui/gui_manager.h"
+#include "game/gui/speed_game_gui.h"
+#include "game/ragdoll/camera/main_camera.h"
+#include "game/ragdoll/ragdoll_damage_checker.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
+
+namespace zorvath {
+namespace {
+
+constexpr int FIRST_KILL_PLATFORM_ACHIEVEMENT = 30;
+// The first kill after the rating prompt was shown is the occasion for the second.
+constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
+
+// In the order of DamageType.
+constexpr std::array CATEGORY_SCENES{CUPCAKEALITY, COLDWEAPONALITY, ELEMENTALITY,
+                                     FIREGUNALITY, EXPLOSIONALITY,  FUNALITY};
+
+constexpr std::array LIMBS_AND_HEAD{T_ARM_L_0, T_ARM_L_1, T_ARM_R_0, T_ARM_R_1, T_LEG_L_0,
+                                    T_LEG_L_1, T_LEG_R_0, T_LEG_R_1, T_HEAD};
+constexpr std::array TRUNK{T_BODY_0, T_BODY_1, T_BODY_2};
+
+void TakeShareOfHealth(std::span<const PartType> parts, float share, WeaponType weaponType) {
+  const Ragdoll* ragdoll = Game::TryInstance() ? Game::instance().GetRagdoll() : nullptr;
+  if (!ragdoll) return;
+  for (const int type : parts) {
+    RagdollPart& part = *ragdoll->GetPartByType(type);
+    part.TakeDamage(part.GetCurrHealth() * share, weaponType);
+  }
+}
+
+// During a scene the weapons are hidden, and nothing may bump into them.
+void SetWeaponsSolid(bool solid) {
+  for (const char* layer : {"weapon", "bullet", "flying_axe"}) Physics::SetLayersCollide("ragdoll", layer, solid);
+  Physics::SetLayersCollide("Default", "weapon", solid);
+}
+
+void PhysicsLayersFatalityMode() {
+  SetWeaponsSolid(false);
+  Physics::SetLayersCollide("fatality", "weapon", false);
+}
+
+void PhysicsLayersNormalMode() { SetWeaponsSolid(true); }
+
+// These weapons stay as the kill left them, because their scenes go on from there. So does anything that is not placed.
+bool KeepsItsPose(const Object& weapon) {
+  const auto* element = weapon.TryGet<GridElement>();
+  constexpr std::array KEPT{GUN, GRAVITY, SPEAR, M_CENTER_SPEAR};
+  return !element || std::ranges::count(KEPT, element->GetWeaponType()) > 0;
+}
+
+void StillTheRoom(const Object* weap) {
+  PlacementGrid& grid = PlacementGrid::instance();
+  grid.AllWeaponsBuildingMode(weap && KeepsItsPose(*weap) ? weap : nullptr);
+  grid.AllWeaponsFatalityWaitMode();
+  Game::instance().ReduceZeroG();
+  MainCamera::instance().FatalityMode();
+  ClearScreen::instance().GetClearCam().FatalityMode();
+}
+
+void CountKill(int type, const Object* weap) {
+  const GridElement* block = PlacementGrid::instance().GetBlock();
+  if (weap && block && weap->Parent() == &block->object()) Achievement35::Progress();
+  GameSave::OpenSteamAchievement(FIRST_KILL_PLATFORM_ACHIEVEMENT);
+  Achievement129::Progress();
+  GameSave::IncFatalityCounter(FatalityManager::Fold(type));
+}
+
+void UnlockModes() {
+  if (GameMode::GetInSandbox() || GameMode::IsHandMode()) return;
+  if (GameMode::GetGameMode() == GameMode::M_LAB_STORY) GameSave::SetLabDummyDestroyed(true);
+  if (GameMode::IsDungeonMode()) GameSave::SetDungeonDummyDestroyed(true);
+  GameSave::OpenSandbox();
+  GameSave::OpenDesertMode();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FatalityManager);
+
+int FatalityManager::Fold(int weaponType) {
+  switch (weaponType) {
+    case SPRING_L:
+    case SPRING_R: return SPRING;
+    case M_SPRING_L:
+    case M_SPRING_R: return M_SPRING;
+    case PERIODIC_FIRE: return FIREGUN;
+    case PERIODIC_SHOCK: return LIGHTNING;
+    case PERIODIC_ACID: return ACID;
+    case PERIODIC_ICE: return ICEGUN;
+    default: return weaponType;
+  }
+}
+
+int FatalityManager::currentFatalityType() { return TryInstance() ? instance().m_currFatalityType : UNKNOWN_WEAPON; }
+
+void FatalityManager::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_file); }
+
+void FatalityManager::OnFieldsChanged() {
+  Content& content = Content::instance();
+  for (const auto& [id, scene] : content.Load(content.Resolve(m_file, m_file.Text())).Entries()) {
+    if (scene) m_scenes.at(Fields::Read<WeaponType>(scene.MakeScalar(id))) = Fields::Read<Template>(scene);
+  }
+}
+
+void FatalityManager::Create(int type, Object* weap) {
+  if (GameMode::IsDesertMode()) return;
+  Game::SetState(GameState::pre_fatality);
+  m_beginning = Launch(Begin(type, weap, 0));
+  if (GameMode::IsHandMode()) Achievement322::Complete();
+}
+
+Sequence FatalityManager::Begin(int type, Ref<Object> weap, float delay) {
+  GameData& progress = GameSave::gameData();
+  if (progress.m_appRatingShown == RATING_PROMPTS_BEFORE_A_KILL) progress.m_showRatingAfterStops = 1;
+  GravityManager::instance().ChangeGravity(GravityDirection::DOWN, false);
+  co_await Seconds(delay);
+  // The player has pressed stop meanwhile.
+  if (Game::state() != GameState::pre_fatality) co_return;
+
+  SpeedGameGUI::ResetSpeed();
+  GUIManager::instance().HideSpeedGameGUI(false);
+  Game::instance().GetRagdoll()->RemoveNotBaseJoints();
+  Game::SetState(GameState::fatality);
+  m_currFatalityType = type;
+  StillTheRoom(weap.get());
+  CountKill(type, weap.get());
+
+  if (RagdollDamageChecker::IsCurrentDamageTypeRecorded()) {
+    CreateScene(CATEGORY_SCENES[static_cast<std::size_t>(RagdollDamageChecker::GetDamageType())], nullptr);
+  } else {
+    CreateScene(type, weap.get());
+    ReportFatalityAchievement(Fold(type));
+  }
+  GameBackground::instance().UpdateFatalityCounters();
+  PhysicsLayersFatalityMode();
+}
+
+void FatalityManager::CreateScene(int id, Object* weap) {
+  m_sceneId = id;
+  if (id < 0 || id >= TOTAL_WEAPONS || !m_scenes[Fold(id)]) return;
+  m_currFatality = m_scenes[Fold(id)].Instantiate(&object());
+  auto& scene = m_currFatality->Get<FatalityScene>();
+  scene.Guarded([&] { scene.SetUp(weap); });
+}
+
+void FatalityManager::DestroyCurrFatality() {
+  m_beginning.Stop();
+  MainCamera::instance().NormalMode();
+  if (std::exchange(m_currFatality, nullptr)) UnlockModes();
+  // The scene and its loose props are switched off at once, so that no last step of theirs looks for the dummy.
+  for (Object* prop : std::vector(object().Children())) {
+    prop->SetActive(false);
+    prop->Destroy();
+  }
+  m_currFatalityType = m_sceneId = UNKNOWN_WEAPON;
+  Game::instance().SetSpeed(1);
+  PhysicsLayersNormalMode();
+}
+
+void FatalityManager::AttackRagdoll() {
+  TakeShareOfHealth(LIMBS_AND_HEAD, 1, MINE);
+  TakeShareOfHealth(TRUNK, 0.99f, MINE);
+}
+
+void FatalityManager::DestoryRagdoll() {
+  TakeShareOfHealth(LIMBS_AND_HEAD, 1, PERIODIC_FIRE);
+  TakeShareOfHealth(TRUNK, 1, PERIODIC_FIRE);
+}
+
+void FatalityManager::Update() {
+  Ragdoll* ragdoll = Game::instance().GetRagdoll();
+  if (ragdoll && m_currFatalityType == FIREGUN) ragdoll->StartBurn();
+  if (Input::instance().Pressed(Key::a) && Engine::instance().IsEnabled("developer")) AttackRagdoll();
+}
+
+// The player may leave the mode in the middle of a scene.
+void FatalityManager::OnDestroy() { PhysicsLayersNormalMode(); }
+
+}  // namespace zorvath

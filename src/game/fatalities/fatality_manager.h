@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "game/grid/weapon_type.h"
+
+namespace zorvath {
+
+// Turns the dummy's death into a finishing scene: stills the room, counts the kill, and creates the scene of the
+// killing weapon or of a completed damage category. It clears the stage again behind the wipe.
+class FatalityManager : public Component, public Single<FatalityManager> {
+ public:
+  // The id under which a kill is counted: a side variant or a lingering effect counts as its weapon.
+  static int Fold(int weaponType);
+  // The killing weapon's id as it was given, or UNKNOWN_WEAPON while no scene runs.
+  static int currentFatalityType();
+
+  // `weap` is the killing weapon's object, if there is one.
+  void Create(int type, Object* weap);
+  // Whether or not a scene runs.
+  void DestroyCurrFatality();
+
+  // Null for a weapon that has no scene.
+  Object* currentFatality() const { return m_currFatality.get(); }
+  // The killing weapon's id, or for a category's scene its own.
+  int SceneId() const { return m_sceneId; }
+
+  // For trying scenes out: leaves only the trunk, with a hundredth of its health; kills every part.
+  static void AttackRagdoll();
+  static void DestoryRagdoll();
+
+  void Declare(Fields& fields) override;
+  void OnFieldsChanged() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Sequence Begin(int type, Ref<Object> weap, float delay);
+  void CreateScene(int id, Object* weap);
+
+  Node m_file;
+  std::array<Template, TOTAL_WEAPONS> m_scenes;
+
+  Task m_beginning;
+  Ref<Object> m_currFatality;
+  int m_currFatalityType = UNKNOWN_WEAPON;
+  int m_sceneId = UNKNOWN_WEAPON;
+};
+
+}  // namespace zorvath

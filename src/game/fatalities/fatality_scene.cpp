@@ -1,0 +1,97 @@
+#include "game/fatalities/fatality_scene.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "game/core/game.h"
+#include "game/core/game_background.h"
+#include "game/core/game_save.h"
+#include "game/fatalities/fatality_manager.h"
+#include "game/fatalities/fatality_name.h"
+#include "game/fatalities/fatality_text.h"
+
+namespace zorvath {
+
+void FatalityScene::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_word, m_wordEnd, m_voice, m_trunkMass);
+  DECLARE_ACTIONS(fields, &FatalityScene::DropWord, &FatalityScene::Announce, &FatalityScene::BreakApart);
+  fields.AddAction("ShowWord", this, &FatalityScene::ShowWordAtCentre);
+  fields.AddAction("SetSpeed", this, &FatalityScene::SetSpeedAction);
+  fields.AddAction("Play", this, &FatalityScene::PlayAction);
+}
+
+void FatalityScene::Start() {
+  for (RagdollPart* part : Trunk()) part->rigidbody().SetMass(m_trunkMass);
+  Launch(Run());
+}
+
+Ragdoll& FatalityScene::ragdoll() {
+  Ragdoll* ragdoll = Game::instance().GetRagdoll();
+  if (!ragdoll) Fail("the scene has outlived its dummy");
+  return *ragdoll;
+}
+
+RagdollPart* FatalityScene::TrunkPartOf(const Collider& collider) {
+  auto* part = collider.TryGet<RagdollPart>();
+  return part && IsTrunkType(part->GetPartType()) ? part : nullptr;
+}
+
+void FatalityScene::HoldTrunk() {
+  for (RagdollPart* part : Trunk()) {
+    part->rigidbody().Stop();
+    part->rigidbody().SetKinematic(true);
+  }
+}
+
+void FatalityScene::ReleaseTrunk() {
+  for (RagdollPart* part : Trunk()) part->rigidbody().SetKinematic(false);
+}
+
+void FatalityScene::ScatterTrunk(float impulse) {
+  for (RagdollPart* part : Trunk()) part->SetImpuls(Direction(Random::Range(0, 360)) * impulse);
+}
+
+void FatalityScene::SetSpeed(float speed) {
+  if (Game::IsFatalityNow()) Game::instance().SetSpeed(speed);
+}
+
+Sequence FatalityScene::SlowMotion(float speed, float seconds) {
+  SetSpeed(speed);
+  co_await Seconds(seconds);
+  SetSpeed(1);
+}
+
+void FatalityScene::Play(FatalitySoundType sound, float volume) const {
+  FatalitySound::PlayFatalitySound(sound, Get<SoundSource>(), volume);
+}
+
+Object& FatalityScene::Spawn(const Template& prop, Vec2 position, float angle) {
+  Object& spawned = prop.InstantiateInactive(&FatalityManager::instance().object());
+  spawned.SetPose(position, angle);
+  // Effects that the room shares would not be drawn on their usual layer.
+  if (spawned.GetLayer() == Layer()) spawned.SetLayerOfSubtree("fatality");
+  spawned.SetActive(true);
+  return spawned;
+}
+
+Object& FatalityScene::ShowWord(Vec2 position) {
+  if (!m_shownWord) m_shownWord = Spawn(m_word, position);
+  return *m_shownWord;
+}
+
+FatalityText& FatalityScene::DropWord() {
+  if (!m_shownWord)
+    m_shownWord = FatalityText::Create(m_word, m_wordEnd, FatalityManager::instance().object()).object();
+  return m_shownWord->Get<FatalityText>();
+}
+
+void FatalityScene::Announce() {
+  FatalityName::PlayFatalityName(m_voice);
+  NoteAnnounced();
+}
+
+void FatalityScene::CountCategoryScene() {
+  GameSave::IncFatalityCounter(FatalityManager::instance().SceneId());
+  GameBackground::instance().UpdateFatalityCounters();
+}
+
+}  // namespace zorvath

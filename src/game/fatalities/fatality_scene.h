@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/body.h"
+#include "engine/scene/component.h"
+#include "game/core/sound/fatality_sound.h"
+#include "game/grid/weapon_type.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+
+namespace zorvath {
+
+class FatalityText;
+
+// The frame of every finishing scene: a joke in three beats (set-up, blow, title), told by one coroutine, Run.
+// Its template extends fatalities/scene. When it starts the room is dark and still, only the three pieces of the trunk
+// are left, and the camera shows little but the layer "fatality". It never ends by itself: the player's stop does that.
+class FatalityScene : public Component {
+ public:
+  // Called before Run with the killing weapon's object, which may be missing.
+  virtual void SetUp(Object* /*weapon*/) {}
+  bool HasAnnounced() const { return m_announced; }
+
+  // -- For the scene and its props
+
+  static Ragdoll& ragdoll();
+  // The chest, the belly and the hips.
+  static RagdollPart& body0() { return *ragdoll().GetPartByType(T_BODY_0); }
+  static RagdollPart& body1() { return *ragdoll().GetPartByType(T_BODY_1); }
+  static RagdollPart& body2() { return *ragdoll().GetPartByType(T_BODY_2); }
+  static std::array<RagdollPart*, 3> Trunk() { return {&body0(), &body1(), &body2()}; }
+  // The piece of the trunk that a collider belongs to, or null.
+  static RagdollPart* TrunkPartOf(const Collider& collider);
+  // Makes the trunk kinematic and stops it; or lets it fall again.
+  static void HoldTrunk();
+  static void ReleaseTrunk();
+  // Pushes each piece of the trunk in a random direction.
+  static void ScatterTrunk(float impulse);
+
+  // Does nothing once the player has pressed stop.
+  static void SetSpeed(float speed);
+  // For that many seconds of game time, and then back to 1.
+  static Sequence SlowMotion(float speed, float seconds);
+
+  // On the scene's own source, and on the one that all scenes share.
+  void Play(FatalitySoundType sound, float volume = 1) const;
+  static void PlayShared(FatalitySoundType sound) { FatalitySound::PlayFatalitySound(sound); }
+
+  // A prop that does not move with the scene's object, but goes when the scene does.
+  static Object& Spawn(const Template& prop, Vec2 position, float angle = 0);
+  // The scene's `m_word`: popped up in place, or flown down to `m_wordEnd`. Only the first call of either makes it.
+  Object& ShowWord(Vec2 position = {0, 0});
+  FatalityText& DropWord();
+  bool IsWordShown() const { return static_cast<bool>(m_shownWord); }
+  // Has the announcer say the line of the weapon `m_voice`.
+  void Announce();
+  // For a scene that speaks its own line.
+  void NoteAnnounced() { m_announced = true; }
+
+  // Also declares ShowWord, DropWord, Announce, SetSpeed and Play as actions, and BreakApart.
+  void Declare(Fields& fields) override;
+  void Start() final;
+
+ protected:
+  virtual Sequence Run() = 0;
+  // A damage category's scene counts itself, beside the killing weapon.
+  static void CountCategoryScene();
+
+ private:
+  void BreakApart() { ragdoll().BreakApart(); }
+  void ShowWordAtCentre() { ShowWord(); }
+  void SetSpeedAction(float speed) { SetSpeed(speed); }
+  void PlayAction(FatalitySoundType sound) { Play(sound); }
+
+  Template m_word;
+  Vec2 m_wordEnd{0, 1};
+  WeaponType m_voice = UNKNOWN_WEAPON;
+  // Of each piece. A lighter trunk flies further from the same blow.
+  float m_trunkMass = 1;
+
+  Ref<Object> m_shownWord;
+  bool m_announced = false;
+};
+
+}  // namespace zorvath
