@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite_image.h"
+#include "game/gui/skins/blood_switcher.h"
+
+namespace zorvath {
+
+// The stain that grows on a blade, in the worn skin's blood. Its object lies over the blade and has a Sprite with no
+// image; the stages are drawn in greys, lightest first.
+//
+//   BloodStages: {m_stages: [saw.svg#blood0, saw.svg#blood1], m_mirrors: true, m_soakTime: 0.3}
+class BloodStages : public BloodSwitcher {
+ public:
+  static constexpr int CLEAN = -1;
+
+  int stage() const { return m_stage; }
+  int count() const { return static_cast<int>(m_stages.size()); }
+
+  // Counted from 0. Beyond the last stage it shows the last.
+  void Show(int stage);
+  void Advance() { Show(m_stage + 1); }
+  // Spreads the stages evenly over a load: any share above 0 shows the first, and 1 the last.
+  void ShowShare(float share);
+  void Clear() { Show(CLEAN); }
+
+  // The same for every stain on the object and under it.
+  static void ShowAll(Object& blades, int stage);
+  static void ShowShareOnAll(Object& blades, float share);
+  static void ClearAll(Object& blades) { ShowAll(blades, CLEAN); }
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+ private:
+  std::vector<SpriteImage> m_stages;
+  // Every other fresh stain is turned over about the blade's x axis, so that no two plays look alike.
+  bool m_mirrors = false;
+  // Seconds over which a new stage fades in.
+  float m_soakTime = 0;
+
+  int m_stage = CLEAN;
+};
+
+}  // namespace zorvath
