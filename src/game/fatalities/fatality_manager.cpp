@@ -15,6 +15,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/ragdoll/camera/main_camera.h"
@@ -70,6 +71,8 @@ void StillTheRoom(const Object* weap) {
   grid.AllWeaponsBuildingMode(weap && KeepsItsPose(*weap) ? weap : nullptr);
   grid.AllWeaponsFatalityWaitMode();
   Game::instance().ReduceZeroG();
+  // The banner stands beside the dummy, where it would cover the scene.
+  Combo::instance().Reset();
   MainCamera::instance().FatalityMode();
   ClearScreen::instance().GetClearCam().FatalityMode();
 }

@@ -12,6 +12,7 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/ragdoll/weapon_traits.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
 
 namespace zorvath::RagdollAchievements {
 namespace {
@@ -150,6 +151,7 @@ void OnFrame(const Ragdoll& ragdoll) {
 
 void OnMoved(const Ragdoll& ragdoll, float distance) {
   Achievement156::Progress(distance);
+  if (GravityManager::GetGravityDirection() != GravityDirection::DOWN) Achievement134::Progress(distance);
   if (ragdoll.m_flyingFishCarrying > 0) {
     Achievement164::Progress(distance);
     Achievement141::Progress(distance);

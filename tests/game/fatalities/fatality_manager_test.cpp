@@ -1,0 +1,92 @@
+#include "game/fatalities/fatality_manager.h"
+
+#include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
+#include "game/core/game.h"
+#include "game/core/game_save.h"
+#include "game/fatalities/fatality_counter.h"
+#include "game/fatalities/fatality_scene.h"
+#include "game/fatalities/fatality_text.h"
+#include "support/finishing_scene.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(FirstWeapons, FinishingScene,
+                         testing::Values(SceneCase{MINE}, SceneCase{GUN, "place 6 left -9.6 0"}));
+
+class Fatality : public SceneTest {
+ protected:
+  static FatalityCounter& LabBoard() {
+    return Object::Named("GameBackground/scene/fatalities_counter_lab").Get<FatalityCounter>();
+  }
+  static std::string ShownCount(WeaponType weapon) {
+    return LabBoard().GetIconByWeapID(weapon)->Child("../count").Get<WorldText>().GetText();
+  }
+};
+
+TEST_F(Fatality, RealWeaponsEndTheLabDummyRaiseItsCounterAndUnlockTheOtherModes) {
+  Run("menu\nmode 1\nmoney 90000");
+  for (const float y : {-3.f, -1.8f, -0.6f, 0.6f, 1.8f, 3.f})
+    Run(Format("place 6 left -9.6 {0}\nplace 6 right 9.6 {0}", y));
+  Run("play\nuntil fatality == 6 within 60\nuntil announced == true");
+  EXPECT_EQ(ShownCount(GUN), "1");
+  EXPECT_EQ(ShownCount(MINE), "0");
+  EXPECT_FALSE(GameSave::labDummyDestroyed());
+  Run("stop");
+  EXPECT_TRUE(GameSave::labDummyDestroyed());
+  EXPECT_TRUE(GameSave::IsSandboxAvaible());
+  EXPECT_TRUE(GameSave::IsDesertModeAvailable());
+}
+
+TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesTheStageEmpty) {
+  Run("play\nkill 37\nstop\nplay\nkill 29");
+  EXPECT_EQ(GameSave::GetFatalityCounter(ACID), 1);
+  EXPECT_EQ(GameSave::GetFatalityCounter(PERIODIC_ACID), 0);
+  EXPECT_EQ(FatalityManager::instance().currentFatality(), nullptr);
+  Run("stop\nexpect state == build");
+}
+
+TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {
+  Run("play");
+  FatalityManager::AttackRagdoll();
+  FatalityManager::DestoryRagdoll();
+  ASSERT_EQ(Game::state(), GameState::pre_fatality);
+  Game::instance().StopPlay();
+  Run("frames 3\nexpect state == build\nexpect fatality == -1");
+}
+
+TEST_F(Fatality, TheDesertHasNoScenes) {
+  Run("menu\nmode 3\nplay\nweaken\nhit 6 5000 6\nframes 5\nexpect state == play");
+}
+
+TEST_F(Fatality, TheMinesSlowTimeForASecondAndBreakTheTrunk) {
+  Kill({MINE});
+  Run("frames 95\nexpect speed == 0.3\nexpect announced == false\nframes 8\nexpect speed == 1\nexpect announced == "
+      "true");
+  RunUntil([] { return FatalityScene::ragdoll().isBreaked(); }, "six blasts", 3);
+}
+
+TEST_F(Fatality, AWordFliesDownAndComesToRestExactly) {
+  const FatalityText& word =
+      FatalityText::Create(Template("fatalities/lab/plasmality/word"), {0, 1}, Object::Create("stage"));
+  RunFrames(5);
+  EXPECT_FALSE(word.InPlace());
+  RunSeconds(1);
+  EXPECT_EQ(word.Position(), Vec2(0, 1));
+}
+
+TEST_F(Fatality, ABoardLightsAnIconOnlyInPlay) {
+  const Sprite& icon = *LabBoard().GetIconByWeapID(GUN);
+  const Color dim = icon.GetColor();
+  LabBoard().SelectIcon(GUN);
+  EXPECT_EQ(icon.GetColor(), dim);
+  Run("play");
+  LabBoard().SelectIcon(GUN);
+  EXPECT_EQ(icon.GetColor(), Color{}.WithAlpha(dim.a));
+  LabBoard().ResetIconsColor();
+  EXPECT_EQ(icon.GetColor(), dim);
+}
+
+}  // namespace
+}  // namespace zorvath
