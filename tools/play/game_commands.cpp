@@ -1,6 +1,5 @@
 // Modes, the play cycle, the wallet and the progress.
 
-#include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
@@ -9,14 +8,14 @@
 #include "game/core/weapon_levels.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
+#include "game/gui/main_menu/main_menu_gui.h"
+#include "game/gui/pause/pause_menu.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "play/commands.h"
 #include "play/report.h"
 
 namespace zorvath {
 namespace {
-
-constexpr int TUTORIAL_DONE = 10;
-constexpr int ARMORY_TUTORIAL_DONE = 11;
 
 bool IsInMode() { return Game::TryInstance() != nullptr; }
 
@@ -41,8 +40,8 @@ void WaitForDummy(Play& play) {
 
 void SkipTutorials(Play&, Arguments&) {
   RequireMainMenu();
-  GameSave::SetTutorialProgress2(TUTORIAL_DONE);
-  GameSave::SetArmoryTutorialProgress(ARMORY_TUTORIAL_DONE);
+  GameSave::SetTutorialProgress2(lab_stage::DONE);
+  GameSave::SetArmoryTutorialProgress(armory_stage::DONE);
   GameSave::SetDungeonTutorialReseted(true);
   GameSave::SetAdditionalUpgradesNotification(true);
   if (!GameSave::Save()) Fail("the progress file could not be written");
@@ -51,21 +50,13 @@ void SkipTutorials(Play&, Arguments&) {
 void EnterMode(Play& play, Arguments& arguments) {
   RequireMainMenu();
   const int mode = IntWithin(arguments, GameMode::M_LAB_STORY, GameMode::M_MASTER);
-  if (mode == GameMode::M_LAB_STORY) BaseAchievement::InitNEXT_IDForLab();
-  if (mode == GameMode::M_DUNGEON) BaseAchievement::InitNEXT_IDForDungeon();
-  if (mode == GameMode::M_HAND) BaseAchievement::InitNEXT_IDForHand();
-  if (mode == GameMode::M_DUNGEON && !GameSave::dungeonTutorialReseted()) {
-    GameSave::SetDungeonTutorialReseted(true);
-    GameSave::ResetTutorialProgress();
-    GameSave::Save();
-  }
-  GameMode::SetGameMode(mode);
+  MainMenuGUI::instance().PlayMode(mode);
   WaitForDummy(play);
 }
 
 void LeaveMode(Play& play, Arguments&) {
   RequireMode();
-  Game::instance().LeaveRoom();
+  PauseMenu::instance().ExitToMainMenu();
   play.RunUntil([] { return !IsInMode(); }, "the room to go");
   play.RunFrames(2);
 }

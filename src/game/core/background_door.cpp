@@ -8,6 +8,7 @@
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/ragdoll_number.h"
 
 namespace zorvath {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr auto NEED_OPEN = "need_open";
 constexpr auto NEED_CLOSE = "need_close";
-// Up to this stage the tutorial decides when the player may start.
-constexpr int LAST_GUIDED_STAGE = 6;
 
 }  // namespace
 
@@ -47,7 +46,8 @@ void BackgroundDoor::CreateRagdoll() {
 }
 
 void BackgroundDoor::ShowStartGameButton() {
-  const bool guided = GameSave::GetTutorialProgress() <= LAST_GUIDED_STAGE;
+  // Until then the tutorial decides when the player may start.
+  const bool guided = GameSave::GetTutorialProgress() < lab_stage::MONEY_AND_WEAPONS;
   if (!guided || GameMode::GetInSandbox() || GameMode::IsHandMode()) {
     GUIManager::instance().GetBuildingGUI().ShowStartGame();
   }

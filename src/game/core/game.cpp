@@ -46,11 +46,6 @@ void Game::SetSpeed(float speed) {
   SoundManager::SetGameSpeed(speed);
 }
 
-void Game::ChangeState(GAME_STATE state) {
-  if (state == m_gameState) return;
-  m_gameState = state;
-}
-
 void Game::ZeroG() {
   if (m_ragdollScript) m_ragdollScript->ZeroG();
 }

@@ -13,9 +13,6 @@ enum class GameState {
   fatality,      // a finishing scene runs
 };
 
-// Which is in front: the room or the pause menu.
-enum class GAME_STATE { GAME, MENU };
-
 // Runs the room: starts a mode, and drives the cycle of building, play, the wipe and the next dummy.
 // There is one from the start of a mode until the player leaves it.
 class Game : public Component, public Single<Game> {
@@ -38,8 +35,6 @@ class Game : public Component, public Single<Game> {
   // The time scale from the next frame on, and the pitch of sounds.
   void SetSpeed(float speed);
   float GetSpeed() const { return m_timeSpeed; }
-  // Shows or hides the pause menu.
-  void ChangeState(GAME_STATE state);
 
   // -- The dummy
 
@@ -97,7 +92,6 @@ class Game : public Component, public Single<Game> {
 
   Template m_ragdollPref, m_dungeonComplete;
   Ref<Ragdoll> m_ragdollScript;
-  GAME_STATE m_gameState = GAME_STATE::GAME;
   float m_timeSpeed = 1;
   int m_ragdollId = 1;
   bool m_inStop = false;

@@ -26,6 +26,8 @@
 #include "game/gui/ingame_gui.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
+#include "game/gui/tutorial/android_rate_us.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -71,6 +73,8 @@ void Game::CreateRagdoll() {
   GUIManager& gui = GUIManager::instance();
   gui.GetHealthGUI().Init(*m_ragdollScript);
   gui.InitDamageStats();
+  AndroidRateUs::ShowIfDue();
+  Tutorial::OnDummyCreated();
 }
 
 void Game::LoadGameScene() {
@@ -92,6 +96,7 @@ void Game::StartGame() {
   GUIManager::instance().StartGame();
   Achievement128::StartTest();
   MusicController::PlayGameMusic();
+  Tutorial::OnPlayStarted();
   if (GameMode::IsHandMode()) {
     PlayerMoney::SaveMoneyHandMode();
     Input::instance().SetMultiTouch(true);
@@ -110,6 +115,7 @@ void Game::StartAllWeapons() {
 void Game::RoundEnd() {
   GUIManager::instance().GetIngameGUI().StartButtonBlink();
   Achievement208::Check();
+  Tutorial::OnRoundEnd();
 }
 
 void Game::StopPlay() {
@@ -117,6 +123,7 @@ void Game::StopPlay() {
   StopPlayWithMode(ClearScreen::NEW_RAGDOLL);
   MyInputManager::instance().ChangeMenu(MenuType::INGAME);
   Combo::instance().Reset();
+  Tutorial::OnStop();
   Input::instance().SetMultiTouch(false);
 }
 
@@ -145,6 +152,8 @@ void Game::AfterClearScreen() {
   if (GameMode::IsHandMode()) PlayerMoney::LoadMoneyHandMode();
   DestroyRagdoll();
   ClearTracesOfPlay();
+  Tutorial::OnRoomCleared();
+  if (std::exchange(m_needShowArmoryAddWeaponsTutorial, false)) Tutorial::TeachAddingWeapons();
   GameSave::AutosaveRoom();
 }
 

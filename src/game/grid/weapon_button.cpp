@@ -11,6 +11,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_info.h"
 #include "game/grid/weapon_table.h"
+#include "game/gui/tutorial/tutorial.h"
 
 namespace zorvath {
 
@@ -63,6 +64,7 @@ void WeaponButton::ShowInfo() {
   if (!Get<Button>().IsInteractable()) return;
   BuildingGUI::instance().weaponInfo().Show(*this);
   BuildingGUI::instance().DontBlinkAsNewAnymore(m_weaponId);
+  Tutorial::OnWeaponInfoShown();
 }
 
 void WeaponButton::HideInfo() { BuildingGUI::instance().weaponInfo().Hide(); }

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
-#include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/gamepad/my_input_manager.h"
@@ -16,24 +15,12 @@
 #include "game/gui/ingame_gui.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/total_achievements_progress.h"
+#include "game/gui/tutorial/tutorial.h"
 
 namespace zorvath {
 namespace {
 
 constexpr std::string_view TABLET_SETTING = "tablet";
-
-// The stages of the lab's tutorial that the damage and upgrades screens take part in.
-constexpr int STAGE_WELCOME = 0, STAGE_OPEN_DAMAGE = 5, STAGE_DAMAGE_OPEN = 6, STAGE_MONEY = 7;
-constexpr int STAGE_OPEN_UPGRADES = 9, STAGE_END = 10;
-
-// The stored stage says nothing in the modes that never show that tutorial.
-bool IsAtStage(int stage) {
-  return !GameMode::GetInSandbox() && !GameMode::IsHandMode() && GameSave::GetTutorialProgress() == stage;
-}
-
-void AdvanceTutorial(int from, int to) {
-  if (IsAtStage(from)) GameSave::SetTutorialProgress2(to);
-}
 
 }  // namespace
 
@@ -43,7 +30,7 @@ bool GUIManager::IsTablet() { return Settings::instance().GetInt(TABLET_SETTING)
 
 void GUIManager::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_phoneBar, m_tabletBar, m_buildingGUI, m_healthGUI, m_ingameGUI, m_speedGameGUI, m_damageGUI,
-                 m_achievementsProgress, m_combo, m_sandboxOpen, m_desertOpen);
+                 m_achievementsProgress, m_combo, m_sandboxOpen, m_desertOpen, m_upgradesGUI, m_androidRate);
   DECLARE_ACTIONS(fields, &GUIManager::ShowDamageGUI, &GUIManager::CloseDamageGUI, &GUIManager::ShowUpgradesGUI,
                   &GUIManager::HideUpgradesGUI);
 }
@@ -56,7 +43,7 @@ void GUIManager::Init() {
   m_buildingGUI->Init();
   m_healthGUI->StartInit();
   m_ingameGUI->Init();
-  HideDamageGUI(/*playSound=*/false, /*fromGameInit=*/true);
+  HideDamageGUI(/*playSound=*/false);
   ShowGUI(BUILDING_GUI);
 }
 
@@ -67,6 +54,7 @@ void GUIManager::ShowGUI(Panels panels) {
   m_buildingGUI->object().SetActive(!playing);
   m_ingameGUI->object().SetActive(playing);
   m_baseGUI->ShowUpgradesButton(!playing);
+  Tutorial::OnPanelsChanged(playing);
   if (playing) {
     m_ingameGUI->StopButtonBlink();
     ShowSpeedGameGUI();
@@ -95,15 +83,14 @@ void GUIManager::EnableGIFButtonGUI() { m_speedGameGUI->SetGIFButtonEnabled(true
 
 void GUIManager::ShowDamageGUI() {
   m_damageGUI->object().SetActive(true);
-  AdvanceTutorial(STAGE_OPEN_DAMAGE, STAGE_DAMAGE_OPEN);
+  Tutorial::Advance(lab_stage::OPEN_DAMAGE, lab_stage::DAMAGE_OPEN);
   CoverRoom(MenuType::DAMAGE);
 }
 
-void GUIManager::HideDamageGUI(bool playSound, bool fromGameInit) {
+void GUIManager::HideDamageGUI(bool playSound) {
   m_damageGUI->object().SetActive(false);
-  if (!fromGameInit && !IsAtStage(STAGE_DAMAGE_OPEN)) PlacementGrid::instance().StopIgnoreSelection();
-  AdvanceTutorial(STAGE_DAMAGE_OPEN, STAGE_MONEY);
-  MyInputManager::instance().ChangeMenu(IsAtStage(STAGE_MONEY) ? MenuType::TUTORIAL : MenuType::INGAME);
+  Tutorial::Advance(lab_stage::DAMAGE_OPEN, lab_stage::MONEY_AND_WEAPONS);
+  Tutorial::ReturnToRoom();
   if (playSound) UISounds::PlayGuiButton();
   SetButtonEffects(true);
 }
@@ -111,16 +98,16 @@ void GUIManager::HideDamageGUI(bool playSound, bool fromGameInit) {
 bool GUIManager::DamagesGUIShown() const { return m_damageGUI->object().IsSwitchedOn(); }
 
 void GUIManager::ShowUpgradesGUI() {
-  AdvanceTutorial(STAGE_OPEN_UPGRADES, STAGE_END);
+  Tutorial::Advance(lab_stage::OPEN_UPGRADES, lab_stage::DONE);
+  m_upgradesGUI->SetActive(true);
   CoverRoom(MenuType::UPGRADE);
 }
 
 void GUIManager::HideUpgradesGUI() {
+  m_upgradesGUI->SetActive(false);
   GameSave::SaveStoryObjects();
   GameSave::Save();
-  const bool tutorialWaits = IsAtStage(STAGE_WELCOME) || IsAtStage(STAGE_MONEY);
-  if (!tutorialWaits) PlacementGrid::instance().StopIgnoreSelection();
-  MyInputManager::instance().ChangeMenu(tutorialWaits ? MenuType::TUTORIAL : MenuType::INGAME);
+  Tutorial::ReturnToRoom();
   UISounds::PlayGuiButton();
   SetButtonEffects(true);
 }

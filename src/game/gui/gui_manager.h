@@ -52,10 +52,13 @@ class GUIManager : public Component, public Single<GUIManager> {
   // -- Screens over the room. The grid ignores taps while one is open.
 
   void ShowDamageGUI();
-  void HideDamageGUI(bool playSound, bool fromGameInit);
+  void HideDamageGUI(bool playSound);
   bool DamagesGUIShown() const;
   void ShowUpgradesGUI();
   void HideUpgradesGUI();
+  void CreateAndroidRateAppMenu() { m_androidRate.Instantiate(&object()); }
+  // The decorations of the start and stop buttons, which would show through a screen.
+  void SetButtonEffects(bool visible);
 
   // -- Announcements
 
@@ -63,9 +66,8 @@ class GUIManager : public Component, public Single<GUIManager> {
   void ShowDesertOpen();
 
  private:
-  void CloseDamageGUI() { HideDamageGUI(true, false); }
+  void CloseDamageGUI() { HideDamageGUI(/*playSound=*/true); }
   void CoverRoom(MenuType screen);
-  void SetButtonEffects(bool visible);
 
   Ref<BaseGUI> m_phoneBar, m_tabletBar, m_baseGUI;
   Ref<BuildingGUI> m_buildingGUI;
@@ -75,6 +77,8 @@ class GUIManager : public Component, public Single<GUIManager> {
   Ref<DamageGUI> m_damageGUI;
   Ref<TotalAchievementsProgress> m_achievementsProgress;
   Ref<Combo> m_combo;
+  Ref<Object> m_upgradesGUI;
+  Template m_androidRate;
   Ref<Animator> m_sandboxOpen, m_desertOpen;
 };
 

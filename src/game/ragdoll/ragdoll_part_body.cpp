@@ -11,6 +11,7 @@
 #include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
 #include "game/grid/weapon_type.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/part_looks.h"
 #include "game/ragdoll/ragdoll.h"
@@ -94,7 +95,10 @@ void RagdollPart::OnContactBegin(const Contact& contact) {
     PlayHitSound(Length(contact.relativeVelocity));
   } else if (other.HasTag("walls")) {
     m_collisionWithWalls = true;
-    if (IsLowerLimbType(m_type) && IsFloor(contact.other)) m_onFloor = true;
+    if (IsLowerLimbType(m_type) && IsFloor(contact.other)) {
+      m_onFloor = true;
+      Tutorial::OnDummyLanded();
+    }
     if (!m_isDead) HitWall(contact);
   }
 }

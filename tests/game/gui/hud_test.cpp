@@ -209,7 +209,7 @@ TEST_F(Hud, TheLabsTutorialHoldsTheGridOnlyWhereItIsShown) {
     Run(Format("mode {}", mode));
     GameSave::SetTutorialProgress2(5);
     GUIManager::instance().ShowDamageGUI();
-    GUIManager::instance().HideDamageGUI(true, false);
+    GUIManager::instance().HideDamageGUI(true);
     EXPECT_EQ(GameSave::GetTutorialProgress(), stageAfter) << "mode " << mode;
     EXPECT_EQ(PlacementGrid::instance().ignoreSelection(), deaf) << "mode " << mode;
     GameSave::SetTutorialProgress2(10);

@@ -9,10 +9,10 @@
 #include "game/core/game_save.h"
 #include "game/core/pool_manager.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/grid/building_gui.h"
 #include "game/grid/grid_element.h"
 #include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -30,7 +30,6 @@ constexpr Vec2 KILLING_LIFT{0, 4};
 constexpr int FIRST_BLAST_ACHIEVEMENT = 0;
 
 // The tutorial asks for a mine, then for it to be dropped under the door, then for the start button.
-constexpr int TUTORIAL_BUY = 1, TUTORIAL_START = 3;
 constexpr float TUTORIAL_SPOT_HALF_WIDTH = 0.5f;
 constexpr int TUTORIAL_ACHIEVEMENTS = 2;
 
@@ -143,27 +142,27 @@ void Mine::ReportExplosion(const Ragdoll& ragdoll) const {
 
 // -- The tutorial
 
-void Mine::Place() {
-  m_inTutorInRightPlase = false;
-  Achievement1::MinePlaced();
-  const int progress = GameSave::GetTutorialProgress();
-  if (progress <= TUTORIAL_START) GUIManager::instance().GetBaseGUI().SetVisibleAchievements(TUTORIAL_ACHIEVEMENTS);
+void Mine::AddedToGrid() {
+  if (!GameSave::IN_LOAD_GAME && Tutorial::IsAt(lab_stage::BUY_MINE))
+    Tutorial::SetTutorialStage2(lab_stage::PLACE_MINE);
+}
 
-  const bool onSpot = std::abs(Position().x) < TUTORIAL_SPOT_HALF_WIDTH;
-  if (progress == TUTORIAL_BUY && onSpot) {
-    GameSave::SetTutorialProgress2(TUTORIAL_START);
-    BuildingGUI::instance().ShowStartGame();
-  } else if (progress == TUTORIAL_START && !onSpot) {
-    GameSave::SetTutorialProgress2(TUTORIAL_BUY);
-    m_inTutorInRightPlase = true;
+void Mine::Place() {
+  Achievement1::MinePlaced();
+  const bool asked = Tutorial::IsAt(lab_stage::BUY_MINE) || Tutorial::IsAt(lab_stage::PRESS_PLAY);
+  if (!asked) return;
+  GUIManager::instance().GetBaseGUI().SetVisibleAchievements(TUTORIAL_ACHIEVEMENTS);
+
+  if (std::abs(GetCenterPos().x) < TUTORIAL_SPOT_HALF_WIDTH) {
+    Tutorial::Advance(lab_stage::BUY_MINE, lab_stage::PRESS_PLAY);
+  } else {
+    GameSave::SetTutorialProgress2(lab_stage::BUY_MINE);
+    Tutorial::SetTutorialStage2(lab_stage::PLACE_MINE);
   }
 }
 
 void Mine::RemovedFromGrid() {
-  const int progress = GameSave::GetTutorialProgress();
-  if (GetWeaponType() != MINE || !m_inTutorInRightPlase) return;
-  if (progress != TUTORIAL_BUY && progress != TUTORIAL_START) return;
-  GameSave::SetTutorialProgress2(TUTORIAL_BUY);
+  if (Tutorial::IsAt(lab_stage::BUY_MINE)) Tutorial::SetTutorialStage2(lab_stage::BUY_MINE);
 }
 
 }  // namespace zorvath

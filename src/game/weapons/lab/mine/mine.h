@@ -23,6 +23,7 @@ class Mine : public BaseWeapon {
   void OnTriggerEnter(Collider& other) override;
   void PlayMode() override;
   void BuildingMode() override;
+  void AddedToGrid() override;
   void Place() override;
   void RemovedFromGrid() override;
 
@@ -41,7 +42,6 @@ class Mine : public BaseWeapon {
 
   Ref<Object> m_boom;
   bool m_worked = false, m_stuck = false;
-  bool m_inTutorInRightPlase = false;
 };
 
 }  // namespace zorvath

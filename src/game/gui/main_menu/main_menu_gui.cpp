@@ -1,0 +1,158 @@
+#include "game/gui/main_menu/main_menu_gui.h"
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/control.h"
+#include "game/achievements/base_achievement.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_save.h"
+#include "game/core/localization.h"
+#include "game/core/save/game_data.h"
+#include "game/core/sound/music_controller.h"
+#include "game/core/sound/ui_sounds.h"
+#include "game/gui/localized_text.h"
+#include "game/gui/main_menu/menu_button_progress.h"
+#include "game/gui/pause/options_panel.h"
+#include "game/gui/web_link.h"
+#include "game/ragdoll/camera/main_camera.h"
+
+namespace zorvath {
+namespace {
+
+// Long enough for the loading text to reach the screen.
+constexpr float LOAD_WAIT_SECONDS = 0.1f;
+constexpr float FULL_BAR_METRES = 100;
+// A flight is measured from the edge of the room.
+constexpr Vec2 ROOM_REACH{8.9f, 3.4f};
+constexpr float METRES_PER_UNIT = 0.875f;
+
+void PrepareMode(int mode) {
+  if (mode == GameMode::M_LAB_STORY) BaseAchievement::InitNEXT_IDForLab();
+  if (mode == GameMode::M_HAND) BaseAchievement::InitNEXT_IDForHand();
+  if (mode != GameMode::M_DUNGEON) return;
+  BaseAchievement::InitNEXT_IDForDungeon();
+  // The dungeon shares the lab's tutorial, and runs it once more for a newcomer.
+  if (GameSave::dungeonTutorialReseted()) return;
+  GameSave::SetDungeonTutorialReseted(true);
+  GameSave::ResetTutorialProgress();
+  GameSave::Save();
+}
+
+void ShowFarthestFlight(MenuButtonProgress& desert) {
+  const GameData& data = GameSave::gameData();
+  const std::pair<float, const char*> flights[] = {{data.m_topRecord - ROOM_REACH.y, "top"},
+                                                   {-data.m_leftRecord - ROOM_REACH.x, "left"},
+                                                   {data.m_rightRecord - ROOM_REACH.x, "right"}};
+  const auto [distance, direction] = std::ranges::max(flights, {}, [](const auto& flight) { return flight.first; });
+  const float metres = std::max(distance, 0.f) * METRES_PER_UNIT;
+  desert.SetFProgress(metres, FULL_BAR_METRES);
+  if (metres > 0) desert.Child("icon").Child(direction).SetActive(true);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MainMenuGUI);
+
+void MainMenuGUI::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_doors, m_mainMenuButtons, m_progressResetMenu, m_translateButton, m_lab, m_dungeon, m_armory,
+                 m_sandbox, m_desert, m_master, m_options, m_resetGameText, m_tip);
+  DECLARE_ACTIONS(fields, &MainMenuGUI::PlayMode, &MainMenuGUI::OptionsShow, &MainMenuGUI::AuthorsClick,
+                  &MainMenuGUI::ShowResetProgressMenu, &MainMenuGUI::HideResetProgressMenu,
+                  &MainMenuGUI::ResetStoryProgress, &MainMenuGUI::OpenTranslateURL, &MainMenuGUI::ExitToDesktop);
+}
+
+void MainMenuGUI::Start() {
+  MainCamera::instance().ForceGameScale();
+  if (MusicController::IsGameMusic()) MusicController::PlayMenuMusic();
+  m_translateButton->SetActive(TRANSLATION_PAGE.IsSet());
+  UpdateButtonsProgress();
+  ShowTip();
+}
+
+void MainMenuGUI::UpdateButtonsProgress() {
+  m_lab->SetProgress(GameSave::GetCompletedLabAchievementNum(), LAB_SLOTS.count);
+  m_dungeon->SetProgress(GameSave::GetCompletedDungeonAchievementNum(), DUNGEON_SLOTS.count);
+  m_armory->SetProgress(GameSave::GetCompletedHandAchievementNum(), HAND_SLOTS.count);
+  m_master->SetProgress(GameSave::gameData().m_damageRecordMaster, FULL_DAMAGE_RECORD);
+
+  // A locked mode shows how near the player has come to destroying a dummy, which opens it.
+  const int storyRecord = std::max(GameSave::GetDamageRecord(), GameSave::GetDungeonDamageRecord());
+  m_sandbox->SetOpen(GameSave::IsSandboxAvaible());
+  if (GameSave::IsSandboxAvaible()) {
+    m_sandbox->SetProgress(GameSave::GetDamageRecordSandbox(), FULL_DAMAGE_RECORD_SANDBOX);
+  } else {
+    m_sandbox->SetProgress(std::max(storyRecord, GameSave::GetDamageRecordHand()), FULL_DAMAGE_RECORD);
+  }
+
+  m_desert->SetOpen(GameSave::IsDesertModeAvailable());
+  if (GameSave::IsDesertModeAvailable()) {
+    ShowFarthestFlight(*m_desert);
+  } else {
+    m_desert->SetProgress(storyRecord, FULL_DAMAGE_RECORD);
+  }
+}
+
+void MainMenuGUI::ShowTip() {
+  const std::vector<std::string> tips = Localization::GetTipIds();
+  if (!tips.empty()) m_tip->SetKey(Random::Pick(tips));
+}
+
+void MainMenuGUI::PlayMode(int mode) {
+  if (std::exchange(m_inLoadGameMode, true)) return;
+  m_doors->Play("shutting");
+  PrepareMode(mode);
+  UISounds::PlayGuiButton();
+  After(LOAD_WAIT_SECONDS, [mode] { GameMode::SetGameMode(mode); });
+}
+
+void MainMenuGUI::ShowMainMenu(bool shown) { m_doors->object().SetActive(shown); }
+
+void MainMenuGUI::SetSelectedElement(std::string_view button) {
+  m_mainMenuButtons->Child(button).Get<Control>().Select();
+}
+
+// -- The pages. Opening one closes the other.
+
+void MainMenuGUI::OptionsShow() {
+  if (m_showAuthors) AutorsShow(false);
+  m_options->OptionsShow();
+}
+
+void MainMenuGUI::AuthorsClick() {
+  m_options->ShowOptions(false);
+  AutorsShow(!m_showAuthors);
+}
+
+void MainMenuGUI::AutorsShow(bool shown) {
+  m_showAuthors = shown;
+  m_doors->SetBool("in_about", shown);
+  UISounds::PlayGuiButton();
+}
+
+// -- Resetting a mode
+
+void MainMenuGUI::ShowResetProgressMenu(ResetMode mode) {
+  constexpr const char* QUESTIONS[] = {"", "game_progress_msg", "dungeon_progress_msg", "armory_progress_msg"};
+  m_resetMode = mode;
+  m_progressResetMenu->SetActive(true);
+  m_resetGameText->SetKey(QUESTIONS[static_cast<int>(mode)]);
+}
+
+void MainMenuGUI::HideResetProgressMenu() { m_progressResetMenu->SetActive(false); }
+
+void MainMenuGUI::ResetStoryProgress() {
+  if (m_resetMode == ResetMode::LAB) GameSave::ResetStoryProgress();
+  if (m_resetMode == ResetMode::DUNGEON) GameSave::ResetDungeonProgress();
+  if (m_resetMode == ResetMode::HAND) GameSave::ResetHandProgress();
+  UpdateButtonsProgress();
+  HideResetProgressMenu();
+}
+
+void MainMenuGUI::OpenTranslateURL() { TRANSLATION_PAGE.Open(); }
+
+void MainMenuGUI::ExitToDesktop() {
+  UISounds::PlayGuiButton();
+  Engine::instance().RequestQuit();
+}
+
+}  // namespace zorvath
