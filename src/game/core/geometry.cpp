@@ -22,4 +22,10 @@ Vec2 NearestPointOnLine(Vec2 a, Vec2 b, Vec2 point, bool segmentCheck) {
   return a + along * (segmentCheck ? std::clamp(reach, 0.f, Distance(a, b)) : reach);
 }
 
+void SmoothLine(std::span<Vec2> points, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) points[i] = (points[i - 1] + points[i] + points[i + 1]) / 3.f;
+  }
+}
+
 }  // namespace zorvath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/math.h"
 
 namespace zorvath {
@@ -13,5 +15,8 @@ float AngleBetweenVector(Vec2 from, Vec2 to);
 
 // The foot of the perpendicular from `point` on the line through `a` and `b`, kept between them if asked.
 Vec2 NearestPointOnLine(Vec2 a, Vec2 b, Vec2 point, bool segmentCheck);
+
+// In each pass every inner point, in order, moves to the average of itself and its neighbours. The ends stay.
+void SmoothLine(std::span<Vec2> points, int passes);
 
 }  // namespace zorvath
