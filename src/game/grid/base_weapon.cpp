@@ -283,7 +283,8 @@ void BaseWeapon::SetProgressorColorGreen() {
 void BaseWeapon::SetRagdoll(Ragdoll& ragdoll) { m_ragdoll = ragdoll; }
 
 int BaseWeapon::GetWeaponType() const {
-  const GridElement* element = TryGet<GridElement>();
+  // The axes of a rotor are weapons under its element.
+  const GridElement* element = object().TryGetAbove<GridElement>();
   return element ? element->GetWeaponType() : 0;
 }
 

@@ -1,0 +1,152 @@
+#include "game/weapons/dungeon/axes/dungeon_axe.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/trail.h"
+#include "game/achievements/dungeon_hooks.h"
+#include "game/core/sound/weapon_sound.h"
+#include "game/ragdoll/decal_manager.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/blood_stages.h"
+#include "game/weapons/common/part_sensor.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
+#include "game/weapons/environment/teleport/teleportable.h"
+
+namespace zorvath {
+namespace {
+
+// The speed of a blow that deals m_damage.
+constexpr float FULL_DAMAGE_SPEED = 17;
+constexpr int HITS_WHEN_BROKEN = 3;
+constexpr float BITE_DEPTH = 0.14f;
+constexpr float HIT_WALL_VOLUME = 0.3f;
+
+}  // namespace
+
+REGISTER_COMPONENT(m_Axe);
+REGISTER_COMPONENT(mAxeBlade);
+
+void m_Axe::Declare(Fields& fields) {
+  BaseWeapon::Declare(fields);
+  DECLARE_FIELDS(fields, m_weight, m_wallBreak, m_wallBreakSprites);
+}
+
+void m_Axe::Start() {
+  BaseWeapon::Start();
+  Get<Teleportable>().leaving.Subscribe(*this, [](const Passage&) { Achievement213::Complete(); });
+}
+
+void m_Axe::Init(float damage, int maxAmmo, float attackDelay, float spin) {
+  m_damage = damage;
+  m_baseAmmo = maxAmmo;
+  m_attackDelay = attackDelay;
+  m_rotationSpeed = spin;
+}
+
+void m_Axe::InitLevel(int level) {
+  BaseWeapon::InitLevel(level);
+  SetBroken(m_broken);
+}
+
+void m_Axe::ResetForPlayMode() {
+  // After a finishing scene it is on the layer of all weapons, where the twin axes would collide.
+  object().SetLayerOfSubtree("flying_axe");
+  Get<Body>().SetEnabled(true);
+  Get<Body>().SetAngularVelocity(m_rotationSpeed);
+  SetTrailsEmitting(true);
+}
+
+void m_Axe::ResetForBuildingMode() {
+  SetBroken(false);
+  m_connectedToWall = false;
+  Get<Body>().SetEnabled(false);
+  Get<Body>().Stop();
+  m_wallBreak->object().SetActive(false);
+  SetTrailsEmitting(false);
+  ClearTrails(object());
+  BloodStages::ClearAll(object());
+  SetSortingLayer("WeaponsDungeonBack");
+}
+
+void m_Axe::PhysicsStep() {
+  BaseWeapon::PhysicsStep();
+  if (m_broken && !m_connectedToWall && GravityManager::GetGravityDirection() != GravityDirection::DOWN) {
+    Achievement135::Complete();
+  }
+}
+
+// The ring stays empty through the hits of a loose axe.
+void m_Axe::AfterUpdate() {
+  if (!m_broken) BaseWeapon::AfterUpdate();
+}
+
+void m_Axe::DealDamage(RagdollPart& part, float speed) {
+  const float damage = std::exchange(m_damage, m_damage * speed / FULL_DAMAGE_SPEED);
+  Attack(part, 0);
+  m_damage = damage;
+  ChangeState(S_AIM);
+  WeaponSound::PlayAxeHit(audioSource(), 1);
+  DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), object().Right());
+  if (m_ammo == 0 && !m_broken) Break();
+}
+
+void m_Axe::Break() {
+  BaseWeapon::AfterUpdate();
+  SetBroken(true);
+  Get<Body>().SetVelocity(Perpendicular(GetCenterPos() - Position()) * Radians(m_rotationSpeed));
+  m_ammo = HITS_WHEN_BROKEN;
+  SetSortingLayer("WeaponsDungeonFront");
+}
+
+void m_Axe::SetBroken(bool broken) {
+  m_broken = broken;
+  Get<Body>().SetKinematic(!broken);
+  Get<Teleportable>().SetEnabled(broken);
+  m_weight->SetActive(!broken && m_lvl == 1);
+}
+
+void m_Axe::ConnectToWall(const Contact& contact) {
+  // Just out of a teleport, it may still hear of the wall behind the mouth that it entered.
+  if (!m_broken || m_connectedToWall || Get<Teleportable>().IsIgnored()) return;
+  m_connectedToWall = true;
+  Get<Teleportable>().SetEnabled(false);
+  Get<Body>().Stop();
+  Get<Body>().SetEnabled(false);
+  object().Move(-contact.normal * BITE_DEPTH);
+  SetTrailsEmitting(false);
+  SetSortingLayer("WeaponsDungeonBack");
+
+  m_wallBreak->object().SetPose(contact.point, AngleOf(contact.normal));
+  m_wallBreak->SetImage(Random::Pick(m_wallBreakSprites));
+  m_wallBreak->object().SetActive(true);
+  WeaponSound::PlayAxeHitWall(audioSource(), HIT_WALL_VOLUME);
+}
+
+void m_Axe::SetSortingLayer(SortingLayer layer) {
+  for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->SetSortingLayer(layer);
+}
+
+void m_Axe::SetTrailsEmitting(bool emitting) {
+  for (Trail* trail : object().GetAllBelow<Trail>()) trail->SetEmitting(emitting);
+}
+
+// -- The blades
+
+void mAxeBlade::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_axe, m_blood); }
+
+void mAxeBlade::OnContactBegin(const Contact& contact) {
+  OnContactStay(contact);
+  if (m_axe->GetState() != BaseWeapon::S_SHOT || !m_axe->HaveAmmo()) return;
+  if (RagdollPart* part = LivePartOf(contact.other)) {
+    m_axe->DealDamage(*part, Length(contact.relativeVelocity));
+    m_blood->Advance();
+  }
+  if (contact.other.object().HasTag("goblin")) Achievement218::Progress();
+}
+
+void mAxeBlade::OnContactStay(const Contact& contact) {
+  if (contact.other.object().HasTag("walls")) m_axe->ConnectToWall(contact);
+}
+
+}  // namespace zorvath

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite_image.h"
+#include "game/grid/base_weapon.h"
+#include "game/ragdoll/weapon_traits.h"
+
+namespace zorvath {
+
+class BloodStages;
+class Sprite;
+
+// One axe of the rotor. It cuts the harder the faster it strikes, and with its last unit of ammunition it flies off the
+// hub, to cut a few times more and end in a wall.
+class m_Axe : public BaseWeapon, public BreakableBlade {
+ public:
+  // Before each play. The spin is in degrees a second.
+  void Init(float damage, int maxAmmo, float attackDelay, float spin);
+  bool IsBroken() const override { return m_broken; }
+  bool IsStuck() const { return m_connectedToWall; }
+
+  // For its blades.
+  void DealDamage(RagdollPart& part, float speed);
+  void ConnectToWall(const Contact& contact);
+
+  // Alone on the hub, it has a counterweight.
+  void InitLevel(int level) override;
+  void Declare(Fields& fields) override;
+  void Start() override;
+  void PhysicsStep() override;
+  void AfterUpdate() override;
+
+ private:
+  void ResetForPlayMode() override;
+  void ResetForBuildingMode() override;
+  void Break();
+  void SetBroken(bool broken);
+  void SetSortingLayer(SortingLayer layer);
+  void SetTrailsEmitting(bool emitting);
+
+  Ref<Object> m_weight;
+  Ref<Sprite> m_wallBreak;
+  std::vector<SpriteImage> m_wallBreakSprites;
+
+  bool m_broken = false, m_connectedToWall = false;
+};
+
+// One of an axe's two edges, each with a stain of its own.
+class mAxeBlade : public Component {
+ public:
+  void Declare(Fields& fields) override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+
+ private:
+  Ref<m_Axe> m_axe;
+  Ref<BloodStages> m_blood;
+};
+
+}  // namespace zorvath

@@ -1,0 +1,145 @@
+#include "game/weapons/dungeon/ballista/ballista_bullet.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/cord.h"
+#include "game/weapons/common/part_sensor.h"
+#include "game/weapons/dungeon/ballista/ballista.h"
+
+namespace zorvath {
+namespace {
+
+constexpr float CHUTE_LENGTH = 1.1f;
+// In flight the rope is fed at the ballista's force over the first; once the dummy is hooked, at the second.
+constexpr float FORCE_PER_FEED_SPEED = 20, HOOKED_FEED_SPEED = 3;
+constexpr float ROPE_GRAVITY = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(BallistaBullet);
+
+void BallistaBullet::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_ropeSegment, m_cord, m_segmentWidth, m_ropeLenght, m_timeToBreak, m_timeToHide);
+}
+
+void BallistaBullet::Init(Ballista& ballista, Vec2 force) {
+  m_parentBallista = ballista;
+  m_links = Object::Create("harpoon rope");
+  m_rope = {Get<Body>()};
+  Get<Body>().AddForce(force);
+  StringCord();
+  After(m_timeToBreak, [this] { Break(); });
+}
+
+void BallistaBullet::OnDestroy() {
+  if (m_links) m_links->Destroy();
+}
+
+// -- Paying the rope out
+
+bool BallistaBullet::IsPaidOut() const {
+  return static_cast<float>(m_rope.size() - 1) * m_segmentWidth >= m_ropeLenght;
+}
+
+Vec2 BallistaBullet::LooseEnd() const {
+  return m_rope.size() == 1 ? Position() : m_rope.back()->object().ToWorld({-m_segmentWidth, 0});
+}
+
+void BallistaBullet::PhysicsStep() {
+  if (!m_parentBallista || m_isBroken || IsPaidOut()) return;
+  const Vec2 exit = m_parentBallista->ropeAnchor().Position();
+  while (!IsPaidOut() && Distance(LooseEnd(), exit) > m_segmentWidth) AddSegment();
+  if (!IsPaidOut()) FeedRope();
+}
+
+void BallistaBullet::FeedRope() {
+  const Object& exit = m_parentBallista->ropeAnchor().object();
+  while (m_firstInChute < m_rope.size() &&
+         Distance(m_rope[m_firstInChute]->Position(), exit.Position()) > CHUTE_LENGTH) {
+    ++m_firstInChute;
+  }
+  const float speed = m_isHittingPlayer ? HOOKED_FEED_SPEED : m_parentBallista->bulletForce() / FORCE_PER_FEED_SPEED;
+  for (std::size_t i = m_firstInChute; i < m_rope.size(); ++i) m_rope[i]->SetVelocity(exit.Matrix().x * speed);
+}
+
+void BallistaBullet::AddSegment() {
+  const Vec2 front = LooseEnd();
+  const float angle = AngleOf(front - m_parentBallista->ropeAnchor().Position());
+  Object& segment = m_ropeSegment.Instantiate(front, angle, m_links.get());
+  segment.Get<HingeJoint>().Connect(m_rope.back().get());
+  segment.Get<Body>().SetVelocity(m_rope.back()->Velocity());
+  m_rope.emplace_back(segment.Get<Body>());
+  StringCord();
+  if (IsPaidOut()) TieToBallista();
+}
+
+void BallistaBullet::TieToBallista() {
+  auto& knot = m_rope.back()->object().Add<HingeJoint>();
+  knot.SetAnchor({-m_segmentWidth, 0});
+  // The light links alone would stretch under the dummy's weight.
+  auto& fullLength = Get<DistanceJoint>();
+  fullLength.SetDistance(m_ropeLenght + m_segmentWidth);
+  m_ties = {knot, fullLength};
+  for (const Ref<Joint>& tie : m_ties) {
+    tie->Connect(&m_parentBallista->ropeAnchor());
+    tie->SetEnabled(true);
+  }
+  ReturnGravity();
+  StopRope();
+}
+
+void BallistaBullet::CreateRope() {
+  for (Object* link : m_links->Children()) link->Destroy();
+  m_rope.resize(1);
+  m_firstInChute = 1;
+  while (!IsPaidOut()) AddSegment();
+}
+
+void BallistaBullet::StringCord() {
+  std::vector<Ref<Object>> through;
+  for (const Ref<Body>& element : m_rope) through.emplace_back(element->object());
+  if (!m_isBroken) through.emplace_back(m_parentBallista->ropeAnchor().object());
+  m_cord->StringThrough(std::move(through));
+}
+
+void BallistaBullet::StopRope() {
+  for (const Ref<Body>& element : m_rope) element->SetVelocity({});
+}
+
+void BallistaBullet::ReturnGravity() {
+  for (const Ref<Body>& element : m_rope) element->SetGravityScale(ROPE_GRAVITY);
+}
+
+// -- Hits, and the end
+
+void BallistaBullet::OnTriggerEnter(Collider& other) {
+  Body& spike = Get<Body>();
+  if (spike.Type() == BodyType::fixed) return;
+  if (other.object().HasTag("walls")) {
+    StopRope();
+    spike.SetType(BodyType::fixed);
+    SoundManager::PlaySoundWeapon(nullptr, WeaponSoundType::CROSSBOW_HIT_WALL);
+  } else if (RagdollPart* part = PartOf(other)) {
+    StopRope();
+    ReturnGravity();
+    if (std::exchange(m_isHittingPlayer, true)) return;
+    object().Add<FixedJoint>().Connect(&part->rigidbody());
+    SoundManager::PlaySoundWeapon(nullptr, WeaponSoundType::CROSSBOW_HIT_RAGDOLL);
+  }
+}
+
+void BallistaBullet::Break() {
+  m_isBroken = true;
+  for (const Ref<Joint>& tie : m_ties) tie->SetEnabled(false);
+  ReturnGravity();
+  object().SetLayer("bullet_ignore_ragdoll");
+  Get<Collider>().SetTrigger(false);
+  StringCord();
+  if (m_parentBallista) m_parentBallista->Reload();
+  object().DestroyAfter(m_timeToHide);
+}
+
+}  // namespace zorvath

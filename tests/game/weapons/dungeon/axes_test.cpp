@@ -1,0 +1,51 @@
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/grid/circle_progressor.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/weapons/dungeon/axes/dungeon_axe.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleAxes, PlacedWeapon,
+    testing::Values(WeaponCase{.type = M_AXE, .zone = "centre", .at = {-4, -2}, .dummy = Vec2(-4, 1)},
+                    WeaponCase{.type = M_AXE, .level = 2, .zone = "centre", .at = {4, -2}, .dummy = Vec2(4, 1)}));
+
+using BattleAxesTest = WeaponTest;
+
+TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfterTheStop) {
+  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
+  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
+  PlayWithDummyHeldAt({7, 0});
+  RunSeconds(0.5f);
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  axe.DealDamage(chest, 8.5f);
+  EXPECT_EQ(Hits(M_AXE), rotor.GetDamage() / 2);
+
+  for (int hit = 1; hit < rotor.maxAmmo(); ++hit) {
+    EXPECT_FALSE(axe.IsBroken());
+    axe.DealDamage(chest, 1);
+  }
+  EXPECT_TRUE(axe.IsBroken());
+  EXPECT_EQ(axe.ammo(), 3);
+  RunUntil([&] { return axe.IsStuck(); }, "the wall");
+  EXPECT_EQ(rotor.Child("hub/ring1").Get<CircleProgressor>().share(), 0);
+
+  Run("stop");
+  EXPECT_LT(Distance(axe.Position(), rotor.GetCenterPos()), 1e-3f);
+  EXPECT_EQ(axe.object().LocalAngle(), 0);
+  EXPECT_TRUE(axe.Child("weight").IsActive());
+}
+
+TEST_F(BattleAxesTest, BothAxesOfAReversedRotorSpinClockwise) {
+  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0}, 2);
+  rotor.ChangeDirection();
+  Run("play\nframes 4");
+  for (const char* axe : {"hub/axe_1", "hub/axe_2"})
+    EXPECT_LT(rotor.Child(axe).Get<Body>().AngularVelocity(), 0) << axe;
+}
+
+}  // namespace
+}  // namespace zorvath

@@ -1,0 +1,58 @@
+#include "game/weapons/dungeon/ballista/ballista.h"
+
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/weapons/dungeon/ballista/ballista_bullet.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+// It deals no damage: the links of its rope are the proof.
+INSTANTIATE_TEST_SUITE_P(
+    Ballista, PlacedWeapon,
+    testing::Values(WeaponCase{.type = BALLISTA, .zone = "left", .at = {-9.6f, -2}, .acts = "bodies > 25"},
+                    WeaponCase{.type = BALLISTA, .zone = "ceiling", .at = {4, 4}, .acts = "bodies > 25"}));
+
+class BallistaTest : public WeaponTest {
+ protected:
+  Ref<BallistaBullet> Fire() {
+    Run("play\nmove-dummy -3 -2.8");
+    RunUntil([] { return Object::Find("harpoon(Clone)") != nullptr; }, "the shot");
+    return Object::Named("harpoon(Clone)").Get<BallistaBullet>();
+  }
+  // Also keeps the round from ending.
+  void Tug(int seconds) {
+    for (int i = 0; i < seconds; ++i) Run("push-dummy 12 6\nhit 6 1 6\nseconds 1");
+  }
+
+  Ballista& m_ballista = Place(BALLISTA, "left", {-9.6f, -2}).Get<Ballista>();
+};
+
+TEST_F(BallistaTest, TethersTheDummyUntilTheRopeBreaksAndOnlyThenCountsTheShot) {
+  const Ref<BallistaBullet> harpoon = Fire();
+  RunSeconds(1);
+  Tug(18);
+  EXPECT_LT(Game::instance().GetRagdoll()->GetPos().x, 3);
+  EXPECT_EQ(m_ballista.ammo(), m_ballista.maxAmmo());
+
+  RunUntil([&] { return harpoon->isBroken(); }, "the break");
+  EXPECT_EQ(m_ballista.ammo(), m_ballista.maxAmmo() - 1);
+  Tug(4);
+  EXPECT_FALSE(harpoon);
+  Run("stop");
+  EXPECT_EQ(m_ballista.ammo(), m_ballista.maxAmmo());
+}
+
+TEST_F(BallistaTest, ARebuiltRopeHasItsFullLengthAtOnce) {
+  const Ref<BallistaBullet> harpoon = Fire();
+  RunFrames(3);
+  harpoon->CreateRope();
+  EXPECT_EQ(harpoon->rope().size(), 1 + 9 * 4);
+  RunSeconds(1);
+  EXPECT_LT(Distance(harpoon->Position(), m_ballista.GetCenterPos()), 9.5f);
+}
+
+}  // namespace
+}  // namespace zorvath
