@@ -32,6 +32,7 @@
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
+#include "game/weapons/lab/disco/disco.h"
 
 namespace zorvath {
 namespace {
@@ -114,6 +115,7 @@ void Game::StartAllWeapons() {
 
 void Game::RoundEnd() {
   GUIManager::instance().GetIngameGUI().StartButtonBlink();
+  for (Disco* ball : PlacementGrid::instance().WeaponsOf<Disco>()) ball->TurnOff();
   Achievement208::Check();
   Tutorial::OnRoundEnd();
 }

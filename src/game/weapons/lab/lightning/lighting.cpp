@@ -2,6 +2,7 @@
 
 #include "engine/render/batch.h"
 #include "game/core/geometry.h"
+#include "game/core/pool_manager.h"
 
 namespace zorvath {
 namespace {
@@ -16,6 +17,7 @@ constexpr float BRANCH_SPREAD = 5, SHORTEST_BRANCH = 0.3f, LONGEST_BRANCH = 0.7f
 constexpr float HALO_WIDTH = 9, BODY_WIDTH = 2, CORE_WIDTH = 0.9f;
 // The halo skips the finest kinks, round which a wide band would fold over itself.
 constexpr std::size_t HALO_PIECES = 16;
+constexpr float HIT_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -155,5 +157,7 @@ void Lighting::DrawLine(Batch& batch, const LightingSegment::Dots& dots, float s
   drawBand({}, 1, BODY_WIDTH, GetColor());
   drawBand({}, 1, CORE_WIDTH, {});
 }
+
+void SpawnLightningHit(Vec2 position) { PoolManager::instance().Spawn(PoolId::teslaHit, position, 0, HIT_SECONDS); }
 
 }  // namespace zorvath

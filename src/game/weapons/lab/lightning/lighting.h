@@ -83,4 +83,7 @@ class Lighting : public Drawable {
   bool m_inited = false, m_striking = false;
 };
 
+// The flash and the sparks where a bolt lands.
+void SpawnLightningHit(Vec2 position);
+
 }  // namespace zorvath
