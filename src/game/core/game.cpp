@@ -8,6 +8,7 @@
 #include "game/core/pool_manager.h"
 #include "game/core/scenes.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/desert/destroyer_mode_records.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/grid_ui.h"
 #include "game/grid/placement_grid.h"
@@ -32,6 +33,7 @@ void Game::Start() {
   BaseScene::KeepAllRoots();
   GUIManager::instance().Init();
   GameMode::LoadGame();
+  if (GameMode::IsDesertMode()) Template("desert/destroyer_mode").Instantiate();
   NewRagdoll();
   PlacementGrid::instance().overlay().ShowGrid();
   RagdollDamageChecker::ResetRecord();
@@ -67,6 +69,7 @@ void Game::CreateSomeWeapons() {
 }
 
 void Game::LeaveRoom() {
+  if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().Reset();
   SetSpeed(1);
   Time::SetScale(1);
   SoundManager::UnderwaterEffect(false);

@@ -14,6 +14,9 @@
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/desert/desert_sounds.h"
+#include "game/desert/destroyer_mode.h"
+#include "game/desert/destroyer_mode_records.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
@@ -98,6 +101,7 @@ void Game::StartGame() {
   Achievement128::StartTest();
   MusicController::PlayGameMusic();
   Tutorial::OnPlayStarted();
+  if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().StartPlay();
   if (GameMode::IsHandMode()) {
     PlayerMoney::SaveMoneyHandMode();
     Input::instance().SetMultiTouch(true);
@@ -138,11 +142,16 @@ void Game::StopPlayWithMode(int mode) {
   ClearScreen::instance().Clear(mode);
   PlacementGrid::instance().StopIgnoreSelection();
   FatalitySound::BuildingMode();
+  if (GameMode::IsDesertMode()) DesertSounds::instance().SetTargetWindVolume(0);
   UISounds::PlayGuiButton();
   MusicController::PlayMenuMusic();
 }
 
 void Game::AfterClearScreen() {
+  if (GameMode::IsDesertMode()) {
+    DestroyerModeRecords::instance().Reset();
+    DestroyerMode::instance().Reset();
+  }
   World::instance().LoadScene(scenes::EMPTY);
   GUIManager& gui = GUIManager::instance();
   gui.ShowGUI(GUIManager::BUILDING_GUI);

@@ -8,7 +8,7 @@ namespace {
 
 // The floor's centre lies further below the room's than this, and the ceiling's further above.
 constexpr float BEYOND_ROOM = 5;
-constexpr float DESERT_FLOOR_WIDTH = 1000, FLOOR_TRIGGER_MARGIN = 0.2f;
+constexpr float DESERT_FLOOR_WIDTH = 1000, FLOOR_AHEAD = 200, FLOOR_TRIGGER_MARGIN = 0.2f;
 // How much of a mouth's width is its rim, which the dummy cannot fall through.
 constexpr float RIM = 0.15f, FLOOR_NEAR_RIM = 0.37f;
 
@@ -35,6 +35,7 @@ void WallManager::MakeEndlessFloor() {
     m_floorTrigger->SetSize(wall->Size() + Vec2(0, FLOOR_TRIGGER_MARGIN));
     m_floorTrigger->SetOffset(wall->Offset());
   }
+  SetFloorReach(DESERT_FLOOR_WIDTH / 2);
   m_floorTrigger->object().SetActive(true);
 }
 
@@ -47,6 +48,7 @@ void WallManager::Reset() {
     wall.collider->SetOffset(wall.offset);
     wall.collider->SetEnabled(wall.enabled);
   }
+  if (GameMode::IsDesertMode()) instance().SetFloorReach(DESERT_FLOOR_WIDTH / 2);
 }
 
 void WallManager::Divide(Placement placement, Vec2 position, float width, BoxCollider& wall) {
@@ -109,7 +111,23 @@ void WallManager::MoveWalls(Vec2 offset) {
   for (BoxCollider* wall : instance().Colliders()) wall->SetOffset(wall->Offset() + offset);
 }
 
-void WallManager::SetFloorPosition(Vec2 position) { instance().object().SetPosition(position); }
+void WallManager::ExtendFloorPast(float x) {
+  WallManager& walls = instance();
+  const float halfDepth = (walls.m_floorTrigger->Size().y - FLOOR_TRIGGER_MARGIN) / 2;
+  const float y = walls.m_floorTrigger->Offset().y;
+  while (walls.m_floorReach < std::abs(x) + FLOOR_AHEAD) {
+    const float from = walls.m_floorReach, to = from + DESERT_FLOOR_WIDTH;
+    walls.AddPiece({{from, y - halfDepth}, {to, y + halfDepth}});
+    walls.AddPiece({{-to, y - halfDepth}, {-from, y + halfDepth}});
+    walls.SetFloorReach(to);
+  }
+}
+
+void WallManager::SetFloorReach(float reach) {
+  m_floorReach = reach;
+  m_floorTrigger->SetSize({2 * reach, m_floorTrigger->Size().y});
+}
+
 Object& WallManager::fakeWall() { return *instance().m_fakeWall; }
 
 }  // namespace zorvath

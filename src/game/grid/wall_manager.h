@@ -21,8 +21,8 @@ class WallManager : public Component, public Single<WallManager> {
   static void ShowFloor();
   static void HideCeiling();
   static void MoveWalls(Vec2 offset);
-  // Keeps the desert's floor under the dummy.
-  static void SetFloorPosition(Vec2 position);
+  // Lays more of the desert's floor, both ways, until it reaches well past `x`. What lies there stays as it is.
+  static void ExtendFloorPast(float x);
   // Stands in for the weapon when the dummy is hurt by a wall.
   static Object& fakeWall();
 
@@ -37,12 +37,14 @@ class WallManager : public Component, public Single<WallManager> {
   };
 
   void MakeEndlessFloor();
+  void SetFloorReach(float reach);
   void AddPiece(const Rect& box);
   std::vector<BoxCollider*> Colliders() const;
 
   Ref<Object> m_fakeWall;
   // Off but in the desert, where it notices the dummy's landings.
   Ref<BoxCollider> m_floorTrigger;
+  float m_floorReach = 0;
   std::vector<Wall> m_walls;
   std::vector<Ref<BoxCollider>> m_addWalls;
 };

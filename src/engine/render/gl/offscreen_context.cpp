@@ -22,7 +22,7 @@ OffscreenContext::OffscreenContext()
 OffscreenContext::~OffscreenContext() {
   eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(m_display, m_context);
-  eglTerminate(m_display);
+  // The display is the process's own and stays: terminating it unloads the driver, which then leaks its tables.
 }
 
 }  // namespace zorvath::gl

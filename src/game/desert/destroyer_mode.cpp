@@ -1,0 +1,192 @@
+#include "game/desert/destroyer_mode.h"
+
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "game/core/game.h"
+#include "game/core/game_background.h"
+#include "game/desert/destroyer_mode_records.h"
+#include "game/grid/wall_manager.h"
+#include "game/gui/gui_manager.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+
+namespace zorvath {
+namespace {
+
+constexpr float CHUNK = 100;
+constexpr int CLOUD_GROUPS = 4;
+constexpr int HIGHEST_CLOUD = 99;
+constexpr int STAR_COUNT = 50;
+constexpr Vec2 STAR_FIELD{9.8f, 5.4f};
+constexpr float BIRD_RANGE = 200;
+// The moon lags the camera by this share of its way, up to so many units.
+constexpr float MOON_LAG = 1.f / 20, MOST_MOON_LAG = 9;
+
+// On which side, and from how far out, each group of hills stands.
+constexpr std::pair<float, int> HILL_GROUPS[] = {{1, -5}, {-1, 30}, {1, 30},  {1, 40},  {-1, 40},
+                                                 {1, 70}, {-1, 70}, {1, 110}, {-1, 110}};
+
+void PlaceCloud(Object& cloud, float fromX, float toX) {
+  const float size = Random::Range(1, 3);
+  cloud.SetLocalScale({Random::Chance(0.5f) ? -size : size, size});
+  cloud.SetPosition({Random::Range(fromX, toX), Random::Int(0, HIGHEST_CLOUD)});
+}
+
+void DestroyChildren(const Object& holder) {
+  for (Object* child : holder.Children()) child->Destroy();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DestroyerMode);
+
+void DestroyerMode::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_backPref, m_miniMapPref, m_birdPref, m_hills, m_sands);
+  DECLARE_FIELDS(fields, m_cactusHolder, m_cloudsHolder, m_stars, m_birds, m_moon, m_cactusList, m_cloudList,
+                 m_starsList);
+  DECLARE_FIELDS(fields, m_countCloud, m_moonAltitude, m_startHeight);
+}
+
+void DestroyerMode::OnCreate() {
+  object().SurviveSceneLoads();
+  GameBackground::instance().ShowDestroyerModeBack(m_backPref);
+  m_miniMapPref.Instantiate(&GUIManager::instance().object()).SetSiblingIndex(0);
+  m_moon->SetPosition({0, m_moonAltitude / DestroyerModeRecords::SCALER + DestroyerModeRecords::START_POINT.y});
+
+  CreateHills();
+  CreateCacti();
+  for (int i = 0; i < CLOUD_GROUPS * m_countCloud; ++i) m_clouds.emplace_back(Plant(*m_cloudsHolder, m_cloudList, {}));
+  for (int i = 0; i < STAR_COUNT; ++i) Plant(*m_stars, m_starsList, {});
+  ScatterClouds();
+  ScatterStars();
+}
+
+void DestroyerMode::OnDestroy() {
+  if (GameBackground* background = GameBackground::TryInstance()) background->HideDestroyerModeBack();
+}
+
+void DestroyerMode::Reset() {
+  for (const std::span<Row> rows : {std::span<Row>(m_hills), std::span(m_sands)}) {
+    for (Row& row : rows) {
+      row.offset = 0;
+      row.holder->SetPosition({0, row.holder->Position().y});
+    }
+  }
+  ScatterClouds();
+  ScatterStars();
+  DestroyChildren(*m_birds);
+  m_createdNum = 1;
+}
+
+// -- Scattering
+
+Object& DestroyerMode::Plant(Object& holder, const std::vector<SpriteImage>& images, Vec2 position) {
+  const auto& pattern = holder.Get<Sprite>();
+  auto& sprite = Object::Create(holder.Name(), &holder).Add<Sprite>();
+  sprite.SetImage(Random::Pick(images));
+  sprite.SetSorting(pattern.GetSortingLayer(), pattern.Order());
+  sprite.object().SetLocalPosition(position);
+  return sprite.object();
+}
+
+void DestroyerMode::CreateHills() {
+  for (const auto& [direction, from] : HILL_GROUPS) CreateOneHill(direction, from + Random::Int(0, from < 0 ? 9 : 4));
+}
+
+// A hill in each row, or in half of the groups in only two, each some five units on from the one behind it.
+void DestroyerMode::CreateOneHill(float direction, int startPos) {
+  const float side = Random::Chance(0.5f) ? 1 : -1;
+  const Row* skipped = Random::Chance(0.5f) ? &Random::Pick(m_hills) : nullptr;
+  auto x = static_cast<float>(startPos);
+  for (const Row& row : m_hills) {
+    if (&row == skipped) continue;
+    Plant(*row.holder, row.images, {Random::Range(x - 1, x + 1) * direction, 0});
+    x -= side * Random::Range(5, 5.5f);
+  }
+}
+
+void DestroyerMode::CreateCacti() {
+  for (const float direction : {1.f, -1.f}) {
+    for (int count = Random::Int(5, 9); count > 0; --count) {
+      Plant(*m_cactusHolder, m_cactusList, {Random::Range(10, 120) * direction, 0});
+    }
+  }
+}
+
+void DestroyerMode::ScatterClouds() {
+  for (int i = 0; i < std::ssize(m_clouds); ++i) {
+    const int group = i / m_countCloud - CLOUD_GROUPS / 2;
+    PlaceCloud(*m_clouds[i], static_cast<float>(group) * CHUNK, static_cast<float>(group + 1) * CHUNK);
+  }
+}
+
+void DestroyerMode::ScatterStars() {
+  for (Object* star : m_stars->Children()) {
+    star->SetLocalPosition(STAR_FIELD * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)});
+    star->SetLocalScale(Random::Range(0.1f, 0.15f));
+    star->Get<Sprite>().SetAlpha(0);
+  }
+}
+
+// The group that lies furthest behind goes one stretch ahead of the dummy.
+void DestroyerMode::MoveCloudsAhead(float x) {
+  const float direction = Sign(x);
+  std::ranges::rotate(m_clouds, direction > 0 ? m_clouds.begin() + m_countCloud : m_clouds.end() - m_countCloud);
+  const std::span clouds(m_clouds);
+  for (const Ref<Object>& cloud : direction > 0 ? clouds.last(m_countCloud) : clouds.first(m_countCloud)) {
+    PlaceCloud(*cloud, x + direction * CHUNK, x + direction * 2 * CHUNK);
+  }
+}
+
+// -- During a flight
+
+void DestroyerMode::AfterUpdate() {
+  const Ragdoll* ragdoll = Game::instance().GetRagdoll();
+  if (!ragdoll || Game::state() != GameState::play) return;
+  const Body& body = ragdoll->mainBody().rigidbody();
+  const float x = body.Position().x;
+
+  WallManager::ExtendFloorPast(x);
+  if (std::abs(x) >= static_cast<float>(m_createdNum) * CHUNK) {
+    ++m_createdNum;
+    MoveCloudsAhead(x);
+  }
+  UpdateParallax(body.Velocity().x);
+  UpdateBirds();
+  UpdateStarsAndMoon();
+}
+
+void DestroyerMode::UpdateParallax(float speed) {
+  const float camera = Camera::Main().Position().x;
+  if (camera == 0) return;
+  for (const std::span<Row> rows : {std::span<Row>(m_hills), std::span(m_sands)}) {
+    for (Row& row : rows) {
+      row.offset -= speed / row.divisor * Game::instance().GetSpeed();
+      row.holder->SetPosition({camera + row.offset, row.holder->Position().y});
+    }
+  }
+}
+
+void DestroyerMode::UpdateBirds() {
+  m_timeToNextBird -= Time::Delta();
+  if (m_timeToNextBird <= 0) {
+    m_timeToNextBird = Random::Range(20, 30);
+    m_birdPref.Instantiate(m_birds.get());
+  }
+  for (Object* bird : m_birds->Children()) {
+    if (std::abs(bird->Position().x) > BIRD_RANGE) bird->Destroy();
+  }
+}
+
+void DestroyerMode::UpdateStarsAndMoon() {
+  const Vec2 camera = Camera::Main().Position();
+  m_moon->SetPosition(
+      {camera.x - std::clamp(camera.x * MOON_LAG, -MOST_MOON_LAG, MOST_MOON_LAG), m_moon->Position().y});
+  m_stars->SetPosition(camera);
+  if (camera.y <= m_startHeight) return;
+  const float alpha = Clamp01((camera.y - m_startHeight) / (2 * m_startHeight));
+  for (Object* star : m_stars->Children()) star->Get<Sprite>().SetAlpha(alpha);
+}
+
+}  // namespace zorvath

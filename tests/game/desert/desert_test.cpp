@@ -1,0 +1,105 @@
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/text.h"
+#include "game/core/game.h"
+#include "game/core/game_save.h"
+#include "game/core/save/game_data.h"
+#include "game/desert/desert_sounds.h"
+#include "game/desert/destroyer_mode.h"
+#include "game/desert/destroyer_mode_records.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+class Desert : public PlayTest {
+ protected:
+  Desert() : PlayTest({.screenSize = {480, 270}}) { Run("skip-tutorials\nmode 3"); }
+
+  static DestroyerModeRecords& Records() { return DestroyerModeRecords::instance(); }
+  static Object& Row(std::string_view name) { return Records().recordGUI()->Child("stat").Child(name); }
+
+  void FlyUntilTheReport(Vec2 velocity) {
+    Run(Format("play\nframes 5\npush-dummy {} {}", velocity.x, velocity.y));
+    RunUntil([] { return Records().recordGUI() != nullptr; }, "the statistics", 40);
+  }
+};
+
+TEST_F(Desert, ABetterFlightEarnsItsBadgesAndTheRecordsSurviveARestart) {
+  FlyUntilTheReport({15, 5});
+  EXPECT_FALSE(Row("right").Child("isRecord").IsActive()) << "the first flight is no news";
+  const float firstFlightTime = Records().Current(FlightStat::flightTime);
+  Run("seconds 0.5\nclick exitButton\nseconds 5");
+  EXPECT_EQ(Records().recordGUI(), nullptr);
+
+  // The first dummy was destroyed on the ground, which must not keep the second from counting as in the air.
+  Run("stop");
+  FlyUntilTheReport({40, 20});
+  EXPECT_GT(Records().Current(FlightStat::flightTime), firstFlightTime);
+  EXPECT_TRUE(Row("right").Child("isRecord").IsActive());
+  EXPECT_FALSE(Row("left").Child("isRecord").IsActive());
+  EXPECT_EQ(Row("left").Child("right").Get<zorvath::Text>().GetText(), "0.0 m");
+  EXPECT_NEAR(Camera::Main().Position().x, Number("dummy.x"), 0.5);
+
+  const float record = Records().Best(FlightStat::right);
+  Restart();
+  Run("mode 3");
+  EXPECT_EQ(Records().Best(FlightStat::right), record);
+  EXPECT_EQ(DestroyerModeRecords::maxDistType(), "right");
+}
+
+TEST_F(Desert, TheMenuSummaryCountsFromTheStartPoint) {
+  struct Case {
+    float top, left, right, metres;
+    std::string_view type;
+  };
+  for (const auto& [top, left, right, metres, type] :
+       {Case{0, 0, 0, 0, ""}, Case{60, -20, 100, 79.7125f, "right"}, Case{23.4f, -10, 10, 17.5f, "top"},
+        Case{5, -50, 50, 35.9625f, ""}}) {
+    GameSave::SetRecords(top, left, right, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(DestroyerModeRecords::maxDistRecord(), metres, 1e-3);
+    EXPECT_EQ(DestroyerModeRecords::maxDistType(), type);
+  }
+  EXPECT_EQ(DestroyerModeRecords::RecordToString(-16), "14.0");
+}
+
+TEST_F(Desert, ThereIsFloorSkyAndASignEverywhereAndNothingPilesUp) {
+  Run("play\nseconds 2");
+  for (const float x : {700.f, 5000.f, 100.f, -5000.f}) {
+    Run(Format("move-dummy {} -2\nseconds 5\nexpect dummy.y > -4.3\nexpect dummy.y < -3", x));
+    const Picture screen = Renderer::Screenshot();
+    EXPECT_EQ(std::ranges::count(screen.pixels, Pixel{0, 0, 0, 255}), 0) << "a gap at " << x;
+
+    const Object& sign = *DestroyerMode::instance().Child("signs").Children()[2];
+    EXPECT_LT(std::abs(sign.Position().x - Camera::Main().Position().x), 6);
+    EXPECT_NEAR(std::stof(sign.Child("metres").Get<WorldText>().GetText()),
+                (std::abs(sign.Position().x) - 8.9f) * 0.875f, 0.01);
+  }
+  Run("stop");
+  const double objects = Number("objects");
+  Run("play\nmove-dummy 3000 -2\nseconds 3\nstop");
+  EXPECT_EQ(Number("objects"), objects);
+}
+
+TEST_F(Desert, TheWindRisesWithSpeedAndDiesAtTheStop) {
+  const auto& wind = DesertSounds::instance().Get<SoundSource>();
+  Run("play\nmove-dummy 0 60\npush-dummy 60 0\nseconds 1");
+  EXPECT_TRUE(wind.IsPlaying());
+  EXPECT_NEAR(wind.Volume(), 0.53f, 0.05f);
+  Run("stop");
+  EXPECT_FALSE(wind.IsPlaying());
+}
+
+TEST_F(Desert, AStruckBirdFallsToTheGround) {
+  Run("play\nseconds 1.5");
+  const Ref<Object> bird = DestroyerMode::instance().Child("birds").Children().at(0);
+  EXPECT_NEAR(std::abs(bird->Get<Body>().Velocity().x), 4.2f, 0.9f);
+  Run(Format("move-dummy {} {}\npush-dummy 0 10\nseconds 8", bird->Position().x, bird->Position().y - 1));
+  EXPECT_LT(bird->Position().y, -3);
+}
+
+}  // namespace
+}  // namespace zorvath
