@@ -10,6 +10,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/desert/destroyer_mode_records.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/menu_button_progress.h"
 #include "game/gui/pause/options_panel.h"
@@ -22,9 +23,6 @@ namespace {
 // Long enough for the loading text to reach the screen.
 constexpr float LOAD_WAIT_SECONDS = 0.1f;
 constexpr float FULL_BAR_METRES = 100;
-// A flight is measured from the edge of the room.
-constexpr Vec2 ROOM_REACH{8.9f, 3.4f};
-constexpr float METRES_PER_UNIT = 0.875f;
 
 void PrepareMode(int mode) {
   if (mode == GameMode::M_LAB_STORY) BaseAchievement::InitNEXT_IDForLab();
@@ -39,14 +37,9 @@ void PrepareMode(int mode) {
 }
 
 void ShowFarthestFlight(MenuButtonProgress& desert) {
-  const GameData& data = GameSave::gameData();
-  const std::pair<float, const char*> flights[] = {{data.m_topRecord - ROOM_REACH.y, "top"},
-                                                   {-data.m_leftRecord - ROOM_REACH.x, "left"},
-                                                   {data.m_rightRecord - ROOM_REACH.x, "right"}};
-  const auto [distance, direction] = std::ranges::max(flights, {}, [](const auto& flight) { return flight.first; });
-  const float metres = std::max(distance, 0.f) * METRES_PER_UNIT;
-  desert.SetFProgress(metres, FULL_BAR_METRES);
-  if (metres > 0) desert.Child("icon").Child(direction).SetActive(true);
+  desert.SetFProgress(DestroyerModeRecords::maxDistRecord(), FULL_BAR_METRES);
+  const std::string_view direction = DestroyerModeRecords::maxDistType();
+  if (!direction.empty()) desert.Child("icon").Child(direction).SetActive(true);
 }
 
 }  // namespace
