@@ -122,6 +122,21 @@ TEST_F(Rooms, ANamedRoomIsSavedCostedLoadedAndDeleted) {
   EXPECT_EQ(GameSave::GetRoomCost(file), 0);
 }
 
+TEST_F(Rooms, APairLoadsWholeOnExactlyOnePrice) {
+  Run("mode 6\nplace 13 left -9.6 -2\nplace 13 right 9.6 -2");
+  const int price = PlacementGrid::GetCost(LIGHTNING);
+  ASSERT_TRUE(GameSave::SaveRoom("pair"));
+  const fs::path file = DataFolder() / "pair.sroom";
+  EXPECT_EQ(GameSave::GetRoomCost(file), 2 * price);
+
+  PlacementGrid::instance().DoCLearAllSilent();
+  Run(Format("money {}", price));
+  EXPECT_TRUE(GameSave::LoadRoom(file));
+  EXPECT_EQ(Text("weapons"), "[13,13]");
+  EXPECT_EQ(Number("dollars"), 0);
+  Run("play\nuntil hits.13 > 0 within 3");
+}
+
 TEST_F(Rooms, WhatIsUnknownUnsoundOrTooDearIsLeftOut) {
   Run("mode 6");
   EXPECT_TRUE(GameSave::LoadRoom(samples::Path("unknown-weapons.room")));

@@ -1,0 +1,34 @@
+#include "game/grid/base_weapon.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(DungeonTesla, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = M_TESLA, .zone = "right", .at = {9.6f, 0}},
+                                         WeaponCase{.type = M_TESLA, .level = 2, .zone = "floor", .at = {-5, -4.5f}}));
+
+using DungeonTeslaTest = WeaponTest;
+
+TEST_F(DungeonTeslaTest, LightsItsJarsAsItChargesAndHoldsStillWhileItsBoltStrikes) {
+  BaseWeapon& coil = Place(M_TESLA, "right", {9.6f, 0});
+  const Object& turret = coil.Child("turret");
+  PlayWithDummyHeldAt({2, -2});
+  for (const auto& [jar, share] : {std::pair{"body/light_1", 0.33f}, {"body/light_2", 0.66f}}) {
+    const Object& light = turret.Child(jar);
+    RunUntil([&] { return light.IsActive(); }, jar);
+    EXPECT_NEAR(coil.GetChardgePrc(), share, 0.03f);
+  }
+
+  Run("until hits.69 > 0");
+  EXPECT_FALSE(turret.Child("body/light_1").IsActive());
+  EXPECT_LT(Distance(turret.Child("lighting/B").Position(), {2, -2}), 1.5f);
+  const float angle = turret.Angle();
+  Run("move-dummy 2 2\nframes 6");
+  EXPECT_EQ(turret.Angle(), angle);
+  RunSeconds(0.6f);
+  EXPECT_NE(turret.Angle(), angle);
+}
+
+}  // namespace
+}  // namespace zorvath
