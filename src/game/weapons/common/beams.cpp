@@ -25,10 +25,11 @@ REGISTER_COMPONENT(WallSparks);
 
 void WallSparks::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_onLevel, m_onUpright); }
 
-void WallSparks::ShowAt(const RayHit& hit) {
-  object().SetPosition(hit.point);
-  SetHeading(object(), hit.normal);
-  const bool level = std::abs(hit.normal.y) > std::abs(hit.normal.x);
+void WallSparks::ShowAt(const std::optional<RayHit>& hit) {
+  if (!hit) return Stop();
+  object().SetPosition(hit->point);
+  SetHeading(object(), hit->normal);
+  const bool level = std::abs(hit->normal.y) > std::abs(hit->normal.x);
   (level ? m_onLevel : m_onUpright)->Play();
   (level ? m_onUpright : m_onLevel)->Stop();
 }

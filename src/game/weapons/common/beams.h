@@ -24,7 +24,8 @@ std::optional<RayHit> CastToWall(const Object& beam, std::string_view otherTag =
 // The sparks where a beam burns the room: they spray off a floor or a ceiling, and run down a wall.
 class WallSparks : public Component {
  public:
-  void ShowAt(const RayHit& hit);
+  // Without a hit they stop.
+  void ShowAt(const std::optional<RayHit>& hit);
   void Stop();
 
   void Declare(Fields& fields) override;

@@ -8,7 +8,8 @@ namespace {
 class LightingTest : public EngineTest {
  protected:
   Lighting& Bolt(std::string_view fields = "") {
-    return Spawn(Format("{{Lighting: {{{}}}, children: {{A: {{}}, B: {{position: [4, 0]}}}}}}", fields)).Get<Lighting>();
+    return Spawn(Format("{{Lighting: {{{}}}, children: {{A: {{}}, B: {{position: [4, 0]}}}}}}", fields))
+        .Get<Lighting>();
   }
 };
 

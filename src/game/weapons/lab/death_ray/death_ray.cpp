@@ -9,6 +9,7 @@
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/at_work.h"
 #include "game/weapons/common/beams.h"
 #include "game/weapons/common/part_sensor.h"
 #include "game/weapons/environment/teleport/teleportable.h"
@@ -63,7 +64,7 @@ void DeathRay::ResetForBuildingMode() {
 
 void DeathRay::On(RagdollPart& part) {
   const Ragdoll& ragdoll = part.GetRagdoll();
-  if (m_attacking || !HaveAmmo() || Game::state() != GameState::play) return;
+  if (m_attacking || !HaveAmmo() || !IsAtWork(*this)) return;
   // It tears the dummy off the spikes, but off nothing else.
   if (ragdoll.isHanging() && !ragdoll.IsHangInWeapoinByType(SPICKE)) return;
   m_ragdoll = part.GetRagdoll();

@@ -60,11 +60,7 @@ void DeathRayLaser::Show() {
   m_tip->SetLocalPosition({m_length, 0});
 
   const bool burns = m_burnsWall && !m_stopping && m_length >= BURN_SHARE * m_fullLength;
-  if (const auto wall = burns ? CastToWall(object()) : std::nullopt) {
-    m_rayEnd->ShowAt(*wall);
-  } else {
-    m_rayEnd->Stop();
-  }
+  m_rayEnd->ShowAt(burns ? CastToWall(object()) : std::nullopt);
 }
 
 }  // namespace zorvath

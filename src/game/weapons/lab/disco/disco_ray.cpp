@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/weapons/common/at_work.h"
 #include "game/weapons/common/beams.h"
 #include "game/weapons/common/part_sensor.h"
 #include "game/weapons/lab/disco/disco.h"
@@ -42,7 +43,7 @@ REGISTER_COMPONENT(DiscoRay);
 
 void DiscoRay::Declare(Fields& fields) {
   DiscoFan::Declare(fields);
-  DECLARE_FIELDS(fields, m_palette, m_lightDot);
+  DECLARE_FIELDS(fields, m_palette, m_lightDot, m_gain);
 }
 
 void DiscoRay::OnCreate() {
@@ -51,7 +52,7 @@ void DiscoRay::OnCreate() {
   m_color = Random::Pick(m_palette);
   m_baseMul = Random::Range(DIMMEST, BRIGHTEST);
   m_mul = m_baseMul * (1 - Random::Range(0, FADE_SHARE));
-  m_lightDot->Get<Sprite>().SetColor(m_color.WithAlpha(DOT_ALPHA));
+  m_lightDot->Get<Sprite>().SetColor(m_color.WithAlpha(DOT_ALPHA * m_gain));
 }
 
 void DiscoRay::TurnOn() {
@@ -80,7 +81,7 @@ void DiscoRay::Update() {
   Turn();
   const auto wall = CastToWall(object(), "wallsForDiscoRay");
   const float length = wall ? wall->distance : 0;
-  SetupVertices(length, m_color.WithAlpha(m_mul), m_color.WithAlpha(0));
+  SetupVertices(length, m_color.WithAlpha(m_mul * m_gain), m_color.WithAlpha(0));
   m_lightDot->SetLocalPosition({length, 0});
   m_lightDot->SetLocalScale(DOT_SCALE * length);
   if (wall) SetHeading(*m_lightDot, wall->normal);
@@ -111,10 +112,8 @@ void DiscoDamageRay::Update() {
   const float length = wall ? wall->distance : 0;
   SetupVertices(length, m_color, m_color);
   m_core->SetLocalScale({length, 1});
-  if (!wall) return m_wallSparks->Stop();
-
-  m_wallSparks->ShowAt(*wall);
-  if (m_childRay && m_teleportIn && m_teleportOut) {
+  m_wallSparks->ShowAt(wall);
+  if (wall && m_childRay && m_teleportIn && m_teleportOut) {
     // A ray that starts inside the wall would end there, so it keeps its own depth in the mouth.
     const float across = m_teleportIn->ToLocal(wall->point + TELEPORT_OFFSET).y;
     m_childRay->SetPosition(m_teleportOut->ToWorld({m_teleportOut->ToLocal(m_childRay->Position()).x, across}));
@@ -122,7 +121,8 @@ void DiscoDamageRay::Update() {
 }
 
 void DiscoDamageRay::OnTriggerEnter(Collider& other) {
-  if (RagdollPart* part = LivePartOf(other)) object().GetAbove<Disco>().ForceAttack(*part, 0);
+  auto& ball = object().GetAbove<Disco>();
+  if (RagdollPart* part = LivePartOf(other); part && IsAtWork(ball)) ball.ForceAttack(*part, 0);
 }
 
 void DiscoDamageRay::OnTriggerExit(Collider& other) {

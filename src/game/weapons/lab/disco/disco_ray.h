@@ -50,6 +50,8 @@ class DiscoRay : public DiscoFan {
 
   std::vector<Color> m_palette;
   Ref<Object> m_lightDot;
+  // Opacity for each unit of brightness: light that is only added would turn the pale room white.
+  float m_gain = 1;
   Color m_color;
   // The brightness, which swings by m_mulStep in each frame, up to m_baseMul.
   float m_mul = 0, m_baseMul = 0, m_mulStep = 0.01f;

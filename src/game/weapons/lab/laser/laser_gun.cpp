@@ -33,7 +33,7 @@ RagdollPart* LaserRay::Cast() {
     const auto onWall = CastToWall(object(), "wallsForDisco");
     m_length = (onWall ? onWall->distance : 0) + WALL_DEPTH;
     m_particles_player->Stop();
-    if (onWall) m_wallSparks->ShowAt(*onWall);
+    m_wallSparks->ShowAt(onWall);
   }
   m_img->SetLocalScale({m_length, 1});
   return part;
