@@ -36,6 +36,8 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/lab/disco/disco.h"
+#include "game/weapons/environment/gravity/gravity_effect.h"
+#include "game/weapons/environment/gravity/zero_g_effect.h"
 
 namespace zorvath {
 namespace {
@@ -53,6 +55,9 @@ void ClearTracesOfPlay() {
   MaskManager::instance().SetOn(false);
   WeaponsHideManager::instance().DestroyAllHiders();
   DamagesManager::instance().DestroyAllDamages();
+  ZeroGEffect::instance().Stop();
+  ZeroGEffect::instance().Clear();
+  GravityEffect::instance().Off();
 }
 
 }  // namespace

@@ -21,10 +21,13 @@
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
+#include "game/weapons/environment/teleport/teleport_manager.h"
 
 namespace zorvath {
 namespace {
 
+// Seconds for a dummy that died in a teleport to come out of it.
+constexpr float TELEPORT_DELAY = 0.3f;
 constexpr int FIRST_KILL_PLATFORM_ACHIEVEMENT = 30;
 // The first kill after the rating prompt was shown is the occasion for the second.
 constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
@@ -125,7 +128,7 @@ void FatalityManager::OnFieldsChanged() {
 void FatalityManager::Create(int type, Object* weap) {
   if (GameMode::IsDesertMode()) return;
   Game::SetState(GameState::pre_fatality);
-  m_beginning = Launch(Begin(type, weap, 0));
+  m_beginning = Launch(Begin(type, weap, TeleportManager::instance().FetchRagdoll() ? TELEPORT_DELAY : 0));
   if (GameMode::IsHandMode()) Achievement322::Complete();
 }
 

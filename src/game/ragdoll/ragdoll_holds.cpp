@@ -9,6 +9,7 @@
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/environment/gravity/zero_g_effect.h"
 
 namespace zorvath {
 
@@ -43,6 +44,7 @@ void Ragdoll::SetOnHook(bool hooked) {
 
 void Ragdoll::ZeroG() {
   ++m_zeroG;
+  ZeroGEffect::instance().Play();
   Achievement112::Start();
   Achievement306::SetZeroG(true);
 }
@@ -51,6 +53,7 @@ void Ragdoll::ReduceZeroG() {
   m_zeroG = std::max(m_zeroG - 1, 0);
   if (m_zeroG > 0) return;
 
+  ZeroGEffect::instance().Stop();
   for (const auto& part : allPart()) {
     if (part->isDead() || !m_inGravityGun) part->SetGravityScale(1);
     if (part->isDead()) part->SetDrag(0);

@@ -26,6 +26,8 @@ Event<const Passage&>& Teleportable::DummyTeleported() {
   return event;
 }
 
+float Teleportable::ExitSpeed(float speed) { return std::clamp(speed, MIN_EXIT_SPEED, MAX_EXIT_SPEED); }
+
 bool Teleportable::IsIgnored() const {
   const BulletStat* bullet = TryGet<BulletStat>();
   return bullet ? bullet->GetIgnoreTeleport() : Time::Now() < m_ignoredUntil;
@@ -53,7 +55,7 @@ void Teleportable::Emerge(const Passage& passage) {
 
   const float speed = Length(heading) * Length(incoming);
   const bool limited = m_limitsSpeed && speed > 0;
-  body->SetVelocity(Normalized(heading) * (limited ? std::clamp(speed, MIN_EXIT_SPEED, MAX_EXIT_SPEED) : speed));
+  body->SetVelocity(Normalized(heading) * (limited ? ExitSpeed(speed) : speed));
 }
 
 void ClearTrails(Object& object) {

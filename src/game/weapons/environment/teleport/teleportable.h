@@ -38,6 +38,9 @@ class Teleportable : public Component {
   // Fires once the whole dummy has gone through.
   static Event<const Passage&>& DummyTeleported();
 
+  // What a thing that went in at this speed comes out at.
+  static float ExitSpeed(float speed);
+
   // Whether it has only just come through, or has only just been fired.
   bool IsIgnored() const;
   // For the teleports. The passage's point is the one that suits exit(). Returns whether it went through.
