@@ -11,12 +11,12 @@ void SetHeading(Object& object, Vec2 worldDirection) {
   object.SetLocalAngle(AngleOf(parent ? parent->Matrix().Inverse().Vector(worldDirection) : worldDirection));
 }
 
-std::optional<RayHit> CastToWall(const Object& beam, std::string_view otherTag) {
+std::optional<RayHit> CastToWall(const Object& beam) {
   for (const RayHit& hit : Physics::RaycastAll(beam.Position(), HeadingOf(beam), BEAM_RANGE)) {
     const Object& struck = hit.collider->object();
     const auto* element = struck.TryGetAbove<GridElement>();
     if (element && element->GetWeaponType() == BLOCK) continue;
-    if (struck.HasTag("walls") || struck.HasTag(otherTag)) return hit;
+    if (struck.HasTag("walls") || struck.HasTag("wallsForDisco") || struck.HasTag("wallsForDiscoRay")) return hit;
   }
   return std::nullopt;
 }

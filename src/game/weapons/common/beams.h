@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
@@ -18,8 +17,8 @@ inline constexpr float BEAM_RANGE = 20;
 inline Vec2 HeadingOf(const Object& object) { return Normalized(object.Matrix().x); }
 void SetHeading(Object& object, Vec2 worldDirection);
 
-// Where a beam along the object's +x meets a wall, or something with the other tag. It shines through the lab's block.
-std::optional<RayHit> CastToWall(const Object& beam, std::string_view otherTag = "walls");
+// Where a beam along the object's +x meets a wall or a teleport's mouth. It shines through the lab's block.
+std::optional<RayHit> CastToWall(const Object& beam);
 
 // The sparks where a beam burns the room: they spray off a floor or a ceiling, and run down a wall.
 class WallSparks : public Component {

@@ -124,6 +124,19 @@ TEST_F(BeamTest, TheDeathRayLeavesAloneWhatAnotherWeaponHolds) {
   EXPECT_EQ(Hits(DEATHRAY), 0);
 }
 
+TEST_F(BeamTest, TheDeathRayAndItsHoldGoOnThroughATeleport) {
+  const Object& exitBeam = Place(DEATHRAY, "left", {-9.6f, -2}).Child("teleport_beam");
+  Place(TELEPORT, "right", {9.6f, -2});
+  Place(TELEPORT, "floor", {-5, -4.5f});
+  Run("play");
+  RunUntilHit(DEATHRAY);
+  RunSeconds(1.9f);
+  ASSERT_TRUE(exitBeam.IsActive());
+  EXPECT_LT(Distance(exitBeam.Get<DeathRayLaser>().Target(), {-5, Game::CENTER_AREA.max.y}), 0.2f);
+  EXPECT_GT(Dummy().GetPos().y, 2);
+  EXPECT_NEAR(Dummy().GetPos().x, -5, 2);
+}
+
 TEST_F(BeamTest, OnlyTheUpgradedDiscoBallHurtsAndTheRoundsEndPutsItOut) {
   BaseWeapon& ball = Place(DISCO, "ceiling", {4, 4}, 1);
   Run("play\nseconds 1");
@@ -131,6 +144,21 @@ TEST_F(BeamTest, OnlyTheUpgradedDiscoBallHurtsAndTheRoundsEndPutsItOut) {
   EXPECT_TRUE(light.IsLive());
   RunUntil([&] { return !light.IsLive(); }, "the round to end");
   EXPECT_EQ(Hits(DISCO), 0);
+}
+
+TEST_F(BeamTest, ARedDiscoRayCanGoOnOutOfATeleportUntilTheBallStops) {
+  auto& ball = Place(DISCO, "ceiling", {4, 4}, 2).Get<Disco>();
+  Place(TELEPORT, "floor", {4, -4.5f});
+  BaseWeapon& exit = Place(TELEPORT, "left", {-9.6f, 0});
+  Run("play\nframes 2");
+  DiscoDamageRay& parent = *ball.object().GetAllBelow<DiscoDamageRay>().front();
+  const Ref<DiscoDamageRay> child = ball.CreatenRayForTeleport(parent, exit.Get<GridElement>());
+  RunFrames(2);
+  EXPECT_LT(Distance(child->Position(), exit.Get<GridElement>().Centre()), 1);
+  EXPECT_GT(child->object().Right().x, 0.99f);
+  ball.TurnOff();
+  RunFrames(1);
+  EXPECT_FALSE(child);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void DiscoRay::Update() {
   }
 
   Turn();
-  const auto wall = CastToWall(object(), "wallsForDiscoRay");
+  const auto wall = CastToWall(object());
   const float length = wall ? wall->distance : 0;
   SetupVertices(length, m_color.WithAlpha(m_mul * m_gain), m_color.WithAlpha(0));
   m_lightDot->SetLocalPosition({length, 0});
@@ -108,7 +108,7 @@ void DiscoDamageRay::OnCreate() {
 
 void DiscoDamageRay::Update() {
   Turn();
-  const auto wall = CastToWall(object(), "wallsForDisco");
+  const auto wall = CastToWall(object());
   const float length = wall ? wall->distance : 0;
   SetupVertices(length, m_color, m_color);
   m_core->SetLocalScale({length, 1});

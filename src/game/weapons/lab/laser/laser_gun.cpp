@@ -30,7 +30,7 @@ RagdollPart* LaserRay::Cast() {
     m_particles_player->Play();
     m_wallSparks->Stop();
   } else {
-    const auto onWall = CastToWall(object(), "wallsForDisco");
+    const auto onWall = CastToWall(object());
     m_length = (onWall ? onWall->distance : 0) + WALL_DEPTH;
     m_particles_player->Stop();
     m_wallSparks->ShowAt(onWall);
