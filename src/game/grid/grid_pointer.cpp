@@ -38,6 +38,10 @@ Vec2 PadSpeed(Placement placement) {
 
 REGISTER_COMPONENT(GridPointer);
 
+Vec2 GridPointer::WorldPointer() const {
+  return UsesGamepad() ? m_padCursor : Camera::Main().ScreenToWorld(Input::instance().Pointer());
+}
+
 void GridPointer::Update() {
   auto& grid = Get<PlacementGrid>();
   const Input& input = Input::instance();
@@ -48,7 +52,7 @@ void GridPointer::Update() {
   if (Game::state() != GameState::build || grid.ignoreSelection()) return;
 
   if (m_held && UsesGamepad()) SteerPadCursor(*m_held);
-  const Vec2 pointer = UsesGamepad() ? m_padCursor : Camera::Main().ScreenToWorld(input.Pointer());
+  const Vec2 pointer = WorldPointer();
   if (m_held) {
     Drag(grid, pointer);
   } else {

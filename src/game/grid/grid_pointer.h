@@ -15,6 +15,8 @@ class GridPointer : public Component, public Single<GridPointer> {
  public:
   void Update() override;
 
+  // Where the finger, the mouse or the gamepad points, in the world.
+  Vec2 WorldPointer() const;
   // Where the gamepad points, in the world. It carries the weapon in hand, and stays where that was dropped.
   Vec2 PadCursor() const { return m_padCursor; }
   void SetPadCursor(Vec2 point) { m_padCursor = point; }

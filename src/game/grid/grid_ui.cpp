@@ -12,9 +12,8 @@ void GridUI::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_normalSpacing, m_tileSpacing, m_lineWidth, m_cutArea);
 }
 
-void GridUI::Show(float spacing, float shift) {
+void GridUI::Show(float spacing) {
   m_spacing = spacing;
-  m_shift = shift;
   SetEnabled(true);
 }
 
@@ -22,9 +21,9 @@ void GridUI::Draw(Batch& batch) const {
   const Rect& room = Game::CENTER_AREA;
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
-    const auto first = static_cast<int>(std::ceil((room.min[across] - m_shift) / m_spacing));
-    const auto last = static_cast<int>(std::floor((room.max[across] - m_shift) / m_spacing));
-    for (int line = first; line <= last; ++line) DrawLine(batch, axis, static_cast<float>(line) * m_spacing + m_shift);
+    const auto first = static_cast<int>(std::ceil(room.min[across] / m_spacing));
+    const auto last = static_cast<int>(std::floor(room.max[across] / m_spacing));
+    for (int line = first; line <= last; ++line) DrawLine(batch, axis, static_cast<float>(line) * m_spacing);
   }
 }
 

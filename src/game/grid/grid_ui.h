@@ -12,13 +12,13 @@ class GridUI : public Drawable {
   void Declare(Fields& fields) override;
   void Draw(Batch& batch) const override;
 
-  void ShowGrid() { Show(m_normalSpacing, 0); }
+  void ShowGrid() { Show(m_normalSpacing); }
   // Tracks run through the middles of its squares.
-  void ShowTilesGrid() { Show(m_tileSpacing, m_tileSpacing / 2); }
+  void ShowTilesGrid() { Show(m_tileSpacing); }
   void Hide() { SetEnabled(false); }
 
  private:
-  void Show(float spacing, float shift);
+  void Show(float spacing);
   // `axis` is the one that the line runs along, and `at` its other coordinate.
   void DrawLine(Batch& batch, int axis, float at) const;
 
@@ -26,7 +26,7 @@ class GridUI : public Drawable {
   // Left blank: the doorway.
   Rect m_cutArea;
 
-  float m_spacing = 0.5f, m_shift = 0;
+  float m_spacing = 0.5f;
 };
 
 }  // namespace zorvath

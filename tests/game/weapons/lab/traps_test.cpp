@@ -1,0 +1,112 @@
+// The spikes, the stake and the thumbtacks.
+
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/lab/spikes/spikes.h"
+#include "game/weapons/lab/stake/stake.h"
+#include "game/weapons/lab/thumbtack/thumbtack_holder.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Traps, PlacedWeapon,
+    testing::Values(
+        WeaponCase{.type = SPICKE, .zone = "ceiling", .at = {4, 4}, .dummy = Vec2{4, 2.9f}},
+        WeaponCase{.type = SPICKE, .level = 2, .zone = "floor", .at = {0, -4.55f}},
+        WeaponCase{.type = SPICKE, .level = 2, .zone = "right", .at = {9.6f, 0}, .dummy = Vec2{8.7f, 1}},
+        WeaponCase{.type = STAKE, .zone = "left", .at = {-9.6f, -1}, .dummy = Vec2{-8, 1}},
+        WeaponCase{.type = STAKE, .zone = "ceiling", .at = {4, 4}, .dummy = Vec2{4, 2}},
+        WeaponCase{.type = STAKE, .level = 2, .zone = "floor", .at = {0, -4.55f}},
+        WeaponCase{.type = THUMBTACK, .zone = "centre", .at = {4, 2}, .dummy = Vec2{4, -2}, .acts = "state == play"}));
+
+class TrapTest : public WeaponTest {
+ protected:
+  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
+  static long PinnedParts() {
+    return std::ranges::count_if(Dummy().allPart(), [](const auto& part) {
+      return part->rigidbody().Frozen() != Freeze::none || part->rigidbody().Drag() > 100;
+    });
+  }
+};
+
+TEST_F(TrapTest, SpikesHoldThreeSecondsPauseForOneAndAreThenSpent) {
+  Spikes& spikes = Place(SPICKE, "left", {-9.6f, 0}, 2).Get<Spikes>();
+  Run("play\nframes 2\nmove-dummy -8.7 0\nseconds 2.8");
+  EXPECT_TRUE(spikes.showed() && Dummy().m_isOnSpikes && Dummy().IsHangInWeapoin(spikes));
+  EXPECT_GT(PinnedParts(), 1);
+  EXPECT_NEAR(Number("dummy.y"), 0, 0.4);
+  EXPECT_GT(Hits(SPICKE), spikes.GetDamage() * static_cast<float>(spikes.maxAmmo() - spikes.ammo()));
+
+  Run("seconds 0.4\nmove-dummy -8.7 2\nseconds 0.6");
+  EXPECT_FALSE(spikes.showed() || Dummy().m_isOnSpikes || Dummy().isHanging());
+  EXPECT_EQ(PinnedParts(), 0);
+
+  Run("move-dummy -8.7 0.5\npush-dummy 0 0\nseconds 0.4");
+  EXPECT_TRUE(spikes.showed());
+  Run("seconds 4");
+  EXPECT_EQ(spikes.GetState(), BaseWeapon::S_HIDEN);
+  Run("move-dummy -8.7 0\nframes 3");
+  EXPECT_EQ(PinnedParts(), 0);
+}
+
+TEST_F(TrapTest, SpikesGoInAsSoonAsTheLastPartHasLeft) {
+  Spikes& spikes = Place(SPICKE, "ceiling", {4, 4}).Get<Spikes>();
+  Run("play\nframes 2\nmove-dummy 4 2.9\nframes 3");
+  ASSERT_TRUE(spikes.showed());
+  Run("move-dummy 4 -1\nframes 3");
+  EXPECT_FALSE(spikes.showed());
+  EXPECT_EQ(PinnedParts(), 0);
+}
+
+TEST_F(TrapTest, BothLetGoWhenAFinishingSceneSendsThemBackToBuilding) {
+  BaseWeapon& spikes = Place(SPICKE, "left", {-9.6f, 0}, 2);
+  Stake& stake = Place(STAKE, "right", {9.6f, 0}).Get<Stake>();
+  Run("play\nframes 2\nmove-dummy -8.7 0\nseconds 0.5");
+  ASSERT_GT(PinnedParts(), 0);
+  spikes.BuildingMode();
+  EXPECT_EQ(PinnedParts(), 0);
+  EXPECT_FALSE(Dummy().m_isOnSpikes || Dummy().isHanging());
+
+  Run("move-dummy 8 0\nseconds 0.4");
+  ASSERT_TRUE(stake.onStake());
+  stake.BuildingMode();
+  EXPECT_FALSE(stake.onStake() || Dummy().m_isOnStake || Dummy().isHanging());
+  Run("seconds 1");
+  EXPECT_LT(Number("dummy.y"), -2);
+}
+
+TEST_F(TrapTest, AStakeWaitsForTheChestAndCarriesItForAMoment) {
+  Stake& stake = Place(STAKE, "right", {9.6f, 0}).Get<Stake>();
+  PlayWithDummyHeldAt({8, 1.2f});
+  Run("seconds 0.5");
+  EXPECT_EQ(Hits(STAKE), 0) << "legs set it off";
+
+  Dummy().UnfreezAllPartsPos();
+  Run("until hits.17 > 0 within 2\nseconds 0.9");
+  EXPECT_TRUE(stake.onStake() && Dummy().m_isOnStake);
+  EXPECT_NEAR(Dummy().GetPos().y, stake.GetCenterPos().y, 0.05f);
+  EXPECT_LT(Number("dummy.gap"), 0.05);
+  Run("seconds 0.6");
+  EXPECT_FALSE(stake.onStake() || Dummy().isHanging());
+  Run("seconds 2");
+  EXPECT_EQ(Hits(STAKE), stake.GetDamage());
+}
+
+TEST_F(TrapTest, FiveThumbtacksFallAndStickHarmlesslyToWhatTheyTouch) {
+  const auto& over = Place(THUMBTACK, "centre", {4, 2}).Get<ThumbtackHolder>();
+  const auto& aside = Place(THUMBTACK, "centre", {-4, 2}).Get<ThumbtackHolder>();
+  const auto stuck = [](const auto& tack) { return tack->Parent()->HasTag("Player"); };
+  PlayWithDummyHeldAt({4, -1});
+  Run("seconds 3");
+  EXPECT_EQ(over.thumbtacks().size(), 5u);
+  EXPECT_TRUE(std::ranges::any_of(over.thumbtacks(), stuck));
+  EXPECT_TRUE(std::ranges::none_of(aside.thumbtacks(), stuck));
+  EXPECT_EQ(Number("damage"), 0);
+}
+
+}  // namespace
+}  // namespace zorvath
