@@ -1,0 +1,169 @@
+#include "game/weapons/environment/teleport/teleport.h"
+
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/grid/placement_grid.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/environment/teleport/teleport_manager.h"
+#include "game/weapons/environment/teleport/teleport_sensors.h"
+#include "game/weapons/environment/teleport/teleportable.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Teleport, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = TELEPORT,
+                                                    .zone = "left",
+                                                    .at = {-9.6f, 1},
+                                                    .before = "place 8 floor 0 -4.4",
+                                                    .acts = "dummy.x < -7"},
+                                         WeaponCase{.type = M_TELEPORT,
+                                                    .zone = "ceiling",
+                                                    .at = {6, 4},
+                                                    .before = "place 63 floor 0 -4.4",
+                                                    .acts = "dummy.x > 5"}));
+
+class TeleportTest : public WeaponTest {
+ protected:
+  TeleportTest() {
+    Teleportable::DummyTeleported().Subscribe(Game::instance(), [this](const Passage&) { ++m_trips; });
+  }
+
+  void PlacePair(std::string_view entry, std::string_view exit) { Run(Format("place 8 {}\nplace 8 {}", entry, exit)); }
+  void WaitForTrip() {
+    RunUntil([this, before = m_trips] { return m_trips > before; }, "a trip", 5);
+  }
+  static Teleport& Mouth(std::size_t index) { return *PlacementGrid::instance().WeaponsOf<Teleport>().at(index); }
+  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
+
+  int m_trips = 0;
+};
+
+TEST_F(TeleportTest, TheDummyComesOutWholeAndTurnedAtALimitedSpeed) {
+  struct Case {
+    const char* exit;
+    float fall, turn, speed;
+  };
+  for (const auto& [exit, fall, turn, speed] :
+       {Case{"left -9.6 1", 2, -90, 10}, {"right 9.6 0", 40, 90, 15}, {"ceiling 5 4", 2, 180, 10}}) {
+    SCOPED_TRACE(exit);
+    PlacePair("floor 0 -4.4", exit);
+    Run(Format("play\nmove-dummy 0 -2\npush-dummy 0 {}", -fall));
+    const int before = m_trips;
+    WaitForTrip();
+    for (const Ref<RagdollPart>& part : Dummy().allPart()) {
+      EXPECT_LT(Distance(part->Position(), Mouth(1).GetAnchorPos()), 3);
+      EXPECT_NEAR(Dot(part->rigidbody().Velocity(), Mouth(1).ExitDirection()), speed, 0.5f);
+    }
+    EXPECT_NEAR(DeltaAngle(Dummy().mainBody().object().Angle(), turn), 0, 15);
+    Run("expect dummy.gap < 0.02\nseconds 0.3");
+    EXPECT_EQ(m_trips, before + 1);
+    Run("stop");
+    PlacementGrid::instance().DoCLearAllSilent();
+    RunFrames(1);
+  }
+}
+
+TEST_F(TeleportTest, TheDummyLoopsForAMinuteWithItsJointsClosed) {
+  for (const char* exit : {"ceiling 5 4", "floor 7.2 -4.4"}) {
+    SCOPED_TRACE(exit);
+    PlacePair("floor 5 -4.4", exit);
+    Run("play\nmove-dummy 5.1 0");
+    m_trips = 0;
+    double widest = 0;
+    for (int frame = 0; frame < 60 * Time::FRAME_RATE; ++frame) {
+      RunFrames(1);
+      widest = std::max(widest, Number("dummy.gap"));
+    }
+    EXPECT_GT(m_trips, 20);
+    EXPECT_LT(widest, 0.1);
+    Run("expect dummy.alive == 12\nstop");
+    PlacementGrid::instance().DoCLearAllSilent();
+    RunFrames(1);
+  }
+}
+
+TEST_F(TeleportTest, ALostLimbGoesThroughAlone) {
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  PlayWithDummyHeldAt({0, 0});
+  RagdollPart& hand = *Dummy().GetPartByType(T_ARM_L_1);
+  hand.SetDead(MINE, false);
+  hand.UnfreezPos();
+  hand.object().SetPosition({-5, -4});
+  RunUntil([&hand] { return hand.Position().x > 5; }, "the hand", 3);
+  EXPECT_NEAR(hand.rigidbody().Velocity().x, -8, 0.1f);
+  EXPECT_EQ(m_trips, 0);
+}
+
+TEST_F(TeleportTest, ProjectilesComeOutByTheirOwnRules) {
+  PlacePair("right 9.6 0", "floor -5 -4.4");
+  PlayWithDummyHeldAt({0, 0});
+  struct Case {
+    const char* rules;
+    float speed;
+    Vec2 velocity;
+    float angle;
+  };
+  const Case cases[] = {{"", 30, Direction(135) * 12.f, 135},
+                        {"", 3, Direction(135) * 8.f, 135},
+                        {"m_facing: upright, m_deflection: -1", 30, Direction(45) * 12.f, 0},
+                        {"m_deflection: 0, m_limitsSpeed: false", 30, {0, 30}, 90}};
+  for (int number = 0; const auto& [rules, speed, velocity, angle] : cases) {
+    SCOPED_TRACE(rules);
+    const std::string path = Format("test/shot{}", number++);
+    Content::instance().Define(path + ".yaml", Format("layer: bullet\nBody: {{gravityScale: 0}}\n"
+                                                      "CircleCollider: {{radius: 0.1}}\nTeleportable: {{{}}}",
+                                                      rules));
+    Object& shot = Template(path).Instantiate({8, 0});
+    shot.Get<Body>().SetVelocity({speed, 0});
+    RunUntil([&shot] { return shot.Position().x < 0; }, "the shot", 3);
+    EXPECT_LT(Distance(shot.Get<Body>().Velocity(), velocity), 0.1f);
+    EXPECT_NEAR(shot.Angle(), angle, 1);
+    EXPECT_TRUE(shot.Get<Teleportable>().IsIgnored());
+    shot.Destroy();
+  }
+}
+
+TEST_F(TeleportTest, ACubeBlowsUpOnTheDummyBelowTheExit) {
+  PlacePair("floor -5 -4.4", "ceiling 5 4");
+  PlayWithDummyHeldAt({5, 0});
+  const Ref<Object> cube = TeleportManager::instance().cube().Instantiate({-5, 0});
+  Run("until hits.8 > 0 within 4\nframes 1");
+  EXPECT_FALSE(cube);
+}
+
+TEST_F(TeleportTest, AStopForgetsTheTugAndTheTripThatWasAskedFor) {
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  const TeleportGravitySensor& field = *Mouth(0).object().GetAllBelow<TeleportGravitySensor>().front();
+  const float gentle = field.Pull();
+  PlayWithDummyHeldAt({-5, -2.5f});
+  RunUntil([&] { return field.Pull() > 9 * gentle; }, "the tug", 3);
+  TeleportManager::instance().NeedTeleportation(Mouth(0), Dummy().mainBody());
+  Game::instance().StopPlay();
+  RunUntil([] { return !Game::instance().IsInStop() && Game::instance().GetRagdoll(); }, "the next dummy");
+  Run("play\nseconds 0.5");
+  EXPECT_EQ(field.Pull(), gentle);
+  EXPECT_EQ(m_trips, 0);
+}
+
+TEST_F(TeleportTest, ADummyThatDiesInTheShaftComesOutForItsFinishingScene) {
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  Run("play\nweaken\nmove-dummy -5 -4.45\nhit 6 99999 20\nuntil state == fatality within 1");
+  EXPECT_EQ(m_trips, 1);
+  EXPECT_TRUE(Game::IsInCenterArea(Dummy().GetPos()));
+  EXPECT_GT(Number("dummy.x"), 4);
+}
+
+TEST_F(TeleportTest, APairCostsAndRefundsOnePrice) {
+  Run("menu\nmode 1\nmoney 150");
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  Run("expect dollars == 0");
+  PlacementGrid::instance().DeleteObject(Mouth(1).object());
+  Run("frames 1\nexpect dollars == 150");
+  EXPECT_EQ(Text("weapons"), "[]");
+}
+
+}  // namespace
+}  // namespace zorvath

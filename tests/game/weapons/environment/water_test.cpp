@@ -1,0 +1,129 @@
+#include "game/weapons/environment/water/water.h"
+
+#include "engine/audio/audio.h"
+#include "engine/content/content.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/fire_and_frost.h"
+#include "game/weapons/environment/water/fish.h"
+#include "game/weapons/environment/water/swimmer.h"
+#include "game/weapons/environment/water/water_pool.h"
+#include "game/weapons/environment/water/water_shape.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(WaterPool, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = WATER_POOL, .zone = "centre", .at = {0, -2.2f}}));
+
+class WaterTest : public WeaponTest {
+ protected:
+  WaterPool& PlacePool(Vec2 at, int level = 1) { return Place(WATER_POOL, "centre", at, level).Get<WaterPool>(); }
+  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
+  static bool IsMuffled() { return Audio::instance().mixer().underwater; }
+};
+
+TEST_F(WaterTest, TheDummySplashesFloatsAndHearsMuffled) {
+  const WaterPool& pool = PlacePool({0, -2.2f});
+  Run("play");
+  RunUntil([] { return Object::Find("splash(Clone)"); }, "a splash", 2);
+  EXPECT_NEAR(Object::Named("splash(Clone)").Position().y, pool.Position().y, 0.1f);
+  RunUntil(IsMuffled, "the head to go under", 2);
+  RunSeconds(4);
+  EXPECT_TRUE(Dummy().IsInWater());
+  EXPECT_NEAR(Number("dummy.y"), pool.Position().y, 0.7);
+
+  Run("move-dummy 6 0\nframes 3");
+  EXPECT_FALSE(Dummy().IsInWater() || IsMuffled());
+  EXPECT_EQ(Dummy().mainBody().rigidbody().Drag(), 0);
+  Run("move-dummy 0 -2\nframes 3");
+  EXPECT_TRUE(IsMuffled());
+  Run("stop");
+  EXPECT_FALSE(IsMuffled());
+}
+
+TEST_F(WaterTest, EveryFishBitesUntilItIsSpentAndIsBackForTheNextPlay) {
+  const WaterPool& pool = PlacePool({5, -1});
+  for (const auto& [level, count] : {std::pair{1, 5}, {2, 10}}) {
+    SCOPED_TRACE(level);
+    Run(Format("level 21 {}", level));
+    ASSERT_EQ(std::ssize(pool.fish()), count);
+    PlayWithDummyHeldAt({5, -0.8f});
+    RunUntil([&pool] { return std::ranges::all_of(pool.fish(), &Fish::IsSpent); }, "the last bite", 15);
+    EXPECT_EQ(pool.ammo(), 0);
+    EXPECT_EQ(Hits(WATER_POOL), count * pool.fish().front()->GetMaxAmmo() * pool.GetDamage());
+    Run("stop");
+    for (const Ref<Fish>& fish : pool.fish()) EXPECT_TRUE(pool.water().Contains(fish->Position()) && !fish->IsSpent());
+  }
+}
+
+TEST_F(WaterTest, AFrozenFishDoesNotBite) {
+  const WaterPool& pool = PlacePool({5, -1});
+  for (const Ref<Fish>& fish : pool.fish()) fish->Get<FireAndFrost>().Freez();
+  PlayWithDummyHeldAt({5, -0.8f});
+  Run("seconds 4\nexpect hits.21 == 0\nuntil hits.21 > 0 within 6");
+}
+
+TEST_F(WaterTest, MostFishSurviveTheirLeapsAndAStrandedOneFlops) {
+  const WaterPool& pool = PlacePool({5, -1}, 2);
+  PlayWithDummyHeldAt({-5, 0});
+  RunSeconds(20);
+  EXPECT_GE(std::ranges::count_if(pool.fish(), [](const auto& fish) { return fish->Position().y > -3; }), 8);
+
+  Fish& fish = *pool.fish().front();
+  fish.object().SetPosition({0, -3.5f});
+  RunUntil([&fish] { return fish.Position().y < -3.9f; }, "the fall", 2);
+  RunSeconds(1);
+  RunUntil([&fish] { return fish.Get<Body>().Velocity().y > 2; }, "a flop", 3.5f);
+}
+
+TEST_F(WaterTest, ASwimmerIsSlowedLiftedAndCanMakeItSpark) {
+  const WaterPool& pool = PlacePool({5, -1});
+  const Particles& sparks = pool.Child("water/lighting").Get<Particles>();
+  PlayWithDummyHeldAt({-5, 0});
+  Content::instance().Define("test/float.yaml",
+                             "Body: {}\nCircleCollider: {radius: 0.2}\n"
+                             "Swimmer: {m_drag: 0.5, m_buoyancy: 1.5}");
+  Object& buoy = Template("test/float").Instantiate({5, -2});
+  buoy.Get<Swimmer>().m_electrifies = true;
+  RunSeconds(0.3f);
+  EXPECT_GT(buoy.Get<Body>().Velocity().y, 2);
+  EXPECT_EQ(buoy.Get<Body>().Drag(), 0.5f);
+  EXPECT_TRUE(sparks.IsEmitting());
+  buoy.Destroy();
+  RunFrames(3);
+  EXPECT_FALSE(sparks.IsEmitting());
+}
+
+TEST_F(WaterTest, AFishLetGoInTheFloodHuntsWithItsOwnDamage) {
+  PlayWithDummyHeldAt({0, -1});
+  WaterPool& flood = WaterPool::CreateForHandMode();
+  flood.object().SetPosition({-10, 1});
+  Fish& fish = Template("weapons/environment/water/fish").Instantiate({-6, 3}).Get<Fish>();
+  fish.InitForHandMode(flood, 7);
+  RunUntil([&fish] { return fish.IsSpent(); }, "the last bite", 15);
+  EXPECT_EQ(Hits(WATER_POOL), 7 * fish.GetMaxAmmo());
+  flood.object().SetActive(false);
+  EXPECT_FALSE(Dummy().IsInWater() || IsMuffled());
+}
+
+TEST_F(WaterTest, ItsOutlineTakesANewWaveAndItsColoursTakeBlood) {
+  auto& shape = PlacePool({5, -1}).water().Get<WaterShape>();
+  Game::instance().SetSpeed(0);
+  RunFrames(3);
+  const Vec2 corner = shape.outline().front();
+  shape.CreateNextWave();
+  RunFrames(1);
+  EXPECT_GT(Length(shape.outline().front()), Length(corner) + 0.05f);
+
+  constexpr Color BLUE{0, 0.5f, 1, 1};
+  EXPECT_EQ(shape.Tinted(BLUE), BLUE);
+  shape.SetBlood(1);
+  EXPECT_GT(shape.Tinted(BLUE).r, shape.Tinted(BLUE).b);
+}
+
+}  // namespace
+}  // namespace zorvath
