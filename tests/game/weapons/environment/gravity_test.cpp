@@ -1,3 +1,5 @@
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
@@ -80,6 +82,16 @@ TEST_F(GravityDeviceTest, TheTwoKindsTakeOverFromEachOther) {
   Run("stop");
   ExpectAfter(0, DOWN);
   EXPECT_FALSE(ZeroGEffect::instance().IsPlaying());
+}
+
+TEST_F(GravityDeviceTest, AnAffectedBodyGetsItsGravityScaleBackAfterWeightlessness) {
+  Content::instance().Define("test/drifter.yaml", "Body: {gravityScale: 0.5}\nZeroGAffected: {}");
+  Body& body = Template("test/drifter").Instantiate().Get<Body>();
+  RunFrames(1);
+  Game::instance().ZeroG();
+  body.SetGravityScale(0);
+  Game::instance().ReduceZeroG();
+  EXPECT_EQ(body.GravityScale(), 0.5f);
 }
 
 TEST_F(GravityDeviceTest, OnlyInTheHandModeATouchSetsThemOff) {

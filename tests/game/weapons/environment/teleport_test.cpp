@@ -97,6 +97,38 @@ TEST_F(TeleportTest, ALostLimbGoesThroughAlone) {
   EXPECT_EQ(m_trips, 0);
 }
 
+class RocketStandIn : public Component, public TeleportedRocket {
+ public:
+  RagdollPart* PartOnRocket() const override { return m_rider.get(); }
+  void LeaveTeleport(Vec2 direction) override { m_heading = direction; }
+
+  Ref<RagdollPart> m_rider;
+  Vec2 m_heading{};
+};
+
+TEST_F(TeleportTest, ARocketGoesWithItsRiderButNotWithTheDummyThatLostIt) {
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  struct Case {
+    bool riderDead;
+    PartType touching;
+    bool dummyGoes, rocketGoes;
+  };
+  for (const auto& [riderDead, touching, dummyGoes, rocketGoes] :
+       {Case{false, T_HEAD, true, true}, {true, T_ARM_L_1, false, true}, {true, T_HEAD, true, false}}) {
+    Run("play\nmove-dummy -5 -2");
+    auto& rocket = Object::Create("rocket").Add<RocketStandIn>();
+    rocket.m_rider = Dummy().GetPartByType(T_ARM_L_1);
+    if (riderDead) rocket.m_rider->SetDead(MINE, false);
+    Dummy().m_isOnRocket = true;
+    Dummy().m_rocket = rocket.object();
+    TeleportManager::instance().NeedTeleportation(Mouth(0), *Dummy().GetPartByType(touching));
+    WaitForTrip();
+    EXPECT_EQ(Number("dummy.x") > 0, dummyGoes);
+    EXPECT_EQ(rocket.Position() == Mouth(1).GetAnchorPos() && rocket.m_heading == Vec2(-1, 0), rocketGoes);
+    Run("stop");
+  }
+}
+
 TEST_F(TeleportTest, ProjectilesComeOutByTheirOwnRules) {
   PlacePair("right 9.6 0", "floor -5 -4.4");
   PlayWithDummyHeldAt({0, 0});
