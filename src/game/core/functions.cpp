@@ -1,8 +1,10 @@
 #include "game/core/functions.h"
 
+#include "game/grid/placement_grid.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/lab/monstro/monstro.h"
 
 namespace zorvath::Functions {
 
@@ -17,6 +19,10 @@ void ExplotionDamageAndImpulse(Ragdoll& ragdoll, Vec2 center, float radius, floa
     part->ResetSpeed();
     part->SetImpuls(Normalized(offset) * impulse / distance);
     ragdoll.DealDamage(part->GetPartType(), std::ceil(damage / distance), weaponType, weapon);
+  }
+  for (Monstro* monstro : PlacementGrid::instance().WeaponsOf<Monstro>()) {
+    const Vec2 offset = monstro->GetPosition() - center;
+    if (offset != Vec2{}) monstro->Kick(Normalized(offset) * impulse / Length(offset));
   }
   MainCamera::instance().Shake(weaponType);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/grid/base_weapon.h"
+
+namespace zorvath {
+
+class AxeHolder;
+
+// One axe of the fan, and a weapon of its own: it cuts what it strikes, gets bloodier, and shatters on its last hit.
+// Any blow while it is armed, on a wall too, costs it a whole attack delay.
+class AxeBlade : public BaseWeapon {
+ public:
+  // `speed` is in degrees a second, counter-clockwise.
+  void Init(AxeHolder& axe, float speed, float damage, int maxAmmo, float attackDelay);
+
+  void Declare(Fields& fields) override;
+  void OnContactBegin(const Contact& contact) override;
+  void PlayMode() override;
+
+ private:
+  void ResetForBuildingMode() override;
+  void Cut(RagdollPart& part);
+  void Break();
+  Sequence RemoveFragments();
+
+  // The picture and the collider.
+  Ref<Object> m_blade, m_trail;
+  // Its children are the fragments.
+  Template m_brokenBladePref;
+  float m_timeToDeleteMin = 0.1f, m_timeToDeleteMax = 0.2f;
+
+  Ref<AxeHolder> m_axe;
+  float m_angularVelocity = 0;
+  Ref<Object> m_brokenBlade;
+};
+
+}  // namespace zorvath

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zorvath {
+
+class Animator;
+class Particles;
+
+// A jet of light from an upgraded black hole. It turns slowly, and strikes sparks from the wall that it ends on.
+class BlackholeRay : public Component {
+ public:
+  void SetOn(bool on);
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+ private:
+  void SetupVertices();
+
+  // Degrees a second.
+  float m_speed = 5;
+  Ref<Animator> m_anim;
+  // A unit long, and stretched to the wall.
+  Ref<Object> m_ray;
+  // They fly along its +x.
+  Ref<Particles> m_sparks;
+
+  bool m_on = false;
+};
+
+}  // namespace zorvath

@@ -1,0 +1,66 @@
+#include "game/weapons/lab/axe/axe.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/weapons/common/blood_stages.h"
+#include "game/weapons/lab/axe/axe_blade.h"
+#include "game/weapons/lab/axe/axe_holder.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Axe, PlacedWeapon,
+    testing::Values(WeaponCase{.type = AXE, .zone = "centre", .at = {5, -2.8f}, .dummy = Vec2{5, -1}},
+                    WeaponCase{.type = AXE, .level = 2, .zone = "centre", .at = {5, -2}, .dummy = Vec2{5, 0}},
+                    WeaponCase{.type = AXE, .level = 3, .zone = "centre", .at = {5, -2}, .dummy = Vec2{5, 0}}));
+
+using AxeTest = WeaponTest;
+
+TEST_F(AxeTest, EachBladeCutsUntilItShattersAndTheFanStopsWithTheLast) {
+  BaseWeapon& hub = Place(AXE, "centre", {5, 0}, 2);
+  const Animator& fan = hub.Child("axe_fan").Get<Animator>();
+  const auto& first = hub.Child("axeBlade1").Get<AxeBlade>();
+  const auto& second = hub.Child("axeBlade2").Get<AxeBlade>();
+  const auto& blood = first.Child("axe_blade/blood").Get<BloodStages>();
+  EXPECT_FALSE(hub.Child("axeBlade3").IsActive());
+  EXPECT_FLOAT_EQ(second.object().Angle() - first.object().Angle(), 180);
+
+  hub.SetDamage(10);
+  PlayWithDummyHeldAt({6.3f, 0});
+  RunUntil([&] { return !first.HaveAmmo() || !second.HaveAmmo(); }, "a blade to break");
+  EXPECT_TRUE(fan.GetBool("play_mode"));
+  RunUntil([&] { return !fan.GetBool("play_mode"); }, "the fan to stop");
+  EXPECT_EQ(Hits(AXE), 2 * static_cast<float>(hub.maxAmmo()) * hub.GetDamage());
+  EXPECT_EQ(blood.stage(), blood.count() - 1);
+
+  Run("stop");
+  EXPECT_TRUE(blood.object().IsActive());
+  EXPECT_EQ(blood.stage(), BloodStages::CLEAN);
+  EXPECT_EQ(first.ammo(), hub.maxAmmo());
+}
+
+TEST_F(AxeTest, AReversedFanComesBackReversedWithItsRoom) {
+  Run("place 9 centre 5 0 1\nmenu\nmode 2\nplay\nframes 2");
+  const auto& hub = Object::Named("axe(Clone)").Get<AxeHolder>();
+  EXPECT_TRUE(hub.Clockwise());
+  EXPECT_LT(hub.Child("axeBlade1").Get<Body>().AngularVelocity(), 0);
+}
+
+TEST_F(AxeTest, TheSingleAxeIsGoneWithItsLastTouch) {
+  Run("play");
+  Object& axe = Object::Create("axe");
+  axe.SetPosition({0, -3});
+  axe.Add<Body>().SetKinematic(true);
+  axe.Add<BoxCollider>().SetSize({3, 0.2f});
+  axe.Add<Axe>().SetDamage(50);
+  Run("seconds 2");
+  EXPECT_EQ(Number("hits.0"), 50);
+  EXPECT_FALSE(axe.IsActive());
+}
+
+}  // namespace
+
+}  // namespace zorvath

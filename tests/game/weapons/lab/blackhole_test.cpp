@@ -1,0 +1,66 @@
+#include "game/weapons/lab/blackhole/blackhole.h"
+
+#include "engine/physics/body.h"
+#include "game/core/game.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/lab/blackhole/absorb.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+using enum Blackhole::HoleState;
+
+INSTANTIATE_TEST_SUITE_P(
+    Blackhole, PlacedWeapon,
+    testing::Values(WeaponCase{.type = BLACKHOLE, .zone = "centre", .at = {2.6f, -2.5f}},
+                    WeaponCase{.type = BLACKHOLE, .level = 2, .zone = "centre", .at = {5, -1}, .dummy = Vec2{4, 2}}));
+
+using BlackholeTest = WeaponTest;
+
+TEST_F(BlackholeTest, PullsForFiveSecondsAndRestsForFiveThreeTimes) {
+  auto& hole = Place(BLACKHOLE, "centre", {5, 1}).Get<Blackhole>();
+  hole.SetDamage(1);
+  Run("play\nframes 2");
+  const Ragdoll& dummy = *Game::instance().GetRagdoll();
+  const Body& chest = dummy.mainBody().rigidbody();
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(hole.holeState(), S_READY);
+    Run("move-dummy 4.5 1\nseconds 4.9");
+    EXPECT_EQ(hole.holeState(), S_ATTACK);
+    EXPECT_TRUE(dummy.m_inBlackhole);
+    EXPECT_LT(Distance(chest.Position(), hole.GetCenterPos()), 1.5f);
+
+    // A resting hole takes no notice of what enters it.
+    Run("seconds 0.3\nmove-dummy -5 0\nframes 2\nmove-dummy 5 1\nframes 2\nmove-dummy -5 0\nseconds 4.5");
+    EXPECT_EQ(hole.holeState(), S_RELOAD);
+    EXPECT_FALSE(dummy.m_inBlackhole);
+    EXPECT_EQ(chest.GravityScale(), 1);
+    Run("seconds 0.5");
+  }
+  EXPECT_EQ(hole.holeState(), S_RELOAD);
+}
+
+TEST_F(BlackholeTest, ADeadPartDoesNotWakeIt) {
+  const auto& hole = Place(BLACKHOLE, "centre", {5, 0}).Get<Blackhole>();
+  Run("play\nframes 2");
+  RagdollPart& arm = *Game::instance().GetRagdoll()->GetPartByType(T_ARM_L_1);
+  arm.SetDead(GUN, false);
+  arm.object().SetPosition({5, 0});
+  RunFrames(5);
+  EXPECT_EQ(hole.holeState(), S_READY);
+}
+
+TEST_F(BlackholeTest, TheAbsorberPullsTheWholeDummyTowardsItself) {
+  Run("play\nframes 1\nmove-dummy 0 0\npush-dummy 0 0");
+  Object& absorber = Object::Create("absorber");
+  absorber.SetPosition({5, 0});
+  const Ragdoll& dummy = *Game::instance().GetRagdoll();
+  absorber.Add<Absorb>().ForceAttack(dummy.mainBody(), 5);
+  for (const Ref<RagdollPart>& part : dummy.allPart()) EXPECT_NEAR(part->rigidbody().Velocity().x, 3, 0.1f);
+}
+
+}  // namespace
+
+}  // namespace zorvath

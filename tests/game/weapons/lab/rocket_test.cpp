@@ -1,0 +1,52 @@
+#include "game/core/game.h"
+#include "game/grid/base_weapon.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/bullet_stat.h"
+#include "game/weapons/lab/rocket/rocket_bullet.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Rocket, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = ROCKET, .zone = "right", .at = {9.6f, 0}},
+                                         WeaponCase{.type = ROCKET, .level = 2, .zone = "floor", .at = {-6, -4.55f}}));
+
+using RocketTest = WeaponTest;
+
+TEST_F(RocketTest, FiresItsTubesInTurnAndEachRocketExplodesOnce) {
+  BaseWeapon& launcher = Place(ROCKET, "left", {-9.6f, 0}, 2);
+  PlayWithDummyHeldAt({0, 0});
+  for (int shot = 0; shot < 4; ++shot) {
+    const double before = Hits(ROCKET);
+    RunUntil([] { return Object::Find("rocketBullet(Clone)"); }, "a launch");
+    const Ref<Object> rocket = Object::Named("rocketBullet(Clone)");
+    const int damage = rocket->Get<BulletStat>().m_damage;
+    RunFrames(2);
+    EXPECT_FALSE(launcher.Child(shot % 2 ? "turret/rocket_bot/tube/load" : "turret/rocket_top/tube/load").IsActive());
+    RunUntil([&] { return !rocket; }, "the hit");
+    EXPECT_GT(Hits(ROCKET), before);
+    EXPECT_LE(Hits(ROCKET), before + 12 * damage);
+  }
+}
+
+TEST_F(RocketTest, TurnsFromADeadPartUnlessItBelongsToAFinishingScene) {
+  PlayWithDummyHeldAt({0, 0});
+  RagdollPart& arm = *Game::instance().GetRagdoll()->GetPartByType(T_ARM_L_1);
+  arm.SetDead(GUN, false);
+  arm.object().SetPosition({-8, 0});
+  for (const bool inScene : {false, true}) {
+    auto& rocket = Template("weapons/lab/rocket/rocket_bullet").Instantiate(Vec2{-4, 2}).Get<RocketBullet>();
+    rocket.m_isInFatality = inScene;
+    rocket.SetRagdollPart(arm);
+    RunFrames(3);
+    EXPECT_EQ(rocket.Position().x < -4, inScene);
+  }
+  Run("seconds 1");
+  EXPECT_EQ(Hits(ROCKET), 0);
+}
+
+}  // namespace
+
+}  // namespace zorvath
