@@ -51,6 +51,12 @@ TEST_F(Desert, ABetterFlightEarnsItsBadgesAndTheRecordsSurviveARestart) {
   EXPECT_EQ(DestroyerModeRecords::maxDistType(), "right");
 }
 
+TEST_F(Desert, ASpringAndARailBarrelCarryTheDummyOutOfSight) {
+  Run("place 3 floor 0 -4.55\nplace 18 centre 5.5 -0.8\nplay\nuntil hits.18 > 0 within 15");
+  EXPECT_GT(Number("hits.3"), 0);
+  EXPECT_GT(Records().Current(FlightStat::right), 50);
+}
+
 TEST_F(Desert, TheMenuSummaryCountsFromTheStartPoint) {
   struct Case {
     float top, left, right, metres;

@@ -62,5 +62,4 @@ TEST_F(AxeTest, TheSingleAxeIsGoneWithItsLastTouch) {
 }
 
 }  // namespace
-
 }  // namespace zorvath

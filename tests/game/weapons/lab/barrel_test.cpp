@@ -89,6 +89,25 @@ TEST_F(BarrelTest, ItsFuseEndsAFlightThatMeetsNoWall) {
   Run("until hits.18 > 0 within 1");
 }
 
-}  // namespace
+TEST_F(BarrelTest, CarriesItsRiderThroughATeleportAndOnAwayFromTheExit) {
+  Run("place 8 right 9.6 -1\nplace 8 floor -6 -4.4");
+  const Barrel& rocket = Place(BARREL, "centre", {4, -1}).Get<BarrelHolder>().rocket();
+  Run("play\nframes 2");
+  Board({4, -1});
+  RunUntil([&] { return rocket.Position().x < -5; }, "the passage", 3);
+  EXPECT_EQ(Hits(BARREL), 0);
+  Run("until hits.18 > 0 within 2\nexpect dummy.y > 1");
+}
 
+TEST_F(BarrelTest, InTheHandModeItFollowsTheFingerAndTakesItsHolderWithIt) {
+  Run("menu\nmode 5\nplay\nmouse move -5 20");
+  const Ref<Object> holder = Template("weapons/lab/barrel/barrel").Instantiate(Vec2{-7, -1});
+  Barrel& rocket = holder->Get<BarrelHolder>().rocket();
+  rocket.StartEngine();
+  RunUntil([&] { return rocket.Position().y > 1; }, "the climb", 2);
+  RunUntil([&] { return !holder; }, "the blast", 1);
+  EXPECT_EQ(Barrel::BarrelsInFlight(), 0);
+}
+
+}  // namespace
 }  // namespace zorvath

@@ -62,5 +62,4 @@ TEST_F(BlackholeTest, TheAbsorberPullsTheWholeDummyTowardsItself) {
 }
 
 }  // namespace
-
 }  // namespace zorvath

@@ -59,6 +59,18 @@ TEST_F(MonstroTest, LiesStillWhileFrozenJumpsAsItThawsAndIsKickedByBlasts) {
   EXPECT_GT(body.Velocity().y, 4);
 }
 
-}  // namespace
+TEST_F(MonstroTest, AHeldOneWaitsToBeReleasedAndIsGoneASecondAfterItsLastBite) {
+  PlayWithDummyHeldAt({0, 0});
+  const Ref<Monstro> monstro = Template("weapons/lab/monstro/monstro").Instantiate(Vec2{0, 0}).Get<Monstro>();
+  monstro->InitForHandMode(1);
+  Run("seconds 0.5");
+  EXPECT_EQ(monstro->GetPosition(), Vec2(0, 0));
+  EXPECT_EQ(Hits(MONSTRO), 0);
+  monstro->PlayMode();
+  monstro->ResetAttacOffset();
+  Run("until hits.32 > 0 within 0.2\nseconds 1.1");
+  EXPECT_FALSE(monstro);
+}
 
+}  // namespace
 }  // namespace zorvath

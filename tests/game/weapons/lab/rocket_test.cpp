@@ -47,6 +47,18 @@ TEST_F(RocketTest, TurnsFromADeadPartUnlessItBelongsToAFinishingScene) {
   EXPECT_EQ(Hits(ROCKET), 0);
 }
 
-}  // namespace
+TEST_F(RocketTest, FollowsTheDummyThroughATeleportThatItIsNear) {
+  Run("place 8 floor 6 -4.4\nplace 8 left -9.6 1\nplay\nframes 2\nmove-dummy 6 -2.5");
+  const Ref<RocketBullet> rocket =
+      Template("weapons/lab/rocket/rocket_bullet").Instantiate(Vec2{4, 0}).Get<RocketBullet>();
+  const float speed = std::exchange(rocket->m_speed, 0);
+  rocket->SetRagdollPart(Game::instance().GetRagdoll()->mainBody());
+  Run("until dummy.x < 0 within 3");
+  rocket->m_speed = speed;
+  RunUntil([&] { return rocket->Position().x < 3; }, "the passage", 2);
+  EXPECT_LT(rocket->Position().x, -8);
+  RunUntil([&] { return !rocket; }, "the hit", 3);
+}
 
+}  // namespace
 }  // namespace zorvath

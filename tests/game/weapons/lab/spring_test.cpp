@@ -67,5 +67,4 @@ TEST_F(SpringTest, AnUpgradedFistLeavesAMineThatGoesWithTheStop) {
 }
 
 }  // namespace
-
 }  // namespace zorvath

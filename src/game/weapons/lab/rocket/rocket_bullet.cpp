@@ -56,7 +56,8 @@ void RocketBullet::SetAsChicken() {
 void RocketBullet::FollowThrough(const Passage& passage) {
   const float middle = -passage.entry.Get<GridElement>().Size().y / 2;
   const Vec2 inFront = passage.entry.ToWorld({LINE_UP_DISTANCE, middle});
-  if (Distance(Position(), inFront) < TELEPORT_REACH) m_detour = {passage.entry.ToWorld({0, middle}), inFront};
+  if (Distance(Position(), inFront) < TELEPORT_REACH)
+    m_detour = {passage.entry.ToWorld({-LINE_UP_DISTANCE, middle}), inFront};
 }
 
 void RocketBullet::PhysicsStep() {
