@@ -1,0 +1,65 @@
+#include "game/weapons/dungeon/goblin/goblin.h"
+
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/fire_and_frost.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(GoblinCannon, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = GOBLIN_CANNON, .zone = "centre", .at = {-4, -1}},
+                                         WeaponCase{
+                                             .type = GOBLIN_CANNON, .level = 2, .zone = "centre", .at = {5, 1}}));
+
+class Goblins : public WeaponTest {
+ protected:
+  static Ref<Goblin> Drop(Vec2 at) { return Template("weapons/dungeon/goblin/goblin").Instantiate(at).Get<Goblin>(); }
+  void Await(Ref<Goblin> goblin, GoblinState state) {
+    RunUntil([=] { return goblin->state() == state; }, "the goblin's next state");
+  }
+};
+
+TEST_F(Goblins, LandOnTheirFeetRunAndJumpUnderAnyGravity) {
+  PlayWithDummyHeldAt({0, 0});
+  using enum GravityDirection;
+  for (const auto& [gravity, angle] : {std::pair{DOWN, 0.f}, {UP, 180.f}, {LEFT, -90.f}}) {
+    GravityManager::instance().ChangeGravity(gravity, false);
+    const Ref<Goblin> goblin = Drop({-7, 0});
+    Await(goblin, GoblinState::RUN);
+    EXPECT_NEAR(DeltaAngle(goblin->object().Angle(), angle), 0, 0.1f);
+    const Vec2 landed = goblin->Position();
+    RunSeconds(0.7f);
+    EXPECT_GT(Distance(goblin->Position(), landed), 0.5f);
+    Await(goblin, GoblinState::JUMP);
+    goblin->object().Destroy();
+    Run("hit 6 1 50");  // or the round would end
+  }
+}
+
+TEST_F(Goblins, GrabOnePartAndStayOnItUntilTheyVanish) {
+  PlayWithDummyHeldAt({0, -2.8f});
+  const Ref<Goblin> goblin = Drop({-2, -3});
+  Await(goblin, GoblinState::ATTACK);
+  const Ref<RagdollPart> part = goblin->target();
+  EXPECT_EQ(part->goblinsCount(), 1);
+  for (; goblin; RunFrames(1)) ASSERT_TRUE(goblin->IsInAttack() && goblin->object().IsUnder(part->object()));
+  EXPECT_EQ(part->goblinsCount(), 0);
+}
+
+TEST_F(Goblins, FreezeInABreathAndGrabNothingThen) {
+  Place(DRAGON_FROST, "left", {-9.6f, 0});
+  PlayWithDummyHeldAt({0, 0});
+  RunSeconds(1.2f);
+  const Ref<Goblin> goblin = Drop({0, 2.2f});
+  goblin->Get<FireAndFrost>().Freez();
+  const Ref<Goblin> inBreath = Drop({-4, 0.5f});
+  RunSeconds(1);
+  EXPECT_TRUE(inBreath->Get<FireAndFrost>().inFreez());
+  EXPECT_NEAR(inBreath->Position().x, -4, 0.05f);
+  EXPECT_FALSE(goblin->target());
+}
+
+}  // namespace
+}  // namespace zorvath

@@ -1,0 +1,42 @@
+#include "game/core/game.h"
+#include "game/grid/base_weapon.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/sheep/sheep.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(SheepAndHay, PlacedWeapon,
+                         testing::Values(WeaponCase{.type = M_SHEEP, .zone = "centre", .at = {-3, -1}},
+                                         WeaponCase{.type = M_SHEEP, .level = 2, .zone = "centre", .at = {4, 0}},
+                                         WeaponCase{.type = M_HAY, .zone = "centre", .at = {0, -2}},
+                                         WeaponCase{.type = M_HAY, .level = 2, .zone = "centre", .at = {0, -2}}));
+
+using SheepAndHay = WeaponTest;
+
+TEST_F(SheepAndHay, ASheepBlowsUpOnceHoweverManyPartsTouchIt) {
+  PlayWithDummyHeldAt({0, 0});
+  Sheep& sheep = Template("weapons/dungeon/sheep/sheep").Instantiate({1, 0}).Get<Sheep>();
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  sheep.HitRagdoll(chest);
+  const double once = Hits(M_SHEEP);
+  sheep.HitRagdoll(chest);
+  EXPECT_GT(once, 0);
+  EXPECT_EQ(Hits(M_SHEEP), once);
+}
+
+TEST_F(SheepAndHay, HayHurtsOnlyWhatMoves) {
+  const BaseWeapon& hay = Place(M_HAY, "centre", {4, 0});
+  PlayWithDummyHeldAt({4, 0});
+  RunSeconds(1);
+  EXPECT_EQ(hay.ammo(), hay.maxAmmo());
+  Game::instance().GetRagdoll()->UnfreezAllPartsPos();
+  RunSeconds(1);
+  EXPECT_LT(hay.ammo(), hay.maxAmmo());
+  EXPECT_GT(Hits(M_HAY), 0);
+}
+
+}  // namespace
+}  // namespace zorvath
