@@ -1,5 +1,7 @@
 #include "game/weapons/dungeon/goblin/goblin.h"
 
+#include "engine/physics/body.h"
+#include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
@@ -36,6 +38,21 @@ TEST_F(Goblins, LandOnTheirFeetRunAndJumpUnderAnyGravity) {
     goblin->object().Destroy();
     Run("hit 6 1 50");  // or the round would end
   }
+}
+
+TEST_F(Goblins, SwimUpAndDownInAPool) {
+  const Vec2 pool = Place(WATER_POOL, "centre", {-5, -2.5f}).GetCenterPos();
+  PlayWithDummyHeldAt({5, 0});
+  const Ref<Goblin> goblin = Drop({pool.x, 2});
+  Await(goblin, GoblinState::SWIM_UP);
+  RunUntil([=] { return goblin->Get<Body>().Velocity().y > 0.5f && goblin->Position().y > -3.5f; }, "it to rise");
+}
+
+TEST_F(Goblins, SetOffTheBlocksRocketByJumpingUnderIt) {
+  Place(M_BLOCK, "centre", {2, -1.6f});
+  PlayWithDummyHeldAt({-5, 1});
+  for (float x = -7; x < -3; x += 0.8f) Drop({x, -4});
+  Run("until hits.57 > 0 within 8");
 }
 
 TEST_F(Goblins, GrabOnePartAndStayOnItUntilTheyVanish) {

@@ -1,7 +1,9 @@
+#include "engine/audio/sound_source.h"
 #include "game/core/game.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/hay/hay.h"
 #include "game/weapons/dungeon/sheep/sheep.h"
 #include "support/placed_weapon.h"
 
@@ -36,6 +38,17 @@ TEST_F(SheepAndHay, HayHurtsOnlyWhatMoves) {
   RunSeconds(1);
   EXPECT_LT(hay.ammo(), hay.maxAmmo());
   EXPECT_GT(Hits(M_HAY), 0);
+}
+
+TEST_F(SheepAndHay, TheGargoyleBreathesFireUntilBuildingMode) {
+  Hay& hay = Place(M_HAY, "centre", {4, 0}).Get<Hay>();
+  Run("play");
+  hay.FatalityMode();
+  RunSeconds(0.7f);
+  EXPECT_TRUE(Object::Find("main_particle_stream"));
+  Run("stop");
+  EXPECT_FALSE(Object::Find("main_particle_stream"));
+  EXPECT_FALSE(hay.audioSource()->IsPlaying());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/achievements/lab_hooks.h"
 #include "game/core/sound/weapon_sound.h"
 #include "game/grid/placement_grid.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
 #include "game/weapons/lab/block/block_rocket.h"
 
 namespace zorvath {
@@ -72,6 +73,10 @@ void Block::CreateRocket() {
   ++m_currentRocketCount;
   m_rocket.Instantiate(GetCenterPos()).Get<BlockRocket>().Init();
   WeaponSound::PlayRocketLaunch(audioSource(), LAUNCH_VOLUME);
+}
+
+void BlockGoblinSensor::OnTriggerEnter(Collider& other) {
+  if (const auto* goblin = other.TryGet<Goblin>(); goblin && goblin->IsInJump()) OnJumpingGoblin();
 }
 
 void BlockGoblinSensor::OnJumpingGoblin() {

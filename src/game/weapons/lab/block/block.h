@@ -41,6 +41,8 @@ class BlockGoblinSensor : public Component {
  public:
   // Fires the block's rocket if this is the side that gravity points to.
   void OnJumpingGoblin();
+
+  void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace zorvath
