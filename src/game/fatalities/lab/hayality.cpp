@@ -1,0 +1,39 @@
+#include "game/fatalities/fatality_scene.h"
+#include "game/weapons/dungeon/hay/hay.h"
+
+namespace zorvath {
+namespace {
+
+// The haystack's scene: the trunk burns in slow motion, and a scarecrow comes to toast a marshmallow on it.
+class Hayality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_holder, m_camp);
+  }
+
+  void SetUp(Object* weapon) override {
+    if (Hay* hay = weapon ? weapon->TryGet<Hay>() : nullptr) hay->FatalityMode();
+    ragdoll().NewStop();
+    ragdoll().StartBurn();
+  }
+
+ private:
+  Sequence Run() override {
+    m_camp->SetPosition({body0().Position().x, m_camp->Position().y});
+    m_camp->SetLocalScale({Sign(body0().Position().x), 1});
+    co_await SlowMotion(0.25f, 0.75f);
+    co_await Seconds(0.75f);
+    m_holder->SetActive(true);
+    Announce();
+  }
+
+  // The camp is drawn with the scarecrow on the left of the fire.
+  Ref<Object> m_holder, m_camp;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Hayality);
+
+}  // namespace zorvath
