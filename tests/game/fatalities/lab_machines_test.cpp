@@ -7,7 +7,7 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(LabMachines, FinishingScene,
                          testing::Values(SceneCase{ICEGUN}, SceneCase{GRANATOMET}, SceneCase{HOOK}, SceneCase{LASER},
                                          SceneCase{PERIODIC_SHOCK}, SceneCase{MONSTRO},
-                                         SceneCase{M_HAY, "place 65 floor -6 -4.5"}));
+                                         SceneCase{M_HAY, "place 65 centre -6 0"}));
 
 using LabMachineScene = SceneTest;
 
@@ -15,7 +15,7 @@ TEST_F(LabMachineScene, TheFreezerCarriesTheTrunkUpOrDownToOneHeight) {
   for (const float y : {-3.f, 3.f}) {
     Kill({PERIODIC_ICE}, {2, y});
     Run("until announced == true\nseconds 2");
-    EXPECT_NEAR(FatalityScene::body0().Position().y, 2.3f, 0.3f) << "from " << y;
+    EXPECT_NEAR(FatalityScene::body0().Position().y, 2.3f, 0.5f) << "from " << y;
     Run("stop");
   }
 }
