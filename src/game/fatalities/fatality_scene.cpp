@@ -8,6 +8,7 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_name.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
 
@@ -48,6 +49,13 @@ void FatalityScene::ReleaseTrunk() {
 
 void FatalityScene::ScatterTrunk(float impulse) {
   for (RagdollPart* part : Trunk()) part->SetImpuls(Direction(Random::Range(0, 360)) * impulse);
+}
+
+void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale) {
+  position += scatter * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)};
+  const Vec2 aim{-1, Random::Chance(0.5f) ? -0.5f : 0.5f};
+  DecalManager::instance().SpawnAllBlood(nullptr, position, aim, scale, splash != Splash::particles,
+                                         splash != Splash::decal);
 }
 
 void FatalityScene::SetSpeed(float speed) {

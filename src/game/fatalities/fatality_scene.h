@@ -37,6 +37,9 @@ class FatalityScene : public Component {
   static void ReleaseTrunk();
   // Pushes each piece of the trunk in a random direction.
   static void ScatterTrunk(float impulse);
+  // One splash of blood within `scatter` of a point on each axis, thrown left and a little up or down.
+  enum class Splash { both, decal, particles };
+  static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);
 
   // Does nothing once the player has pressed stop.
   static void SetSpeed(float speed);

@@ -2,7 +2,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "game/fatalities/fatality_scene.h"
-#include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
 namespace {
@@ -119,15 +118,10 @@ class Hookality : public FatalityScene {
   static Sequence SpawnBlood() {
     for (int frame = 0; frame < BLEEDING_FRAMES; ++frame) {
       for (int splash = 0; splash < SPLASHES_PER_FRAME; ++splash) {
-        for (const RagdollPart* part : {&body0(), &body2()}) SpawnOneBlood(part->Position());
+        for (const RagdollPart* part : {&body0(), &body2()}) Bleed(part->Position(), Vec2(0.2f));
       }
       co_await NextFrame();
     }
-  }
-
-  static void SpawnOneBlood(Vec2 position) {
-    position += Vec2{Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f)};
-    DecalManager::instance().SpawnAllBlood(nullptr, position, {-1, Random::Chance(0.5f) ? -0.5f : 0.5f});
   }
 
   // The left, then the right.
