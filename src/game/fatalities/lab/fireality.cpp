@@ -1,0 +1,69 @@
+#include "engine/audio/sound_source.h"
+#include "engine/physics/joint.h"
+#include "game/fatalities/fatality_scene.h"
+
+namespace zorvath {
+namespace {
+
+using enum FatalitySoundType;
+
+constexpr float FLOOR_Y = -4.3f;
+constexpr Vec2 SPIKE_FORCE{0, 2300};
+constexpr float MAX_TIME_TO_KINEMATIC = 5, FIRST_DRAG = 200, LAST_DRAG = 700;
+
+// The skewer: takes the first piece of the trunk that it meets along with it.
+class FirealityHitSensor : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    RagdollPart* part = FatalityScene::TrunkPartOf(other);
+    if (!part || Get<HingeJoint>().IsEnabled()) return;
+    Get<HingeJoint>().Connect(&part->rigidbody());
+    Get<HingeJoint>().SetEnabled(true);
+    FatalityScene::ragdoll().UnfreezForFireFatality();
+    part->FreezRotation();
+  }
+};
+
+// The flamethrower's scene: a skewer shoots out of a grill, and the burning trunk ends up on top of a kebab.
+class Fireality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_collider);
+    DECLARE_ACTIONS(fields, &Fireality::SlowNow);
+  }
+
+  void SetUp(Object*) override {
+    body1().FreezPos();
+    object().SetPosition({ragdoll().GetPos().x, FLOOR_Y});
+  }
+
+ private:
+  Sequence Run() override {
+    m_collider->AddForce(SPIKE_FORCE);
+    FatalitySound::SetIdleSound(Get<SoundSource>(), FIREALITY_IDLE);
+    Play(FIREALITY_SPIKE);
+    co_await Seconds(1);
+    ShowWord();
+    co_await Seconds(0.75f);
+    PlayShared(FIREALITY_SHOW);
+    Announce();
+  }
+
+  void SlowNow() { Launch(Brake()); }
+
+  Sequence Brake() {
+    co_await Over(MAX_TIME_TO_KINEMATIC, [this](float t) { m_collider->SetDrag(Lerp(FIRST_DRAG, LAST_DRAG, t)); });
+    m_collider->Stop();
+    m_collider->SetKinematic(true);
+  }
+
+  Ref<Body> m_collider;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Fireality);
+REGISTER_COMPONENT(FirealityHitSensor);
+
+}  // namespace zorvath

@@ -1,0 +1,60 @@
+#include "game/fatalities/fatality_scene.h"
+#include "game/grid/base_weapon.h"
+#include "game/ragdoll/decal_manager.h"
+
+namespace zorvath {
+namespace {
+
+using enum FatalitySoundType;
+
+constexpr int MAX_BLOOD_SPAWNS = 10, DECALS_PER_SPAWN = 10;
+constexpr float MAX_WAIT_TIME = 0.05f;
+
+// Clear of a pool whose top is at this height.
+float WordHeight(float pool) {
+  if (pool <= -1.2f) return 0;
+  return pool > 1.7f ? pool - 4.2f : pool + 1.2f;
+}
+
+// The pool's scene: the piranhas strip the trunk to its pith in half a second, and find that very funny.
+class Fishality : public FatalityScene {
+ public:
+  void SetUp(Object* pool) override {
+    if (pool) {
+      BaseWeapon::SetLayerRecursively(*pool, "fatality");
+      m_wordHeight = WordHeight(pool->Position().y);
+    }
+    body1().FreezPos();
+    object().SetPosition(ragdoll().GetPos());
+  }
+
+ private:
+  Sequence Run() override {
+    Play(FISHALITY_EAT);
+    Launch(Devour());
+    co_await Seconds(1.7f);
+    Play(FISHALITY_HIHI);
+    co_await Seconds(1);
+    PlayShared(FISHALITY_SHOW);
+    Announce();
+    ShowWord({0, m_wordHeight});
+  }
+
+  Sequence Devour() {
+    for (int bite = 0; bite < MAX_BLOOD_SPAWNS; ++bite) {
+      co_await Seconds(MAX_WAIT_TIME);
+      DecalManager::instance().SpawnAllBlood(nullptr, Position(), Direction(Random::Range(0, 360)));
+      for (int i = 0; i < DECALS_PER_SPAWN; ++i)
+        Bleed(ragdoll().GetPos(), Vec2(0.5f), Splash::decal, Random::Range(0.8f, 1));
+    }
+    ragdoll().HideBody();
+  }
+
+  float m_wordHeight = 0;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Fishality);
+
+}  // namespace zorvath

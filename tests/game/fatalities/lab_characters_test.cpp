@@ -1,0 +1,36 @@
+#include "game/fatalities/fatality_scene.h"
+#include "support/finishing_scene.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(LabCharacters, FinishingScene,
+                         testing::Values(SceneCase{DEATHRAY, "place 25 left -9.6 2.5"}, SceneCase{BLACKHOLE},
+                                         SceneCase{AXE}, SceneCase{BARREL}, SceneCase{MINIGUN}, SceneCase{CROSSBOW},
+                                         SceneCase{DISCO, "place 23 ceiling -5 4"}, SceneCase{FIREGUN},
+                                         SceneCase{WATER_POOL}));
+
+using LabCharacterScene = SceneTest;
+
+TEST_F(LabCharacterScene, TheAxeAndTheSkewerFindTheTrunkAtAnyHeight) {
+  for (const float y : {-3.f, 0.f, 3.1f}) {
+    SCOPED_TRACE(y);
+    Kill({AXE}, {3, y});
+    Run("seconds 1.15");
+    EXPECT_NEAR(FatalityScene::body2().Position().y, -2.7f, 0.6f);
+    Run("stop");
+    Kill({PERIODIC_FIRE}, {3, y});
+    Run("seconds 3");
+    EXPECT_GT(FatalityScene::body0().Position().y, 1.5f);
+    Run("stop");
+  }
+}
+
+TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
+  Run("place 25 right 9.6 2.5");
+  Kill({DEATHRAY}, {0, 0});
+  Run("until speed == 0.25\nuntil speed == 1\nseconds 1.1\nexpect dummy.x > 8");
+}
+
+}  // namespace
+}  // namespace zorvath
