@@ -1,0 +1,20 @@
+#include "game/weapons/common/monster_sensor.h"
+
+#include "game/grid/base_weapon.h"
+#include "game/weapons/common/fire_and_frost.h"
+
+namespace zorvath {
+
+REGISTER_COMPONENT(FireMonsterSensor);
+REGISTER_COMPONENT(IceMonsterSensor);
+
+void MonsterSensor::OnTriggerEnter(Collider& other) {
+  FireAndFrost* creature = FireAndFrost::Of(other);
+  if (creature && object().GetAbove<BaseWeapon>().IsAttacking()) Spray(*creature);
+}
+
+void FireMonsterSensor::Spray(FireAndFrost& monster) const { monster.Burn(); }
+
+void IceMonsterSensor::Spray(FireAndFrost& monster) const { monster.Freez(); }
+
+}  // namespace zorvath
