@@ -17,6 +17,7 @@
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
+#include "game/gui/tutorial/tutorial.h"
 
 namespace zorvath {
 
@@ -77,6 +78,7 @@ void Game::LeaveRoom() {
 
   // From the start of a play until the wipe has put them back, the weapons are not where the player left them.
   if (m_state == GameState::build && !(m_inStop && m_ragdollScript)) GameSave::AutosaveRoom();
+  Tutorial::PassMoneyStep();
   GameMode::UpdateDamageRecord(GUIManager::instance().GetHealthGUI().GetMaxDamage());
   GameSave::Save();
 

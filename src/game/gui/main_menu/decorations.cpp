@@ -35,8 +35,10 @@ class MainMenuBaloon : public Component {
     m_poped = true;
     m_popFx.Instantiate(Position());
     for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->SetEnabled(false);
-    Get<Body>().SetEnabled(false);
     SoundManager::PlaySoundWeapon(Get<SoundSource>(), WeaponSoundType::HM_BALOON_POP);
+    // Not at once: the other balloons have yet to find the tap on this one.
+    co_await NextFrame();
+    Get<Body>().SetEnabled(false);
 
     co_await Seconds(ROPE_LIES_SECONDS);
     co_await Over(1 / m_ropeHideSpeed, [this](float faded) {

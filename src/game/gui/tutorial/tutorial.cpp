@@ -151,9 +151,13 @@ void Tutorial::Begin() {
 
 void Tutorial::FinishMoneyStep() {
   UISounds::PlayGuiButton();
+  PassMoneyStep();
+  GameSave::Save();
+}
+
+void Tutorial::PassMoneyStep() {
   AdvanceArmory(armory_stage::MONEY_AND_WEAPONS, armory_stage::EARN_WEAPONS, armory_stage::NO_STEP);
   if (Advance(MONEY_AND_WEAPONS, EARN_CRYSTAL)) GUIManager::instance().GetBaseGUI().SetVisibleAchievements(ALL_CARDS);
-  GameSave::Save();
 }
 
 // -- The play cycle
@@ -162,7 +166,8 @@ void Tutorial::OnDummyCreated() {
   const int stage = GameSave::GetTutorialProgress();
   if (stage <= MONEY_AND_WEAPONS) SetTutorialStage2(stage);
   const int armoryStage = GameSave::GetArmoryTutorialProgress();
-  if (armoryStage <= armory_stage::PRESS_PLAY) SetArmoryTutorialStage(armoryStage);
+  const bool waits = armoryStage <= armory_stage::PRESS_PLAY || armoryStage == armory_stage::MONEY_AND_WEAPONS;
+  if (waits) SetArmoryTutorialStage(armoryStage);
 }
 
 void Tutorial::OnPanelsChanged(bool playing) {

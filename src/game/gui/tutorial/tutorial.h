@@ -60,6 +60,8 @@ class Tutorial : public Component, public Single<Tutorial> {
   static void OnRoundEnd();
   static void OnStop();
   static void OnRoomCleared();
+  // Leaving the mode while the money step is shown counts as pressing its button.
+  static void PassMoneyStep();
   // The hand mode's last lesson, and its end.
   static void TeachAddingWeapons();
   static void OnWeaponInfoShown();

@@ -45,7 +45,7 @@ const std::vector<WeaponType>& UpgradesGUI::Tab::Weapons() const { return GameMo
 
 void UpgradesGUI::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_tabs, m_entry, m_descriptionCaption, m_descriptionText, m_euros, m_descriptionIcon,
-                 m_descriptionButton, m_resetButton, m_moneyAnim, m_showcase, m_hint, m_resetMenu);
+                 m_descriptionButton, m_resetButton, m_moneyAnim, m_showcase, m_hint, m_full, m_resetMenu);
   DECLARE_ACTIONS(fields, &UpgradesGUI::ShowTab, &UpgradesGUI::UpgradeSelectedWeapon, &UpgradesGUI::ShowResetMenu,
                   &UpgradesGUI::HideResetMenu, &UpgradesGUI::DoReset);
 }
@@ -119,6 +119,7 @@ void UpgradesGUI::Refresh() {
 void UpgradesGUI::RefreshDescription() {
   const bool selected = m_selectedWeapon != UNKNOWN_WEAPON;
   m_hint->SetActive(!selected);
+  m_full->SetActive(selected && UpgradesOf(m_selectedWeapon) == MaxUpgradesOf(m_selectedWeapon));
   m_showcase->object().SetActive(selected);
   m_descriptionButton->object().SetActive(selected);
   m_descriptionIcon->SetImage(WeaponTable::Row(m_selectedWeapon).icon);

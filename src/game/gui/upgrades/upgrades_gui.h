@@ -55,7 +55,7 @@ class UpgradesGUI : public Component {
   Ref<Image> m_descriptionIcon;
   Ref<Control> m_descriptionButton, m_resetButton;
   Ref<Animator> m_moneyAnim, m_showcase;
-  Ref<Object> m_hint, m_resetMenu;
+  Ref<Object> m_hint, m_full, m_resetMenu;
 
   std::vector<Ref<WeaponInfoForUpgrade>> m_entries;
   int m_openTab = 0;

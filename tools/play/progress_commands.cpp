@@ -1,0 +1,31 @@
+// What a player keeps from one run of the game to the next.
+
+#include <numeric>
+
+#include "game/core/game_save.h"
+#include "game/core/save/game_data.h"
+#include "play/commands.h"
+#include "play/report.h"
+
+namespace zorvath {
+namespace {
+
+Json UpgradesBought() {
+  const std::vector<int>& upgrades = GameSave::gameData().m_upgrades;
+  return std::reduce(upgrades.begin(), upgrades.end());
+}
+
+Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
+
+const Commands PROGRESS_COMMANDS{
+    {"restart", [](Play& play, Arguments&) { play.Restart(); }},
+};
+
+const Report PROGRESS_KEYS{
+    {"tutorial", []() -> Json { return GameSave::GetTutorialProgress(); }},
+    {"upgrades", UpgradesBought},
+    {"unlocked", Unlocked},
+};
+
+}  // namespace
+}  // namespace zorvath
