@@ -38,6 +38,7 @@
 #include "game/weapons/environment/gravity/gravity_effect.h"
 #include "game/weapons/environment/gravity/zero_g_effect.h"
 #include "game/weapons/lab/disco/disco.h"
+#include "game/weapons/dungeon/voodoo/vodoo_effect.h"
 
 namespace zorvath {
 namespace {
@@ -53,6 +54,7 @@ void ClearTracesOfPlay() {
   DecalManager::instance().DestroyAllBlood();
   FatalityManager::instance().DestroyCurrFatality();
   MaskManager::instance().SetOn(false);
+  VodooEffect::instance().Off();
   WeaponsHideManager::instance().DestroyAllHiders();
   DamagesManager::instance().DestroyAllDamages();
   ZeroGEffect::instance().Stop();

@@ -4,6 +4,7 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/ragdoll/ragdoll_part_position_helper.h"
+#include "game/weapons/dungeon/voodoo/vodoo_effect.h"
 
 namespace zorvath {
 namespace {
@@ -20,6 +21,7 @@ void Ragdoll::ScaleTo(Component& voodoo, float newScale) {
   m_inScale = true;
   m_targetScale = newScale;
   PositionHelperOn(true);
+  if (auto* chant = VodooEffect::TryInstance()) newScale == 1 ? chant->Off() : chant->On();
   if (m_onWheel && newScale > m_currentScale) wheelJointsBlink.Fire(true);
   for (const auto& part : newScale == 1 ? allPart() : aliveParts()) part->Get<PartLooks>().ShowVoodoo(newScale);
 }

@@ -1,0 +1,153 @@
+#include "engine/audio/sound_source.h"
+#include "game/core/game.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/spears/spear_center.h"
+#include "game/weapons/dungeon/spider/spider.h"
+#include "game/weapons/dungeon/spider/spider_web.h"
+#include "game/weapons/dungeon/wheel/wheel.h"
+#include "support/placed_weapon.h"
+
+namespace zorvath {
+namespace {
+
+WeaponCase DroppedOn(WeaponType type, int level = 1) {
+  return {.type = type, .level = level, .zone = "centre", .at = {-4, -2}, .dummy = Vec2(-4, 1.2f)};
+}
+
+WeaponCase Doll(WeaponType type, std::string acts) {
+  WeaponCase row = DroppedOn(type);
+  row.acts = std::move(acts);
+  return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DungeonTraps, PlacedWeapon,
+    testing::Values(DroppedOn(WHEEL), DroppedOn(WHEEL, 2), DroppedOn(M_CENTER_SPEAR), DroppedOn(M_CENTER_SPEAR, 2),
+                    DroppedOn(M_SPIDER_WEB), DroppedOn(M_SPIDER_WEB, 2), DroppedOn(TRAP),
+                    Doll(M_SCALE_SMALL, "dummy.scale < 0.9"), Doll(M_SCALE_BIG, "dummy.scale > 1.1"),
+                    WeaponCase{.type = SPEAR, .zone = "ceiling", .at = {-4, 4}, .dummy = Vec2(-4, 2)},
+                    WeaponCase{.type = SPEAR, .level = 2, .zone = "floor", .at = {-4, -4}, .dummy = Vec2(-4, 0)},
+                    WeaponCase{.type = SPEAR, .level = 2, .zone = "right", .at = {9.6f, 0}, .dummy = Vec2(8, 0)}));
+
+class DungeonTrapsTest : public WeaponTest {
+ protected:
+  static Ragdoll& dummy() { return *Game::instance().GetRagdoll(); }
+  void DropDummyAt(Vec2 chest) { Run(Format("play\nmove-dummy {} {}", chest.x, chest.y)); }
+};
+
+TEST_F(DungeonTrapsTest, AWheelTurnsClockwiseForItsHoldWhileASecondWheelPinsNothing) {
+  auto& first = Place(WHEEL, "centre", {-6, -1}).Get<Wheel>();
+  auto& second = Place(WHEEL, "centre", {-3.3f, -1}).Get<Wheel>();
+  DropDummyAt({-5.8f, 2});
+  RunUntil([&] { return first.inHold(); }, "the grab");
+  RunFrames(2);
+  EXPECT_GT(Hits(WHEEL), 0);
+
+  const float angle = first.Child("wheel").Angle();
+  RunSeconds(2.7f);
+  EXPECT_NEAR(DeltaAngle(angle, first.Child("wheel").Angle()), -135, 10);
+  EXPECT_EQ(dummy().m_onWheel, &first.object());
+  EXPECT_EQ(second.ammo(), second.maxAmmo());
+  RunSeconds(0.4f);
+  EXPECT_FALSE(dummy().IsHangInWeapoin(first));
+  EXPECT_EQ(first.ammo(), first.maxAmmo() - 1);
+}
+
+TEST_F(DungeonTrapsTest, TurboKeepsTheDirectionDoublesTheUpgradedLoadAndShortensTheHold) {
+  auto& wheel = Place(WHEEL, "centre", {-4, -2}, 2).Get<Wheel>();
+  const int base = wheel.maxAmmo();
+  wheel.ChangeDirection();
+  wheel.ChangeTurbo();
+  EXPECT_EQ(wheel.rotationSpeed(), -500);
+  DropDummyAt({-4, 1.2f});
+  RunUntil([&] { return wheel.inHold(); }, "the grab");
+  EXPECT_EQ(wheel.maxAmmo(), base * 3);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(wheel.inHold());
+  wheel.ChangeTurbo();
+  EXPECT_EQ(wheel.rotationSpeed(), -50);
+}
+
+TEST_F(DungeonTrapsTest, EveryThrustOfTheSpearsImpalesAndCostsOneCharge) {
+  BaseWeapon& spears = Place(SPEAR, "floor", {-4, -4}, 2);
+  DropDummyAt({-4, 0});
+  for (int thrust = 1; thrust <= 2; ++thrust) {
+    const double before = Hits(SPEAR);
+    RunUntil([] { return dummy().GetOnSpear(); }, "the thrust");
+    RunUntil([] { return !dummy().GetOnSpear(); }, "the release");
+    EXPECT_FALSE(dummy().isHanging());
+    EXPECT_EQ(spears.ammo(), spears.maxAmmo() - thrust);
+    EXPECT_LE(Hits(SPEAR) - before, 8 * spears.GetDamage());
+    RunSeconds(0.4f);
+    Run("move-dummy -4 0");
+  }
+}
+
+TEST_F(DungeonTrapsTest, ABurstWhoseLastSpearMissesEndsAndTheMissIsFree) {
+  auto& shield = Place(M_CENTER_SPEAR, "centre", {-4, 0}).Get<SpearCenter>();
+  PlayWithDummyHeldAt({5, 0});
+  RunFrames(2);
+  shield.DecAmmo();
+  RunSeconds(0.9f);
+  shield.AddPart(dummy().mainBody());
+  RunSeconds(1);
+  EXPECT_EQ(shield.ammo(), shield.maxAmmo() - 1);
+
+  dummy().SetPosition({-2.6f, 0});
+  Run("until hits.70 > 0 within 1");
+}
+
+TEST_F(DungeonTrapsTest, TheSpiderWrapsPartAfterPartFadesAwayAndIsBackAfterTheStop) {
+  auto& web = Place(M_SPIDER_WEB, "centre", {-4, -2}, 2).Get<SpiderWeb>();
+  PlayWithDummyHeldAt({-4, -2});
+  Run("until hits.64 > 0");
+  EXPECT_EQ(Hits(M_SPIDER_WEB), 16);
+  RunUntil([] { return std::ranges::count_if(dummy().allPart(), &RagdollPart::inFullWeb) > 1; }, "a second wrap");
+  RunUntil([&] { return !web.spider(); }, "the fade");
+  Run("stop");
+  ASSERT_TRUE(web.spider());
+  EXPECT_EQ(web.spider()->object().Parent(), &web.object());
+}
+
+TEST_F(DungeonTrapsTest, AWebbedDummySticksToTheRoofForAWhile) {
+  DropDummyAt({-4, 2});
+  dummy().GetPartByType(T_HEAD)->m_inWeb = true;
+  Run("push-dummy 0 7");
+  RunUntil([] { return dummy().m_inWebOnRoof == 1; }, "the patch");
+  RunSeconds(2);
+  EXPECT_GT(dummy().GetPos().y, 2);
+  RunSeconds(1.5f);
+  EXPECT_EQ(dummy().m_inWebOnWall, 0);
+  EXPECT_EQ(dummy().m_inWebOnRoof, 0);
+  EXPECT_FALSE(dummy().GetPartByType(T_HEAD)->m_connectedToWallByWeb);
+}
+
+TEST_F(DungeonTrapsTest, ADollScalesTheDummyAndBackWithItsJointsClosedAndDoesNoHarm) {
+  Place(M_SCALE_SMALL, "centre", {-4, 0});
+  Place(M_SCALE_BIG, "centre", {4, 0});
+  const auto& chant = Object::Named("VodooEffect").Get<SoundSource>();
+  for (const auto& [doll, x, scale] : {std::tuple{M_SCALE_SMALL, -4.f, 0.65f}, {M_SCALE_BIG, 4.f, 1.5f}}) {
+    DropDummyAt({x, 2.2f});
+    // Keeps the round from ending while the dummy lies still.
+    for (const float expected : {scale, 1.f}) {
+      for (int second = 0; second < 4; ++second) Run("seconds 0.9\nhit 2 1 6\nexpect dummy.gap < 0.1");
+      EXPECT_NEAR(dummy().currentScale(), expected, 0.01f);
+      EXPECT_EQ(chant.IsPlaying(), expected != 1);
+    }
+    EXPECT_EQ(Hits(doll), 0);
+    Run("stop");
+  }
+}
+
+TEST_F(DungeonTrapsTest, TheJawsHoldOnePartStillForASecond) {
+  BaseWeapon& trap = Place(TRAP, "centre", {-4, 0});
+  DropDummyAt({-4, 2.5f});
+  Run("until hits.49 > 0\nseconds 0.8");
+  EXPECT_GT(dummy().GetPos().y, -2);
+  EXPECT_EQ(Hits(TRAP), trap.GetDamage());
+  Run("until dummy.y < -3 within 2");
+}
+
+}  // namespace
+}  // namespace zorvath
