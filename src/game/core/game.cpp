@@ -14,10 +14,10 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
-#include "game/gui/tutorial/tutorial.h"
 
 namespace zorvath {
 

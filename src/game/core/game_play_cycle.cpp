@@ -35,10 +35,10 @@
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
+#include "game/weapons/dungeon/voodoo/vodoo_effect.h"
 #include "game/weapons/environment/gravity/gravity_effect.h"
 #include "game/weapons/environment/gravity/zero_g_effect.h"
 #include "game/weapons/lab/disco/disco.h"
-#include "game/weapons/dungeon/voodoo/vodoo_effect.h"
 
 namespace zorvath {
 namespace {

@@ -131,7 +131,8 @@ TEST_F(Menus, PauseFreezesThePlayAndGivesItsSpeedBack) {
   Run("key space\nseconds 1\nexpect speed == 0\nexpect screen == PAUSE");
   EXPECT_EQ(Text("hash"), frozen);
   EXPECT_FALSE(At("PauseMenu/doors/doorLeft/mainMenuButtons/save_room").Get<Control>().IsInteractable());
-  EXPECT_EQ(At("PauseMenu/doors/doorLeft/mainMenuButtons/option").Get<Control>().Neighbour(Side::down)->object().Name(), "exit");
+  EXPECT_EQ(At("PauseMenu/doors/doorLeft/mainMenuButtons/option").Get<Control>().Neighbour(Side::down)->object().Name(),
+            "exit");
   Run("click mainMenuButtons/play\nseconds 0.5\nexpect speed == 1\nexpect screen == SPEED");
 
   Game::SetState(GameState::fatality);
@@ -205,7 +206,8 @@ TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
   RunUntil([] { return StepsShown() == "4"; }, "the hint at the stop button");
   Run("stop");
   EXPECT_EQ(StepsShown(), "5");
-  Run("click b_RagdollDamage\nseconds 0.4\nclick DamageGUI/panel/close\nexpect tutorial == 7\nmenu\nexpect tutorial == 8");
+  Run("click b_RagdollDamage\nseconds 0.4\nclick DamageGUI/panel/close\nexpect tutorial == 7\nmenu\nexpect tutorial == "
+      "8");
 }
 
 TEST_F(Menus, TheArmorysTutorialLeavesTheLabsAlone) {

@@ -231,7 +231,7 @@ TEST_F(Firearms, TheFrostRayBrakesThePartAndItsNeighbours) {
   auto& gun = Template("frostgun").Instantiate(NEAR_LEFT).Get<Frostgun>();
   Run("play\npush-dummy 25 0");
   gun.ForceAttack(*Dummy().GetPartByType(T_ARM_L_0), 0);
-  for (const auto [type, speed] : {std::pair{T_ARM_L_0, 5}, {T_ARM_L_1, 1}, {T_BODY_0, 1}, {T_HEAD, 25}}) {
+  for (const auto& [type, speed] : {std::pair{T_ARM_L_0, 5}, {T_ARM_L_1, 1}, {T_BODY_0, 1}, {T_HEAD, 25}}) {
     EXPECT_NEAR(Dummy().GetPartByType(type)->rigidbody().Velocity().x, speed, 0.01) << type;
   }
   EXPECT_TRUE(gun.Child("gun/ray").IsActive());
