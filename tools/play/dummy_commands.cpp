@@ -63,7 +63,11 @@ Json Pose(const Ragdoll& dummy) {
     const auto* other = hinge && hinge->Connected() ? hinge->Connected()->TryGet<RagdollPart>() : nullptr;
     if (other && !other->isDead()) gap = std::max(gap, hinge->Gap());
   }
-  return {{"x", dummy.GetPos().x}, {"y", dummy.GetPos().y}, {"alive", alive}, {"gap", gap}};
+  return {{"x", dummy.GetPos().x},
+          {"y", dummy.GetPos().y},
+          {"alive", alive},
+          {"gap", gap},
+          {"scale", dummy.currentScale()}};
 }
 
 Json Hits(const Ragdoll& dummy) {

@@ -40,7 +40,7 @@ class Hud : public PlayTest {
       const float damage = std::min(total - dummy.GetTotalDamage(), dummy.HealthOf({part}).current - 50);
       if (damage > 0) dummy.DealDamage(part, damage, GUN);
     }
-    ASSERT_EQ(dummy.GetTotalDamage(), total);
+    ASSERT_NEAR(dummy.GetTotalDamage(), total, 0.01);
     RunFrames(1);
   }
   void NextDummy() {

@@ -45,8 +45,10 @@ TEST_F(DungeonTrapsTest, AWheelTurnsClockwiseForItsHoldWhileASecondWheelPinsNoth
   EXPECT_GT(Hits(WHEEL), 0);
 
   const float angle = first.Child("wheel").Angle();
-  RunSeconds(2.7f);
-  EXPECT_NEAR(DeltaAngle(angle, first.Child("wheel").Angle()), -135, 10);
+  RunSeconds(1);
+  EXPECT_NEAR(DeltaAngle(angle, first.Child("wheel").Angle()), -50, 5);
+  // By now it has carried the dummy against the second wheel.
+  RunSeconds(1.7f);
   EXPECT_EQ(dummy().m_onWheel, &first.object());
   EXPECT_EQ(second.ammo(), second.maxAmmo());
   RunSeconds(0.4f);

@@ -229,6 +229,7 @@ TEST_F(Firearms, TheFrostRayBrakesThePartAndItsNeighbours) {
     Frostgun: {m_weaponObj: gun, m_ray: gun/ray}
     children: {gun: {children: {ray: {active: false}}}})");
   auto& gun = Template("frostgun").Instantiate(NEAR_LEFT).Get<Frostgun>();
+  gun.object().SurviveSceneLoads();
   Run("play\npush-dummy 25 0");
   gun.ForceAttack(*Dummy().GetPartByType(T_ARM_L_0), 0);
   for (const auto& [type, speed] : {std::pair{T_ARM_L_0, 5}, {T_ARM_L_1, 1}, {T_BODY_0, 1}, {T_HEAD, 25}}) {

@@ -15,6 +15,7 @@
 #include "game/weapons/lab/blackhole/blackhole_mesh.h"
 #include "game/weapons/lab/blackhole/blackhole_ray.h"
 #include "game/weapons/lab/monstro/monstro.h"
+#include "game/weapons/lab/sawgun/suriken.h"
 
 namespace zorvath {
 namespace {
@@ -81,6 +82,7 @@ void Blackhole::AddRigidBody(Body& body, bool turnOn) {
   body.SetGravityScale(0);
   body.SetDrag(m_drag);
   if (body.TryGet<MonstroSensor>()) Achievement105::Progress();
+  if (body.TryGet<Suriken>()) Achievement67::Progress();
 }
 
 void Blackhole::Activate() {

@@ -18,6 +18,7 @@
 #include "game/weapons/common/part_sensor.h"
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "game/weapons/environment/water/swimmer.h"
+#include "game/weapons/lab/poison/acid.h"
 
 namespace zorvath {
 namespace {
@@ -208,7 +209,12 @@ void Monstro::Boom() {
 
 // -- The body's contacts
 
+void MonstroSensor::OnContactEnd(const Contact& contact) {
+  if (contact.other.TryGet<AcidOnWall>()) monstro().ExitPoisonFun();
+}
+
 void MonstroSensor::OnContactBegin(const Contact& contact) {
+  if (contact.other.TryGet<AcidOnWall>()) monstro().EnterPoisonFun();
   if (IsGround(contact.other.object())) monstro().Land(contact.other);
 }
 

@@ -83,6 +83,7 @@ class MonstroSensor : public Component {
   Monstro& monstro() const { return object().GetAbove<Monstro>(); }
 
   void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
   void OnDestroy() override;
 };
 
