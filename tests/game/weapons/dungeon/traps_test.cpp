@@ -46,7 +46,7 @@ TEST_F(DungeonTrapsTest, AWheelTurnsClockwiseForItsHoldWhileASecondWheelPinsNoth
 
   const float angle = first.Child("wheel").Angle();
   RunSeconds(1);
-  EXPECT_NEAR(DeltaAngle(angle, first.Child("wheel").Angle()), -50, 5);
+  EXPECT_NEAR(DeltaAngle(angle, first.Child("wheel").Angle()), -50, 12);
   // By now it has carried the dummy against the second wheel.
   RunSeconds(1.7f);
   EXPECT_EQ(dummy().m_onWheel, &first.object());

@@ -1,0 +1,106 @@
+#include "engine/animation/animator.h"
+#include "game/fatalities/fatality_scene.h"
+#include "game/grid/base_weapon.h"
+
+namespace zorvath {
+namespace {
+
+using enum FatalitySoundType;
+
+constexpr float WAVE_SPEED = 16, WAVE_INTERVAL = 0.3f;
+constexpr float TEAR_COOLDOWN = 0.2f, TEAR_IMPULSE = 2;
+constexpr float BLEEDING_TIME = 1, BLOOD_INTERVAL = 0.05f;
+
+// The gravity gun's scene: its waves pluck the weightless trunk apart, and then the title comes loose too.
+class Gravitality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_wave, m_source);
+  }
+
+  void SetUp(Object* weapon) override {
+    if (!weapon) return;
+    BaseWeapon::SetLayerRecursively(*weapon, "fatality");
+    m_gun = weapon->Child("turret").Get<Animator>();
+    m_source = m_gun->Child("emitter").Position();
+  }
+
+  // The pieces go in their order, whichever of them a wave touches.
+  void Tear() {
+    if (m_countTearBody == Trunk().size() || Time::Now() < m_nextTear) return;
+    m_nextTear = Time::Now() + TEAR_COOLDOWN;
+    RagdollPart& piece = *Trunk()[m_countTearBody];
+    piece.SetImpuls(Normalized(piece.Position() - m_source) * TEAR_IMPULSE);
+    piece.rigidbody().SetAngularVelocity(static_cast<float>(Random::Int(500, 999)));
+    const bool first = m_countTearBody++ % 2 == 0;
+    FatalitySound::PlayFatalitySound(first ? GRAVITALITY_FLESH_1 : GRAVITALITY_FLESH_2, ragdoll().audioSourceMain());
+    Launch(SpawnBlood(piece));
+  }
+
+  void OnDestroy() override { SetFiring(false); }
+
+ private:
+  Sequence Run() override {
+    ragdoll().BreakApart();
+    for (RagdollPart* part : Trunk()) {
+      part->SetGravityScale(0);
+      part->rigidbody().Stop();
+    }
+    PlayShared(GRAVITALITY_SHOW);
+    Launch(Fire());
+    co_await Seconds(2);
+
+    const Ref<Object> word = ShowWord();
+    Announce();
+    PlayShared(GRAVITALITY_TEXT);
+    co_await Seconds(0.2f);
+    for (Body* letter : word->GetAllBelow<Body>()) {
+      letter->AddImpulse({Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f)});
+      letter->SetAngularVelocity(static_cast<float>(Random::Int(-100, 99)));
+    }
+  }
+
+  Sequence Fire() {
+    SetFiring(true);
+    for (; m_countTearBody < Trunk().size(); co_await Seconds(WAVE_INTERVAL)) {
+      const float angle = AngleOf(Trunk()[m_countTearBody]->Position() - m_source);
+      Object& wave = Spawn(m_wave, m_source, angle);
+      wave.Get<Body>().SetVelocity(Direction(angle) * WAVE_SPEED);
+      wave.DestroyAfter(2);
+    }
+    SetFiring(false);
+  }
+
+  void SetFiring(bool firing) {
+    if (m_gun) m_gun->SetBool("attack", firing);
+  }
+
+  static Sequence SpawnBlood(Ref<RagdollPart> piece) {
+    for (const float end = Time::Now() + BLEEDING_TIME; Time::Now() < end; co_await Seconds(BLOOD_INTERVAL)) {
+      Bleed(piece->Position() + Vec2(0, 0.2f), {0.2f, 0}, Splash::both, Random::Range(0.8f, 1));
+    }
+  }
+
+  Template m_wave;
+  // Where the waves come from, if the gun is not there.
+  Vec2 m_source{};
+  Ref<Animator> m_gun;
+  std::size_t m_countTearBody = 0;
+  float m_nextTear = 0;
+};
+
+class GravitalityWave : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    if (!FatalityScene::TrunkPartOf(other)) return;
+    for (Gravitality* scene : object().Parent()->GetAllBelow<Gravitality>()) scene->Tear();
+  }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Gravitality);
+REGISTER_COMPONENT(GravitalityWave);
+
+}  // namespace zorvath

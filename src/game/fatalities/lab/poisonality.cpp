@@ -1,0 +1,121 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin.h"
+
+namespace zorvath {
+namespace {
+
+using enum FatalitySoundType;
+
+// In each frame.
+constexpr float HOOK_SPEED = 0.1f;
+constexpr float HOOK_START_Y = 7, CARRYING_Y = 1.2f, GRABBING_HEIGHT = 1.4f;
+constexpr float CLEAR_OF_BARREL = 1, BARREL_SIDESTEP = 3;
+constexpr std::size_t ACID_LEVELS = 3;
+
+// The poison gun's scene: a claw crane lifts the trunk into a vat, which digests it in three stages.
+class Poisonality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_barrel, m_hook, m_remains, m_acidSprites, m_wordPosition);
+  }
+
+  void SetUp(Object*) override { body0().FixX(); }
+  void OnTriggerEnter(Collider& other) override {
+    m_ragdollInBarrel = m_ragdollInBarrel || TrunkPartOf(other) == &body0();
+  }
+
+ private:
+  Sequence Run() override {
+    if (std::abs(body0().Position().x) < CLEAR_OF_BARREL) object().Move({BARREL_SIDESTEP, 0});
+    Object& hook = m_hook->object();
+    hook.SetPosition({body0().Position().x, HOOK_START_Y});
+    FatalitySound::PlayFatalitySound(POISONALITY_SHOW, nullptr, 0.5f);
+    co_await Seconds(0.5f);
+
+    Loop(POISONALITY_MECH);
+    for (; hook.Position().y - body0().Position().y > GRABBING_HEIGHT; co_await NextFrame())
+      hook.Move({0, -HOOK_SPEED});
+    m_hook->SetTrigger("grab");
+    body0().rigidbody().Stop();
+    body0().rigidbody().SetKinematic(true);
+    Clank(POISONALITY_TAKE);
+    After(0.7f, [this] { Loop(POISONALITY_MECH); });
+    co_await Seconds(1);
+
+    co_await Carry({hook.Position().x, std::max(hook.Position().y, CARRYING_Y)});
+    co_await Carry({Position().x, hook.Position().y});
+    Drop();
+    co_await Until([this] { return m_ragdollInBarrel; });
+
+    Plunge();
+    co_await Seconds(1);
+    PlayShared(POISONALITY_TEXT);
+    Announce();
+    co_await Dissolve();
+  }
+
+  void Loop(FatalitySoundType sound) { FatalitySound::SetIdleSound(Get<SoundSource>(), sound, 1, false); }
+
+  void Clank(FatalitySoundType sound) {
+    Get<SoundSource>().Stop();
+    FatalitySound::PlayFatalitySound(sound, Get<SoundSource>(), 1, false);
+  }
+
+  Sequence Carry(Vec2 target) {
+    for (Object& hook = m_hook->object(); Distance(hook.Position(), target) > HOOK_SPEED / 2; co_await NextFrame()) {
+      const Vec2 step = MoveTowards(hook.Position(), target, HOOK_SPEED) - hook.Position();
+      hook.Move(step);
+      for (RagdollPart* part : Trunk()) part->object().Move(step);
+    }
+  }
+
+  void Drop() {
+    m_hook->SetTrigger("drop");
+    body0().rigidbody().SetKinematic(false);
+    Get<Collider>().SetEnabled(true);
+    Clank(POISONALITY_DROP);
+  }
+
+  void Plunge() {
+    ragdoll().m_inAcidFatality = true;
+    m_barrel->SetTrigger("inPoison");
+    body0().SetDrag(15);
+    body0().SetGravityScale(-1);
+    ShowWord(m_wordPosition);
+    Loop(POISONALITY_IDLE);
+    FatalitySound::PlayFatalitySound(POISONALITY_SPLASH, Get<SoundSource>(), 1, false);
+  }
+
+  Sequence Dissolve() {
+    ragdoll().HideNumber();
+    std::vector<Ref<Sprite>> remains;
+    for (RagdollPart* part : Trunk()) {
+      part->HideSprite();
+      remains.emplace_back(m_remains.Instantiate(&part->object()).Get<Sprite>());
+    }
+    for (std::size_t level = 0; level < ACID_LEVELS; ++level) {
+      for (std::size_t piece = 0; piece < remains.size(); ++piece) {
+        remains[piece]->SetImage(m_acidSprites.Current().at(piece * ACID_LEVELS + level));
+      }
+      co_await Seconds(1);
+    }
+  }
+
+  Ref<Animator> m_barrel, m_hook;
+  Template m_remains;
+  // Three stages of the chest, of the belly and of the hips.
+  SkinPictures m_acidSprites;
+  Vec2 m_wordPosition{};
+  bool m_ragdollInBarrel = false;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Poisonality);
+
+}  // namespace zorvath

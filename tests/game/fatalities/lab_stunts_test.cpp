@@ -1,0 +1,43 @@
+#include "game/fatalities/fatality_manager.h"
+#include "game/fatalities/fatality_scene.h"
+#include "support/finishing_scene.h"
+
+namespace zorvath {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(LabStunts, FinishingScene,
+                         testing::Values(SceneCase{GRAVITY, "place 7 left -9.6 2.5"}, SceneCase{ACID}, SceneCase{BLOCK},
+                                         SceneCase{ROCKET}, SceneCase{SAW}, SceneCase{SHOTGUN}, SceneCase{SAWGUN},
+                                         SceneCase{SPICKE}, SceneCase{SPRING, "place 1 floor -6 -4.5"},
+                                         SceneCase{M_SPRING}, SceneCase{STAKE}, SceneCase{WALLS_WEAPONS}));
+
+using LabStuntScene = SceneTest;
+
+TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
+  Kill({SHOTGUN});
+  const float start = Time::Now();
+  const auto holes = [] {
+    return std::ranges::count(FatalityManager::instance().object().Children(), "bullet_hole(Clone)", &Object::Name);
+  };
+  int waits = 1;
+  for (const float due : {0.4f, 0.7f, 1.f}) {
+    const auto before = holes();
+    RunUntil([&] { return holes() > before; }, "a shot");
+    EXPECT_NEAR(Time::Now() - start, due, static_cast<float>(++waits) * 0.4f * Time::FRAME);
+  }
+}
+
+TEST_F(LabStuntScene, TheLavaCatchesTheTrunkAndTheFloorIsBackAfterTheStop) {
+  Kill({BLOCK});
+  Run("until announced == true\nseconds 3\nexpect speed == 1\nexpect dummy.y > -5");
+  Run("stop\nplay\nseconds 4\nexpect dummy.y > -4.3");
+}
+
+TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
+  Kill({GRAVITY}, {-4, 0});
+  Run("seconds 2.5");
+  for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
+}
+
+}  // namespace
+}  // namespace zorvath
