@@ -1,7 +1,8 @@
 #include "game/weapons/common/monster_sensor.h"
 
-#include "game/grid/base_weapon.h"
+#include "engine/physics/collider.h"
 #include "game/weapons/common/fire_and_frost.h"
+#include "game/weapons/lab/monstro/monstro.h"
 
 namespace zorvath {
 
@@ -10,7 +11,8 @@ REGISTER_COMPONENT(IceMonsterSensor);
 
 void MonsterSensor::OnTriggerEnter(Collider& other) {
   FireAndFrost* creature = FireAndFrost::Of(other);
-  if (creature && object().GetAbove<BaseWeapon>().IsAttacking()) Spray(*creature);
+  if (!creature || !other.object().TryGetAbove<Monstro>()) return;
+  if (object().GetAbove<BaseWeapon>().IsAttacking()) Spray(*creature);
 }
 
 void FireMonsterSensor::Spray(FireAndFrost& monster) const { monster.Burn(); }

@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/fire_and_frost.h"
 #include "game/weapons/common/sleeve.h"
 #include "game/weapons/lab/granatomet/grenade.h"
 #include "game/weapons/lab/icegun/frostgun.h"
@@ -68,6 +69,22 @@ TEST_F(Firearms, ABoltThatMissesStandsInTheWallAtItsAngle) {
   RunSeconds(1);
   EXPECT_NEAR(bolt.Position().x, Game::CENTER_AREA.max.x, 0.25f);
   EXPECT_NEAR(bolt.Angle(), angle, 0.01f);
+}
+
+TEST_F(Firearms, BoltsAndShurikensGoThroughATeleport) {
+  Run("place 8 right 9.6 0\nplace 8 ceiling -5 4");
+  for (float y = 0.6f; const WeaponType type : {CROSSBOW, SAWGUN}) {
+    SCOPED_TRACE(EnumName(type));
+    BaseWeapon& launcher = Place(type, "left", {-9.6f, y});
+    y = -y;
+    const Ref<Object> shot = Miss(launcher);
+    RunFrames(1);
+    shot->SetPose({6, 0}, 0);
+    shot->Get<Body>().SetVelocity({25, 0});
+    RunFrames(12);
+    EXPECT_LT(shot->Position().x, 0);
+    Run("stop");
+  }
 }
 
 TEST_F(Firearms, ShellsOfOneKindShareACap) {
@@ -146,6 +163,17 @@ TEST_F(Firearms, EachFurtherFlameIsQuieterAlsoAfterAStopInMidBurst) {
     EXPECT_FLOAT_EQ(first.audioSource()->Volume() + second.audioSource()->Volume(), 0.9f + 0.8f);
     Run("stop");
   }
+}
+
+TEST_F(Firearms, AFlameSetsAMonstroThatEntersItAlight) {
+  BaseWeapon& gun = Place(FIREGUN, "left", LEFT);
+  FireAndFrost& monster = *Place(MONSTRO, "centre", {7, -3}).object().GetAllBelow<FireAndFrost>().at(0);
+  PlayWithDummyHeldAt({-3, 0});
+  RunUntil([&] { return gun.IsAttacking(); }, "the flame");
+  ASSERT_FALSE(monster.onFire());
+  monster.object().SetPosition(gun.Child("turret").ToWorld({3, 0}));
+  RunFrames(3);
+  EXPECT_TRUE(monster.onFire());
 }
 
 TEST_F(Firearms, TwoGravityGunsHoldUntilBothStop) {

@@ -5,10 +5,12 @@
 #include "engine/physics/collider.h"
 #include "game/achievements/lab_hooks.h"
 #include "game/core/sound/weapon_sound.h"
+#include "game/grid/placement_grid.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/flight.h"
 #include "game/weapons/common/part_sensor.h"
+#include "game/weapons/environment/teleport/teleport.h"
 #include "game/weapons/lab/sawgun/sawgun.h"
 
 namespace zorvath {
@@ -18,6 +20,7 @@ constexpr float WALL_VOLUME = 0.5f;
 constexpr float DEPTH_SCATTER = 0.18f;
 // A collider whose middle lies beyond this is one of the room's sides.
 constexpr Vec2 ROOM_REACH{10, 5};
+constexpr Vec2 TELEPORT_CLEARANCE{2.1f, 5};
 
 // Into the room; none for the block.
 Vec2 NormalOf(const Rect& wall) {
@@ -57,7 +60,13 @@ void Suriken::Cut(RagdollPart& part) {
   if (--m_ammo <= 0) ChangeState(State::broken);
 }
 
-bool Suriken::CheckIgnoreCollision(const Object& wall) const { return wall.Parent() != nullptr; }
+// Before a teleport it flies on, into the mouth.
+bool Suriken::CheckIgnoreCollision(const Object& wall) const {
+  if (wall.Parent()) return true;
+  return std::ranges::any_of(PlacementGrid::instance().WeaponsOf<Teleport>(), [this](const auto& teleport) {
+    return Rect::Around(teleport->GetAnchorPos(), TELEPORT_CLEARANCE).Contains(Position());
+  });
+}
 
 void Suriken::StickSuriken(const Rect& wall) {
   EndFlight(object());
