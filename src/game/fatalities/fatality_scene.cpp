@@ -2,12 +2,15 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/core/game_background.h"
 #include "game/core/game_save.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_name.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
@@ -56,6 +59,27 @@ void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scal
   const Vec2 aim{-1, Random::Chance(0.5f) ? -0.5f : 0.5f};
   DecalManager::instance().SpawnAllBlood(nullptr, position, aim, scale, splash != Splash::particles,
                                          splash != Splash::decal);
+}
+
+void FatalityScene::Spray(Vec2 position, Vec2 aim) { DecalManager::instance().SpawnAllBlood(nullptr, position, aim); }
+
+Vec2 FatalityScene::ThrowVelocity(Vec2 source, Vec2 target, float seconds) {
+  return (target - source) / seconds - Physics::Gravity() * (seconds / 2);
+}
+
+void FatalityScene::Stain(Object& stain, float amount) {
+  stain.Get<Sprite>().SetColor(SkinManager::instance().skin().bloodColor().WithAlpha(Clamp01(amount)));
+}
+
+Sequence FatalityScene::LetTrunkSettle(float speed) {
+  constexpr float LANDED_Y = -3.7f, BRAKING = 0.9f;
+  const auto landed = [](const RagdollPart* part) { return part->Position().y < LANDED_Y; };
+  while (std::ranges::none_of(Trunk(), landed)) co_await NextFrame();
+  Body& chest = body0().rigidbody();
+  while (Length(chest.Velocity()) > speed) {
+    chest.SetVelocity(chest.Velocity() * BRAKING);
+    co_await NextFrame();
+  }
 }
 
 void FatalityScene::SetSpeed(float speed) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/component.h"
 #include "game/core/sound/fatality_sound.h"
@@ -40,6 +41,16 @@ class FatalityScene : public Component {
   // One splash of blood within `scatter` of a point on each axis, thrown left and a little up or down.
   enum class Splash { both, decal, particles };
   static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);
+  // A splash thrown along `aim`.
+  static void Spray(Vec2 position, Vec2 aim);
+  // A unit vector within so many degrees of straight up.
+  static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
+  // What takes a prop from one point to the other in that time, under the room's gravity.
+  static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
+  // Shows a prop's white stain in the colour of the dummy's blood, from 0 (clean) to 1.
+  static void Stain(Object& stain, float amount);
+  // Ends when the trunk has fallen to the floor and been braked to this speed.
+  static Sequence LetTrunkSettle(float speed);
 
   // Does nothing once the player has pressed stop.
   static void SetSpeed(float speed);

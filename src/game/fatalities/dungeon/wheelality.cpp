@@ -1,0 +1,88 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/particles/particles.h"
+#include "game/core/handy_functions.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin_manager.h"
+
+namespace zorvath {
+namespace {
+
+using enum WeaponSoundType;
+
+constexpr int CABINET_FADE_FRAMES = 50, LIGHT_FADE_FRAMES = 20;
+constexpr float PULL_GAIN = 45, TURN_GAIN = 120, UPRIGHT_DEGREES = 10, REACH = 0.3f;
+
+// The wheel's scene: a spell draws the trunk into an iron maiden, who turns out to be a juice press.
+class Wheelality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_blood, m_mainAnim, m_body, m_lights, m_magic, m_dragSpeed, amplitude, frequency);
+  }
+
+ private:
+  Sequence Run() override {
+    object().SetPosition({0, -1.9f});
+    for (RagdollPart* part : Trunk()) part->SetGravityScale(0);
+    SetBloodColor();
+    Launch(FadeIn(*m_body, CABINET_FADE_FRAMES));
+    auto& spell = m_magic->Get<SoundSource>();
+    SoundManager::SetIdleSound(spell, WHEEL_MAGIC, 0.7f, false);
+    for (float time = 0; !DragBody(time); time += Time::Delta()) co_await NextFrame();
+
+    HoldTrunk();
+    m_mainAnim->SetTrigger("closing");
+    m_magic->Stop();
+    spell.Stop();
+    SoundManager::PlaySoundWeapon(spell, WHEEL_MAGIC_END);
+    co_await Seconds(0.6f);
+
+    m_blood->SetActive(true);
+    SoundManager::PlaySoundWeapon(Get<SoundSource>(), WHEEL_BLOOD, 1, false);
+    Launch(FadeIn(*m_lights, LIGHT_FADE_FRAMES));
+    co_await Seconds(2);
+    DropWord();
+    Announce();
+  }
+
+  void SetBloodColor() {
+    const Color color = SkinManager::instance().skin().bloodColor();
+    for (Drawable* blood : m_blood->GetAllBelow<Drawable>()) blood->SetColor(color);
+  }
+
+  static Sequence FadeIn(Object& prop, int frames) {
+    prop.SetActive(true);
+    for (int frame = 0; frame <= frames; ++frame) {
+      HandyFunctions::SetAlphaRecursevly(prop, static_cast<float>(frame) / static_cast<float>(frames));
+      co_await NextFrame();
+    }
+  }
+
+  // One frame of the wobbling pull. True once the chest stands upright in the cabinet.
+  bool DragBody(float time) {
+    Body& chest = body0().rigidbody();
+    const Vec2 offset = m_body->Position() - chest.Position();
+    const Vec2 pull = Length(offset) < 2 ? Normalized(offset) * 2.f : offset;
+    const Vec2 wobble = Vec2(1, 1) * amplitude * std::sin(time * frequency);
+    chest.SetVelocity((pull * m_dragSpeed + wobble) * Time::Delta() * PULL_GAIN * Clamp01(time / 2));
+    m_magic->object().SetPosition(chest.Position() - chest.object().Up() * 0.2f);
+
+    const float tilt = DeltaAngle(chest.object().Angle(), 0);
+    const bool upright = std::abs(tilt) <= UPRIGHT_DEGREES;
+    chest.SetAngularVelocity(upright ? 0 : tilt * TURN_GAIN * Time::Delta());
+    return upright && Length(offset) < REACH;
+  }
+
+  Ref<Object> m_blood, m_body, m_lights;
+  Ref<Animator> m_mainAnim;
+  Ref<Particles> m_magic;
+  float m_dragSpeed = 2, amplitude = 5, frequency = 1;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Wheelality);
+
+}  // namespace zorvath
