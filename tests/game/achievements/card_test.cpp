@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/achievements/attempt.h"
 #include "game/achievements/gui_achievement.h"
 #include "game/achievements/hooks.h"
 #include "game/core/game.h"
@@ -66,6 +67,30 @@ TEST_F(Cards, OnlyTheFirstKeepsWhatHappenedBeforeThePlay) {
   Run("play\nframes 1");
   EXPECT_GT(Card(0).achievement()->GetGrogress(), 0.99f);
   EXPECT_EQ(Card(1).achievement()->GetGrogress(), 0);
+}
+
+TEST_F(Cards, ADiscoBallLeftPlayingEarnsNothingInTheNextRoom) {
+  Run(fmt::format("skip-tutorials\nmode 2\nplace {} ceiling 4 4.4\nplay\nseconds 1\nmenu", int{DISCO}));
+  EnterLabWith({77, 104});
+  EXPECT_EQ(Card(0).achievement()->GetGrogress(), 0);
+  EXPECT_EQ(Card(1).achievement()->GetGrogress(), 0);
+}
+
+TEST_F(Cards, ALaserCutShortNoLongerCountsAsFiring) {
+  Run(fmt::format("skip-tutorials\nmode 2\nplace {} floor 1 -4.4", int{LASER}));
+  for (const char* ending : {"stop", "menu"}) {
+    SCOPED_TRACE(ending);
+    AchievementRule::ForgetAll();
+    Achievement82::AddLaser(PLACEMENT_L_WALL);
+    Achievement82::AddLaser(PLACEMENT_CEILING);
+    Attempt crossfire(82);
+    Run("play");
+    RunUntil([&] { return crossfire.Poll() > 0; }, "the floor's laser to fire", 5);
+
+    Run(ending);
+    crossfire.Reset();
+    EXPECT_EQ(crossfire.Poll(), 0);
+  }
 }
 
 TEST_F(Cards, ModesWithoutAchievementsShowAndRecordNone) {

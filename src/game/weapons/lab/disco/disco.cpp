@@ -19,6 +19,12 @@ constexpr float DAMAGE_RAY_ANGLES[] = {0, 90, 180, 270};
 constexpr Vec2 START_IN_TELEPORT{0.3f, -0.2f};
 constexpr float IDLE_VOLUME = 0.3f;
 
+void StopAchievementClocks() {
+  Achievement77::Stop();
+  Achievement104::Stop();
+  if (GameMode::IsHandMode()) Achievement318::Stop();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Disco);
@@ -45,6 +51,9 @@ void Disco::InitLevel(int level) {
   BaseWeapon::InitLevel(level);
   m_damageRaysHolder->SetActive(level > 1);
 }
+
+// The player can leave in the middle of a play, and the clocks would run on in the next room.
+void Disco::RemovedFromGrid() { StopAchievementClocks(); }
 
 void Disco::PhysicsStep() {
   BaseWeapon::PhysicsStep();
@@ -78,9 +87,7 @@ void Disco::TurnOn() {
 
 void Disco::TurnOff() {
   if (Game::IsFatalityNow() && FatalityManager::currentFatalityType() == DISCO) return;
-  Achievement77::Stop();
-  Achievement104::Stop();
-  if (GameMode::IsHandMode()) Achievement318::Stop();
+  StopAchievementClocks();
   for (const Ref<DiscoRay>& ray : m_rays) ray->TurnOff();
   FurnOffDamageRay();
   m_anim->SetBool("playing", false);

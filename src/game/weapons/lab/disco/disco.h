@@ -19,6 +19,7 @@ class Disco : public BaseWeapon {
   DiscoDamageRay& CreatenRayForTeleport(DiscoDamageRay& parent, GridElement& exit);
 
   void InitLevel(int level) override;
+  void RemovedFromGrid() override;
   void Declare(Fields& fields) override;
   void OnCreate() override;
   void PhysicsStep() override;

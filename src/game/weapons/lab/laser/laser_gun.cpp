@@ -75,13 +75,15 @@ void LaserGun::OnShot(RagdollPart& /*part*/, float /*distance*/) {
 }
 
 void LaserGun::StopAttaking() {
-  if (m_inAttack) Achievement82::RemoveLaser(GetPlacement());
   BaseWeapon::StopAttaking();
   TurnOff();
 }
 
 void LaserGun::TurnOff() {
-  if (std::exchange(m_inAttack, false)) Get<SoundSource>().Stop();
+  if (std::exchange(m_inAttack, false)) {
+    Get<SoundSource>().Stop();
+    Achievement82::RemoveLaser(GetPlacement());
+  }
   m_ray->object().SetActive(false);
   m_anim->SetBool("need_attack", false);
 }

@@ -31,6 +31,7 @@ class LaserRay : public Component {
 // A gun that keeps its beam on while the dummy is in reach, and burns whichever part the beam touches.
 class LaserGun : public BaseWeapon {
  public:
+  void RemovedFromGrid() override { TurnOff(); }
   void Declare(Fields& fields) override;
   void Update() override;
 
