@@ -10,6 +10,8 @@
 #include "game/core/game_save.h"
 #include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -91,6 +93,20 @@ TEST_F(Cards, ALaserCutShortNoLongerCountsAsFiring) {
     crossfire.Reset();
     EXPECT_EQ(crossfire.Poll(), 0);
   }
+}
+
+TEST_F(Cards, ADummyWhoseTrunkGoesLastIsWhollyDestroyed) {
+  EnterLabWith({102, 4, 229});
+  Run("play");
+  Ragdoll& dummy = *Game::instance().GetRagdoll();
+  const auto beat = [&](int type) {
+    while (!dummy.GetPartByType(type)->isDead()) dummy.DealDamage(type, 333.3f, MINE, nullptr);
+  };
+  for (int type = T_HEAD; type <= T_LEG_R_1; ++type) {
+    if (!IsTrunkType(type)) beat(type);
+  }
+  beat(T_BODY_0);
+  Run("seconds 5\nexpect achievements == 117");
 }
 
 TEST_F(Cards, ModesWithoutAchievementsShowAndRecordNone) {
