@@ -2,9 +2,11 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/bullet_stat.h"
 #include "game/weapons/environment/teleport/teleport_manager.h"
 #include "game/weapons/environment/teleport/teleport_sensors.h"
 #include "game/weapons/environment/teleport/teleportable.h"
@@ -155,6 +157,41 @@ TEST_F(TeleportTest, ProjectilesComeOutByTheirOwnRules) {
     EXPECT_NEAR(shot.Angle(), angle, 1);
     EXPECT_TRUE(shot.Get<Teleportable>().IsIgnored());
     shot.Destroy();
+  }
+}
+
+// The first thing that a teleport would take and that is on the move, or null.
+Teleportable* FindTraveller() {
+  for (const auto& object : World::instance().Objects()) {
+    auto* traveller = object->TryGet<Teleportable>();
+    const Body* body = object->TryGet<Body>();
+    if (!traveller || !traveller->IsLive() || !body) continue;
+    if (body->IsEnabled() && Length(body->Velocity()) > 1) return traveller;
+  }
+  return nullptr;
+}
+
+TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {
+  for (const WeaponType type : {CROSSBOW, SAWGUN, GRANATOMET, ACID, M_ARBALET, GOBLIN_CANNON, MONSTRO}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    PlacePair("floor 5 -4.4", "left -9.6 2");
+    const bool floats = type == M_ARBALET || type == GOBLIN_CANNON || type == MONSTRO;
+    Place(type, floats ? "centre" : "right", {floats ? 6 : 9.6f, 0});
+    PlayWithDummyHeldAt({2.5f, -1});
+    RunUntil([] { return FindTraveller() != nullptr; }, Format("a shot of weapon {}", static_cast<int>(type)), 15);
+
+    const Ref<Object> shot = FindTraveller()->object();
+    if (auto* bullet = shot->TryGet<BulletStat>()) bullet->SetIgnoreTeleport(false);
+    shot->SetPose(Mouth(0).GetAnchorPos(), -90);
+    shot->Get<Body>().SetVelocity({0, -15});
+    RunUntil([&] { return !shot || shot->Position().x < 0; }, "its trip", 1);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->Position().x, Mouth(1).GetAnchorPos().x + 0.5f);
+    EXPECT_LT(shot->Position().x, -4);
+    Run("stop");
+    PlacementGrid::instance().DoCLearAllSilent();
+    RunFrames(1);
   }
 }
 
