@@ -16,6 +16,7 @@ namespace {
 
 constexpr float CHUNK = 100;
 constexpr int CLOUD_GROUPS = 4;
+constexpr float CLOUD_REACH = CLOUD_GROUPS * CHUNK / 2;
 constexpr int HIGHEST_CLOUD = 99;
 constexpr int STAR_COUNT = 50;
 constexpr Vec2 STAR_FIELD{9.8f, 5.4f};
@@ -27,10 +28,10 @@ constexpr float MOON_LAG = 1.f / 20, MOST_MOON_LAG = 9;
 constexpr std::pair<float, int> HILL_GROUPS[] = {{1, -5}, {-1, 30}, {1, 30},  {1, 40},  {-1, 40},
                                                  {1, 70}, {-1, 70}, {1, 110}, {-1, 110}};
 
-void PlaceCloud(Object& cloud, float fromX, float toX) {
+void PlaceCloud(Object& cloud, float x) {
   const float size = Random::Range(1, 3);
   cloud.SetLocalScale({Random::Chance(0.5f) ? -size : size, size});
-  cloud.SetPosition({Random::Range(fromX, toX), Random::Int(0, HIGHEST_CLOUD)});
+  cloud.SetPosition({x, Random::Int(0, HIGHEST_CLOUD)});
 }
 
 void DestroyChildren(const Object& holder) {
@@ -56,7 +57,7 @@ void DestroyerMode::OnCreate() {
 
   CreateHills();
   CreateCacti();
-  for (int i = 0; i < CLOUD_GROUPS * m_countCloud; ++i) m_clouds.emplace_back(Plant(*m_cloudsHolder, m_cloudList, {}));
+  for (int i = 0; i < CLOUD_GROUPS * m_countCloud; ++i) Plant(*m_cloudsHolder, m_cloudList, {});
   for (int i = 0; i < STAR_COUNT; ++i) Plant(*m_stars, m_starsList, {});
   ScatterClouds();
   ScatterStars();
@@ -76,7 +77,6 @@ void DestroyerMode::Reset() {
   ScatterClouds();
   ScatterStars();
   DestroyChildren(*m_birds);
-  m_createdNum = 1;
 }
 
 // -- Scattering
@@ -115,10 +115,8 @@ void DestroyerMode::CreateCacti() {
 }
 
 void DestroyerMode::ScatterClouds() {
-  for (int i = 0; i < std::ssize(m_clouds); ++i) {
-    const int group = i / m_countCloud - CLOUD_GROUPS / 2;
-    PlaceCloud(*m_clouds[i], static_cast<float>(group) * CHUNK, static_cast<float>(group + 1) * CHUNK);
-  }
+  m_cloudsCentre = 0;
+  for (Object* cloud : m_cloudsHolder->Children()) PlaceCloud(*cloud, Random::Range(-CLOUD_REACH, CLOUD_REACH));
 }
 
 void DestroyerMode::ScatterStars() {
@@ -129,13 +127,13 @@ void DestroyerMode::ScatterStars() {
   }
 }
 
-// The group that lies furthest behind goes one stretch ahead of the dummy.
-void DestroyerMode::MoveCloudsAhead(float x) {
-  const float direction = Sign(x);
-  std::ranges::rotate(m_clouds, direction > 0 ? m_clouds.begin() + m_countCloud : m_clouds.end() - m_countCloud);
-  const std::span clouds(m_clouds);
-  for (const Ref<Object>& cloud : direction > 0 ? clouds.last(m_countCloud) : clouds.first(m_countCloud)) {
-    PlaceCloud(*cloud, x + direction * CHUNK, x + direction * 2 * CHUNK);
+// Those that are left too far behind come round to the other end, whichever way the dummy flies.
+void DestroyerMode::CentreCloudsOn(float x) {
+  m_cloudsCentre = x;
+  const float leftEnd = x - CLOUD_REACH;
+  for (Object* cloud : m_cloudsHolder->Children()) {
+    const float cloudX = cloud->Position().x;
+    if (std::abs(cloudX - x) > CLOUD_REACH) PlaceCloud(*cloud, leftEnd + Repeat(cloudX - leftEnd, 2 * CLOUD_REACH));
   }
 }
 
@@ -148,10 +146,7 @@ void DestroyerMode::AfterUpdate() {
   const float x = body.Position().x;
 
   WallManager::ExtendFloorPast(x);
-  if (std::abs(x) >= static_cast<float>(m_createdNum) * CHUNK) {
-    ++m_createdNum;
-    MoveCloudsAhead(x);
-  }
+  if (std::abs(x - m_cloudsCentre) >= CHUNK) CentreCloudsOn(x);
   UpdateParallax(body.Velocity().x);
   UpdateBirds();
   UpdateStarsAndMoon();

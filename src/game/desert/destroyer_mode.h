@@ -37,7 +37,7 @@ class DestroyerMode : public Component, public Single<DestroyerMode> {
   void CreateCacti();
   void ScatterClouds();
   void ScatterStars();
-  void MoveCloudsAhead(float x);
+  void CentreCloudsOn(float x);
 
   void UpdateParallax(float speed);
   void UpdateBirds();
@@ -50,14 +50,12 @@ class DestroyerMode : public Component, public Single<DestroyerMode> {
   // A holder's own sprite, which is switched off, tells the sorting of what is planted under it.
   Ref<Object> m_cactusHolder, m_cloudsHolder, m_stars, m_birds, m_moon;
   std::vector<SpriteImage> m_cactusList, m_cloudList, m_starsList;
+  // To a hundred units of sky.
   int m_countCloud = 20;
   // In metres above the start, and in units.
   float m_moonAltitude = 350, m_startHeight = 100;
 
-  // From left to right.
-  std::vector<Ref<Object>> m_clouds;
-  // How many stretches of a hundred units the dummy has entered, the first included.
-  int m_createdNum = 1;
+  float m_cloudsCentre = 0;
   float m_timeToNextBird = 1;
 };
 

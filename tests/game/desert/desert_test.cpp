@@ -10,6 +10,7 @@
 #include "game/desert/desert_sounds.h"
 #include "game/desert/destroyer_mode.h"
 #include "game/desert/destroyer_mode_records.h"
+#include "game/gui/gui_manager.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -88,6 +89,25 @@ TEST_F(Desert, ThereIsFloorSkyAndASignEverywhereAndNothingPilesUp) {
   const double objects = Number("objects");
   Run("play\nmove-dummy 3000 -2\nseconds 3\nstop");
   EXPECT_EQ(Number("objects"), objects);
+}
+
+TEST_F(Desert, CloudsAndTheMapKeepUpWithAFlightOutAndBackAndUpToTheMoon) {
+  Run("play");
+  const Object& icon = GUIManager::instance().Child("MiniMap(Clone)/view/dummy");
+  for (const Vec2 point : {Vec2{120, 0}, {250, 0}, {5000, 0}, {4800, 0}, {30, 0}, {-700, 0}, {-700, 400}}) {
+    SCOPED_TRACE(point.x);
+    Run(Format("move-dummy {} {}\nframes 3", point.x, point.y));
+    const auto isNear = [point](const Object* cloud) { return std::abs(cloud->Position().x - point.x) < 50; };
+    EXPECT_GT(std::ranges::count_if(DestroyerMode::instance().Child("clouds").Children(), isNear), 30);
+    EXPECT_TRUE(Rect::Around({}, {330, 240}).Contains(icon.LocalPosition()));
+  }
+}
+
+TEST_F(Desert, AFloorTeleportStaysOpenAfterALongFlightAndInTheNextPlay) {
+  Run("place 8 floor -5 -4.4\nplace 8 floor 5 -4.4");
+  for (int play = 0; play < 2; ++play) {
+    Run("play\nmove-dummy 2000 -2\nseconds 1\nmove-dummy -5 -1\npush-dummy 0 0\nuntil dummy.x > 3 within 3\nstop");
+  }
 }
 
 TEST_F(Desert, TheWindRisesWithSpeedAndDiesAtTheStop) {
