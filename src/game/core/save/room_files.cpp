@@ -31,6 +31,7 @@ constexpr RoomKind SANDBOX{".sroom", ".ssubroom", &RoomData::m_isLabSandMode};
 constexpr RoomKind DESERT{".droom", ".dsubroom", &RoomData::m_isSandMode};
 constexpr RoomKind DUNGEON{".uroom", ".usubroom", &RoomData::m_isDungeonMode};
 constexpr RoomKind HAND{".hroom", ".hsubroom", &RoomData::m_isHandRoom};
+constexpr const RoomKind* ALL_KINDS[] = {&LAB, &SANDBOX, &DESERT, &DUNGEON, &HAND};
 
 struct ModeRooms {
   int mode;
@@ -71,6 +72,12 @@ fs::path FileNamed(std::string_view name, std::string_view extension) {
 
 bool WriteRoom(const fs::path& file, const RoomData& room) {
   return !file.empty() && WriteFileAtomically(file, room.ToBytes());
+}
+
+void Delete(const fs::path& file) {
+  std::error_code error;
+  if (!file.empty()) fs::remove(file, error);
+  if (error) Log::Warning("Cannot delete {}: {}", file.string(), error.message());
 }
 
 RoomData CurrentRoom(std::string_view name) {
@@ -140,11 +147,12 @@ bool GameSave::LoadRoom(const Path& roomFile) {
 }
 
 void GameSave::DeleteRoom(const Path& roomFile, const Path& pictureFile) {
-  for (const Path& file : {roomFile, pictureFile}) {
-    std::error_code error;
-    if (!file.empty()) fs::remove(file, error);
-    if (error) Log::Warning("Cannot delete {}: {}", file.string(), error.message());
-  }
+  Delete(roomFile);
+  // Rooms of one name share their picture, whatever their modes.
+  const auto hasNamesake = [&](const RoomKind* kind) {
+    return FileExists(Path(roomFile).replace_extension(kind->named));
+  };
+  if (std::ranges::none_of(ALL_KINDS, hasNamesake)) Delete(pictureFile);
 }
 
 std::vector<GameSave::Path> GameSave::GetRoomsList() { return ListRooms(&RoomKind::named); }

@@ -36,8 +36,6 @@ void PauseMenu::Declare(Fields& fields) {
 
 void PauseMenu::Start() {
   m_pauseButton->clicked.Subscribe(*this, [this] { Show(); });
-  m_saveRoomButton->object().SetActive(static_cast<bool>(m_saveMenu));
-  m_loadRoomButton->object().SetActive(static_cast<bool>(m_loadMenu));
   m_doors->Play("shut");
   m_hideSoon = After(SHUT_AT_START_SECONDS, [this] { OpenDoors(); });
 }
