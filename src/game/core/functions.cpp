@@ -1,6 +1,7 @@
 #include "game/core/functions.h"
 
 #include "game/grid/placement_grid.h"
+#include "game/handmode/balloon/hm_balloon.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -25,6 +26,7 @@ void ExplotionDamageAndImpulse(Ragdoll& ragdoll, Vec2 center, float radius, floa
     if (offset != Vec2{}) monstro->Kick(Normalized(offset) * impulse / Length(offset));
   }
   MainCamera::instance().Shake(weaponType);
+  HM_Balloon::PopBaloons(center, radius);
 }
 
 }  // namespace zorvath::Functions

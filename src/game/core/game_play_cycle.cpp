@@ -31,6 +31,7 @@
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/android_rate_us.h"
 #include "game/gui/tutorial/tutorial.h"
+#include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -110,6 +111,7 @@ void Game::StartGame() {
   Tutorial::OnPlayStarted();
   if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().StartPlay();
   if (GameMode::IsHandMode()) {
+    HM_WeaponCreater::instance().TryCreateLastUsedWeapon();
     PlayerMoney::SaveMoneyHandMode();
     Input::instance().SetMultiTouch(true);
   }

@@ -18,6 +18,7 @@
 #include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/speed_game_gui.h"
+#include "game/handmode/balloon/hm_balloon.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
@@ -156,6 +157,7 @@ Sequence FatalityManager::Begin(int type, Ref<Object> weap, float delay) {
   }
   GameBackground::instance().UpdateFatalityCounters();
   PhysicsLayersFatalityMode();
+  HM_Balloon::EnterFatality();
 }
 
 void FatalityManager::CreateScene(int id, Object* weap) {

@@ -5,6 +5,7 @@
 #include "game/achievements/dungeon_hooks.h"
 #include "game/achievements/hand_hooks.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/handmode/balloon/hm_balloon.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/part_sensor.h"
@@ -40,6 +41,11 @@ class FrostOnWall : public WallPatch {
     spike.SetPosition(
         spike.ToWorld({Random::Range(-SCATTER.x, SCATTER.x) - DEPTH, Random::Range(-SCATTER.y, SCATTER.y)}));
     spike.SetLocalScale(Random::Range(MIN_SCALE, MAX_SCALE));
+  }
+
+  void OnTriggerEnter(Collider& other) override {
+    HM_Balloon::PopIfBalloon(other);
+    WallPatch::OnTriggerEnter(other);
   }
 
   void OnTriggerExit(Collider& other) override {

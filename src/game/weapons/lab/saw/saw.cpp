@@ -9,6 +9,7 @@
 #include "game/achievements/lab_hooks.h"
 #include "game/core/sound/weapon_sound.h"
 #include "game/grid/grid_element.h"
+#include "game/handmode/balloon/hm_balloon.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/at_work.h"
@@ -86,6 +87,7 @@ void Saw::ResetForBuildingMode() {
 
 void Saw::Touch(Collider& other) {
   if (GetState() != S_SHOT || !HaveAmmo() || !IsAtWork(*this)) return;
+  HM_Balloon::PopIfBalloon(other);
   if (RagdollPart* part = LivePartOf(other)) DoAttack(*part);
 }
 

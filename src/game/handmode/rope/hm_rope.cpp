@@ -1,0 +1,109 @@
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/ui/user_interface.h"
+#include "game/core/game.h"
+#include "game/core/sound/ui_sounds.h"
+#include "game/grid/wall_manager.h"
+#include "game/handmode/hm_base_weapon.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+
+namespace zorvath {
+namespace {
+
+// Only a thin strip of each wall shows, so a press this near to one counts.
+constexpr float WALL_REACH = 0.35f;
+
+RagdollPart* PartAt(Vec2 point) {
+  const Ragdoll* ragdoll = Game::instance().GetRagdoll();
+  if (!ragdoll) return nullptr;
+  for (const Ref<RagdollPart>& part : ragdoll->aliveParts()) {
+    if (part && part->Get<Collider>().Bounds().Contains(point)) return part.get();
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> WallPointAt(Vec2 point) {
+  for (const BoxCollider* wall : WallManager::instance().object().GetAll<BoxCollider>()) {
+    const Vec2 nearest = wall->Bounds().Clamp(point);
+    if (wall->IsLive() && Distance(nearest, point) <= WALL_REACH) return Game::CENTER_AREA.Clamp(nearest);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A leash, free of charge. One press picks a part and another a wall, in either order; a second press on the same kind
+// moves that end. The finished rope stays until it snaps, and the hand gets a fresh one.
+class HM_Rope : public HM_BaseWeapon {
+ public:
+  void Break() { object().Destroy(); }
+
+  void Declare(Fields& fields) override {
+    HM_BaseWeapon::Declare(fields);
+    DECLARE_FIELDS(fields, m_pointGO, m_rope, m_wallObj, m_knot);
+  }
+
+  void Update() override {
+    HM_BaseWeapon::Update();
+    if (!m_finished) FollowPointer();
+    if (m_finished && !m_connectedBody) return Break();
+    if (m_connectedBody) m_knot->SetPosition(m_connectedBody->object().ToWorld(m_locPosInBody));
+    m_rope->SetActive(m_connectedBody || m_wallObj->IsSwitchedOn());
+  }
+
+ private:
+  // An end that is not set yet hangs on the pointer.
+  void FollowPointer() {
+    const Vec2 pointer = PointerInWorld();
+    const Vec2 wallEnd = m_wallObj->Position();
+    object().SetPosition(pointer);
+    m_wallObj->SetPosition(m_wallObj->IsSwitchedOn() ? wallEnd : pointer);
+    m_knot->SetPosition(pointer);
+    if (Input::instance().MousePressed() && !UserInterface::instance().IsPointerOverControl()) SetEnd(pointer);
+  }
+
+  void SetEnd(Vec2 pointer) {
+    if (const RagdollPart* part = PartAt(pointer)) {
+      m_connectedBody = part->rigidbody();
+      m_locPosInBody = part->object().ToLocal(pointer);
+    } else if (const std::optional<Vec2> onWall = WallPointAt(pointer)) {
+      m_wallObj->SetPosition(*onWall);
+      m_wallObj->SetActive(true);
+    } else {
+      return;
+    }
+    UISounds::PlayPlaceWeapon();
+    if (m_connectedBody && m_wallObj->IsSwitchedOn()) Finish();
+  }
+
+  void Finish() {
+    m_finished = true;
+    auto& joint = m_wallObj->Get<DistanceJoint>();
+    joint.Connect(m_connectedBody.get());
+    joint.SetConnectedAnchor(m_locPosInBody);
+    joint.SetEnabled(true);
+    m_pointGO->SetActive(false);
+    HandOverToFreshOne();
+  }
+
+  // The coil at the pointer; the rope and its knot; the ring on the wall, which has the joint.
+  Ref<Object> m_pointGO, m_rope, m_knot, m_wallObj;
+
+  Ref<Body> m_connectedBody;
+  Vec2 m_locPosInBody{};
+  bool m_finished = false;
+};
+
+// On the ring, which hears the rope snap.
+class HM_RopeJoint : public Component {
+ public:
+  void OnJointBreak(Joint&) override { object().GetAbove<HM_Rope>().Break(); }
+};
+
+REGISTER_COMPONENT(HM_Rope);
+REGISTER_COMPONENT(HM_RopeJoint);
+
+}  // namespace zorvath
