@@ -4,11 +4,13 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite_image.h"
 #include "engine/scene/world.h"
 #include "game/core/scenes.h"
+#include "game/gui/replay/gif_preview_gui.h"
 
 namespace zorvath {
 namespace {
@@ -17,7 +19,10 @@ constexpr const char* TITLE = "Zorvath";
 
 void Play(EngineOptions options, bool fullscreen) {
   Window window(TITLE, fullscreen);
-  if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder(TITLE);
+  if (options.dataFolder.empty()) {
+    options.dataFolder = DefaultDataFolder(TITLE);
+    GIFPreviewGUI::SetDesktop(DesktopFolder());
+  }
   options.seed = std::random_device()();
   options.screenSize = window.Size();
   options.locale = SystemLocale();

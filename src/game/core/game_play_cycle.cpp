@@ -27,6 +27,7 @@
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
 #include "game/gui/ingame_gui.h"
+#include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/android_rate_us.h"
@@ -85,6 +86,7 @@ void Game::CreateRagdoll() {
   GUIManager& gui = GUIManager::instance();
   gui.GetHealthGUI().Init(*m_ragdollScript);
   gui.InitDamageStats();
+  GIFPreviewGUI::instance().ClearReplay();
   AndroidRateUs::ShowIfDue();
   Tutorial::OnDummyCreated();
 }
@@ -106,6 +108,7 @@ void Game::StartGame() {
   PlacementGrid::instance().TrySellSelectedWeapon();
   PlacementGrid::instance().IgnoreSelection();
   GUIManager::instance().StartGame();
+  GIFPreviewGUI::instance().SetAddFrames(true);
   Achievement128::StartTest();
   MusicController::PlayGameMusic();
   Tutorial::OnPlayStarted();
@@ -148,6 +151,8 @@ void Game::StopPlayWithMode(int mode) {
   m_state = GameState::build;
   SpeedGameGUI::ResetSpeed();
   SetSpeed(1);
+  GIFPreviewGUI::instance().ClearReplay();
+  GIFPreviewGUI::instance().SetAddFrames(false);
   ClearScreen::instance().Clear(mode);
   PlacementGrid::instance().StopIgnoreSelection();
   FatalitySound::BuildingMode();
