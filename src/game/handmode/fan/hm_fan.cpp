@@ -28,9 +28,12 @@ class HM_Fan : public HM_BaseRangedWeapon {
 
   void Update() override {
     HM_BaseRangedWeapon::Update();
+    // Its handle stays underneath.
+    object().SetLocalScale({1, Sign(object().Right().x)});
     const bool wanted = TouchCount() >= 2 && isCanAttack() && Time::Scale() > 0 && Game::state() == GameState::play;
     if (m_isActive && !wanted) SwitchOff();
     if (!m_isActive && wanted && IsCanBeBought()) SwitchOn();
+    if (m_isActive && !(m_heard && m_heard->IsLive())) StartSound();
   }
 
  private:
@@ -45,7 +48,9 @@ class HM_Fan : public HM_BaseRangedWeapon {
     m_isActive = true;
     Get<Animator>().SetBool("on", true);
     m_wind->Play();
-    if (m_heard && m_heard->IsLive()) return;
+  }
+
+  void StartSound() {
     m_heard = this;
     Get<SoundSource>().Play(SPIN_UP_TIME);
     Get<SoundSource>().PlayOneShot(m_fanStart);

@@ -46,6 +46,9 @@ class HM_Mace : public HM_BaseWeapon {
     m_currAttackDelay = 0;
   }
 
+  // The root stays where the mace appeared.
+  Vec2 GetPosition() const override { return m_targetJoint->Position(); }
+
   void Declare(Fields& fields) override {
     HM_BaseWeapon::Declare(fields);
     DECLARE_FIELDS(fields, m_targetJoint, m_ball, m_periodicDamage, m_periodicDamageDelay);

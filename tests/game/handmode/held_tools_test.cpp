@@ -1,0 +1,139 @@
+// The balloon, the rope, the swung weapons, the bombs and the fan.
+
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
+#include "game/core/functions.h"
+#include "game/core/game.h"
+#include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/bomb/hm_bomb.h"
+#include "game/handmode/hm_weapon_creater.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/environment/teleport/teleportable.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+using Held = HM_WeaponType;
+
+class HeldTools : public PlayTest {
+ protected:
+  HeldTools() { Run("skip-tutorials\nmode 5\nmoney 500\nplay\nseconds 3"); }
+
+  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
+  static std::vector<HM_BaseWeapon*> All(Held type) { return HM_WeaponCreater::instance().GetHMWeapons(type); }
+  static HM_Balloon& Balloon(std::size_t index) { return All(Held::BALLOON).at(index)->Get<HM_Balloon>(); }
+
+  void Finger(const char* verb, Vec2 at) { Run(Format("touch 1 {} {} {}", verb, at.x, at.y)); }
+  void TapSecondFinger() { Run("touch 2 down 5 0\nframes 1\ntouch 2 up 5 0"); }
+  void TieTo(const Component& load) {
+    Run("frames 12");
+    const Vec2 at = load.Position();
+    Finger("down", at + Vec2{at.x > 0 ? 2 : -2, 0});
+    TapSecondFinger();
+    Finger("up", at);
+  }
+  void SwingThroughDummy() {
+    for (int pass = 0; pass < 4; ++pass) Run("drag -4 -3.6 4 -3.6 0.7\nseconds 0.5\ndrag 4 -3.6 -4 -3.6 0.7");
+  }
+};
+
+TEST_F(HeldTools, EachHurtsForItsPriceAndNeverUnpaid) {
+  for (auto [type, damageId] :
+       {std::pair{Held::AXE, M_AXE}, {Held::MACE, HOOK}, {Held::BOMB, GRANATOMET}, {Held::STICKY_BOMB, MINE}}) {
+    for (bool affordable : {false, true}) {
+      SCOPED_TRACE(Format("{} {}", EnumName(type), affordable));
+      Run(Format("stop\nplay\nseconds 3\nhold {}", EnumName(type)));
+      const int price = All(type).back()->price();
+      Run(Format("money {}", affordable ? price : price - 1));
+      if (type == Held::AXE || type == Held::MACE) {
+        SwingThroughDummy();
+      } else {
+        Run(Format("mouse move {} -3.5\nmouse down left\nseconds 1", Dummy().GetPos().x - 2.2f));
+        Run("mouse down right\nseconds 2\nmouse up right\nmouse up left");
+      }
+      EXPECT_EQ(Dummy().hits().contains(damageId), affordable);
+      EXPECT_EQ(Number("dollars"), affordable ? 0 : price - 1);
+      EXPECT_FALSE(Dummy().isHanging());
+    }
+  }
+}
+
+TEST_F(HeldTools, BalloonsLiftTheDummyOnSteadyStringsUntilABlastPopsThem) {
+  Run("hold BALLOON");
+  for (int i = 0; i < 5; ++i) TieTo(Dummy().mainBody());
+  EXPECT_EQ(Dummy().GetBaloonsCount(), 5);
+  EXPECT_EQ(Number("dollars"), 450);
+  Run("seconds 12");
+  EXPECT_GT(Dummy().GetPos().y, 0);
+  for (int frame = 0; frame < 30; ++frame) {
+    Run("frames 1");
+    for (const HingeJoint* hinge : Balloon(0).object().GetAllBelow<HingeJoint>()) ASSERT_LT(hinge->Gap(), 0.03f);
+    for (const Body* link : Balloon(0).object().GetAllBelow<Body>()) ASSERT_LT(Length(link->Velocity()), 0.6f);
+  }
+
+  Functions::ExplotionDamageAndImpulse(Dummy(), Dummy().GetPos(), 20, 0, 0, MINE, nullptr);
+  Run("frames 1");
+  EXPECT_EQ(Dummy().mainBody().m_baloonsCount, 0);
+  EXPECT_EQ(All(Held::BALLOON).size(), 1) << "the limp one in the hand does not pop";
+}
+
+TEST_F(HeldTools, ABalloonLiftsABombAndFollowsItThroughATeleport) {
+  Run("hold BOMB\ntouch 1 down -8 0\nseconds 1");
+  TapSecondFinger();
+  Run("touch 1 up -8 0\nhold BALLOON");
+  Body& bomb = All(Held::BOMB).at(0)->Get<Body>();
+  bomb.object().SetPosition({-6, -4});
+  bomb.Stop();
+  TieTo(bomb);
+  Run("seconds 1");
+  EXPECT_GT(bomb.Position().y, -3);
+
+  ASSERT_TRUE(bomb.Get<Teleportable>().Pass({bomb.object(), bomb.object(), {7, 3}, {0, -1}}));
+  Run("seconds 1");
+  EXPECT_EQ(Balloon(0).load(), &bomb);
+  EXPECT_LT(Distance(Balloon(0).GetPhysPos(), bomb.Position()), 2.6f);
+  EXPECT_GT(bomb.Position().x, 0);
+}
+
+TEST_F(HeldTools, AFinishingScenePopsOnlyTheTrunksBalloonsAndAStopTakesTheRest) {
+  Run("hold BALLOON");
+  TieTo(*Dummy().GetPartByType(T_HEAD));
+  const auto& part = Balloon(0).load()->Get<RagdollPart>();
+  ASSERT_EQ(part.GetPartType(), T_HEAD);
+  Run("seconds 2");
+  TieTo(*Dummy().GetPartByType(T_BODY_0));
+  ASSERT_EQ(Balloon(1).load(), &Dummy().mainBody().rigidbody());
+  const Ref<HM_Balloon> onHead = Balloon(0), onChest = Balloon(1);
+  Run("kill 0\nuntil state == fatality\nframes 2");
+  EXPECT_TRUE(onHead);
+  EXPECT_FALSE(onChest);
+  Run("stop");
+  EXPECT_TRUE(All(Held::BALLOON).empty());
+}
+
+TEST_F(HeldTools, ARopeIsAFreeLeashThatOutlastsAChangeOfWeapon) {
+  const Vec2 chest = Dummy().GetPos(), ring{-9.35f, -3};
+  Run(Format("hold ROPE\ntap {} {}\ntap 3 0\ntap -9.45 -3", chest.x, chest.y));
+  EXPECT_EQ(All(Held::ROPE).size(), 2);
+  Run("hold FAN\npush-dummy 8 0\nseconds 1");
+  EXPECT_LT(Distance(Dummy().GetPos(), ring), Distance(chest, ring) + 0.6f);
+  EXPECT_EQ(All(Held::ROPE).size(), 1);
+  EXPECT_EQ(Number("dollars"), 500);
+}
+
+TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {
+  const float start = Dummy().GetPos().x;
+  Run("hold FAN\ntouch 1 down -5 -3.5\nseconds 1\ntouch 2 down 5 0\nseconds 1.5");
+  EXPECT_GT(Dummy().GetPos().x, start + 2);
+  Run("hold FAN\nframes 3");
+  EXPECT_TRUE(All(Held::FAN).at(0)->audioSource()->IsPlaying());
+  Run("money 5\nseconds 4");
+  EXPECT_EQ(Number("dollars"), 1);
+  EXPECT_FALSE(All(Held::FAN).at(0)->audioSource()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace zorvath
