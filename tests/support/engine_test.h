@@ -13,12 +13,14 @@ namespace zorvath {
 
 // An engine with the real content, no scene and an empty data folder. A counted error fails the test.
 class EngineTest : public testing::Test {
+ public:
+  // Instantiates a template that is written in the test.
+  static Object& Spawn(const std::string& yaml, Object* parent = nullptr);
+
  protected:
   EngineTest();
   ~EngineTest() override;
 
-  // Instantiates a template that is written in the test.
-  static Object& Spawn(const std::string& yaml, Object* parent = nullptr);
   void RunFrames(int count);
   // In real time.
   void RunSeconds(float seconds);

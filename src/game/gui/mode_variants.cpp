@@ -15,6 +15,9 @@ class HideIf : public Component {
   }
 };
 
+bool IsNotDesert() { return !GameMode::IsDesertMode(); }
+
+using ShowOnlyInDesert = HideIf<IsNotDesert>;
 using HideIfDestroerMode = HideIf<GameMode::IsDesertMode>;
 using HideIfInSandbox = HideIf<GameMode::GetInSandbox>;
 
@@ -35,6 +38,7 @@ class ModeImage : public Component {
 }  // namespace
 
 REGISTER_COMPONENT(ModeImage);
+REGISTER_COMPONENT(ShowOnlyInDesert);
 REGISTER_COMPONENT(HideIfDestroerMode);
 REGISTER_COMPONENT(HideIfInSandbox);
 

@@ -13,12 +13,14 @@
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
 #include "game/gui/total_achievements_progress.h"
+#include "game/ragdoll/ragdoll.h"
 
 namespace zorvath {
 namespace {
 
 constexpr int HAND_DOLLARS = 500;
 constexpr int MASTER_DOLLARS = 15000;
+constexpr int HIDDEN_TARGET_DOLLARS = 15000;
 constexpr int ALL_CARDS = 4;
 
 constexpr std::pair<bool GameData::*, int> BOX_DOLLARS[] = {
@@ -32,7 +34,8 @@ constexpr std::pair<bool GameData::*, int> BOX_DOLLARS[] = {
 void RebuildWallet(int baseDollars, int fullRecord, int crystals) {
   const float share = static_cast<float>(GameMode::GetDamageRecord()) / static_cast<float>(fullRecord);
   const int earned = PlayerMoney::GetMoneyForDamage(share) + BaseAchievement::EarnedDollars(GameMode::GetGameMode());
-  PlayerMoney::LoadMoney(baseDollars + earned, crystals);
+  const int bonus = Ragdoll::m_oneShotArmed ? HIDDEN_TARGET_DOLLARS : 0;
+  PlayerMoney::LoadMoney(baseDollars + earned + bonus, crystals);
 }
 
 // `legacyRoom` is the room that an older version kept in the progress file. The first autosave supersedes it.
