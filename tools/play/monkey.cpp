@@ -11,6 +11,7 @@
 #include "game/core/weapon_levels.h"
 #include "game/grid/weapon_table.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/replay/gif_preview_gui.h"
 #include "game/ragdoll/ragdoll.h"
 #include "play/commands.h"
 
@@ -206,6 +207,8 @@ class Monkey {
 // Gets back to building from wherever the player is.
 void Settle(Play& play, Arguments&) {
   if (PauseMenu::instance().isShowing()) PauseMenu::instance().Hide();
+  play.RunUntil([] { return !GIFPreviewGUI::instance().inGifSave(); }, "the GIF");
+  if (GIFPreviewGUI::instance().isShowing()) GIFPreviewGUI::instance().HidePreview();
   play.RunSeconds(1);
   if (Game::state() != GameState::build) Game::instance().StopPlay();
   play.RunUntil([] { return !Game::instance().IsInStop() && Game::instance().GetRagdoll(); }, "a dummy in the door");

@@ -68,6 +68,9 @@ void PauseMenu::Show() {
 void PauseMenu::Hide() {
   if (!m_showing || m_exit.IsRunning()) return;
   m_showing = false;
+  for (const auto& screen : {m_saveMenu, m_loadMenu}) {
+    if (screen->IsSwitchedOn()) CloseRoomScreen(*screen);
+  }
   const bool building = Game::state() == GameState::build;
   if (Game::state() == GameState::play) Input::instance().SetMultiTouch(true);
   Game::instance().SetSpeed(m_sceneSpeed.value_or(SpeedGameGUI::instance().currentSpeed()));

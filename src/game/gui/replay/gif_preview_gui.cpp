@@ -84,7 +84,7 @@ void GIFPreviewGUI::ClearReplay() {
 }
 
 void GIFPreviewGUI::ShowPreview() {
-  if (m_previewGUI->IsSwitchedOn() || inGifSave()) return;
+  if (isShowing() || inGifSave()) return;
   m_addFrames = false;
   m_previewGUI->SetActive(true);
   m_timeLine->ResetPosition();
@@ -103,7 +103,7 @@ void GIFPreviewGUI::ShowPreview() {
 void GIFPreviewGUI::HidePreview() {
   m_playback.Stop();
   m_previewGUI->SetActive(false);
-  m_addFrames = true;
+  m_addFrames = Game::state() != GameState::build;
   Game::instance().SetSpeed(m_oldGameSpeed);
   SpeedGameGUI::instance().SetIgnoreKeyboard(false);
   GUIManager::instance().SetButtonEffects(true);

@@ -43,6 +43,7 @@ class GIFPreviewGUI : public Component, public Single<GIFPreviewGUI> {
   void HidePreview();
   void PlayGIF();
   void SavePreview();
+  bool isShowing() const { return m_previewGUI->IsSwitchedOn(); }
   int currFrame() const { return m_currFrame; }
   bool inGifPlay() const { return m_playback.IsRunning(); }
   bool inGifSave() const { return m_export.IsRunning(); }

@@ -27,7 +27,6 @@ void SaveRoomGUI::SaveRoom() {
   ScreenshotCamera::instance().SaveScreenshot(name);
 
   m_input->SetText("");
-  PauseMenu::instance().HideSaveRoomMenu();
   PauseMenu::instance().Hide();
 }
 
