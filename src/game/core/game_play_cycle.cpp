@@ -32,7 +32,10 @@
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/android_rate_us.h"
 #include "game/gui/tutorial/tutorial.h"
+#include "game/handmode/hm_room.h"
 #include "game/handmode/hm_weapon_creater.h"
+#include "game/handmode/hm_weapon_formation.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -149,6 +152,7 @@ void Game::StopPlayWithMode(int mode) {
   if (m_inStop) return;
   m_inStop = true;
   m_state = GameState::build;
+  HandModeWeaponsGUI::instance().Hide();
   SpeedGameGUI::ResetSpeed();
   SetSpeed(1);
   GIFPreviewGUI::instance().ClearReplay();
@@ -174,7 +178,11 @@ void Game::AfterClearScreen() {
   PlacementGrid::instance().AllWeaponsBuildingMode();
   gui.ResetAchievements();
   // Before the dummy goes, since that pays for a new record.
-  if (GameMode::IsHandMode()) PlayerMoney::LoadMoneyHandMode();
+  if (GameMode::IsHandMode()) {
+    PlayerMoney::LoadMoneyHandMode();
+    HM_WeaponFormation::instance().Reset();
+    HM_Room::instance().SetWaterLevel(0);
+  }
   DestroyRagdoll();
   ClearTracesOfPlay();
   Tutorial::OnRoomCleared();

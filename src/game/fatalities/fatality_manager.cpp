@@ -19,6 +19,7 @@
 #include "game/gui/gui_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
@@ -130,7 +131,9 @@ void FatalityManager::Create(int type, Object* weap) {
   if (GameMode::IsDesertMode()) return;
   Game::SetState(GameState::pre_fatality);
   m_beginning = Launch(Begin(type, weap, TeleportManager::instance().FetchRagdoll() ? TELEPORT_DELAY : 0));
-  if (GameMode::IsHandMode()) Achievement322::Complete();
+  if (!GameMode::IsHandMode()) return;
+  Achievement322::Complete();
+  HM_WeaponCreater::instance().CreateFreeHand();
 }
 
 Sequence FatalityManager::Begin(int type, Ref<Object> weap, float delay) {

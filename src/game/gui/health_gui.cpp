@@ -1,7 +1,6 @@
 #include "game/gui/health_gui.h"
 
 #include "engine/animation/animator.h"
-#include "engine/content/content.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mode.h"
@@ -16,8 +15,6 @@
 namespace zorvath {
 namespace {
 
-constexpr std::string_view UNLOCK_TABLE = "gui/hud/unlocks.table.yaml";
-
 // In pixels from the left end of the bar.
 constexpr float RATING_MILESTONE = 870;
 constexpr float NOTE_OFFSET = 15, LEFTMOST_NOTE = 142, RIGHTMOST_NOTE = 1725;
@@ -27,13 +24,6 @@ constexpr float NUMBER_GAP = 12, DIGIT_WIDTH = 14;
 float FullDamage() {
   if (GameMode::GetInSandbox()) return 50000.16f;
   return GameMode::IsHandMode() ? 8050 : 16100;
-}
-
-std::vector<Unlock> ReadUnlocks(const Node& rows) {
-  std::vector<Unlock> unlocks;
-  FieldCodec<std::vector<Unlock>>::Read(rows, unlocks, nullptr);
-  std::ranges::stable_sort(unlocks, {}, &Unlock::damage);
-  return unlocks;
 }
 
 }  // namespace
@@ -46,12 +36,12 @@ void HealthGUI::Declare(Fields& fields) {
 }
 
 void HealthGUI::Validate() {
-  for (const auto& [mode, rows] : Content::instance().Load(UNLOCK_TABLE).Entries()) ReadUnlocks(rows);
+  for (const char* mode : {"lab", "dungeon", "hand"}) ReadUnlocks(mode);
 }
 
 void HealthGUI::StartInit() {
   const char* mode = GameMode::IsDungeonMode() ? "dungeon" : GameMode::IsHandMode() ? "hand" : "lab";
-  for (Unlock& unlock : ReadUnlocks(Content::instance().Load(UNLOCK_TABLE).At(mode))) {
+  for (Unlock& unlock : ReadUnlocks(mode)) {
     if (!unlock.Picture()) continue;
     auto& icon = m_iconTemplate.Instantiate(m_strip.get()).Get<WeaponUnlockIcon>();
     icon.object().SetLocalPosition({static_cast<float>(unlock.damage) / FullDamage() * Width(), 0});

@@ -1,9 +1,12 @@
 #include "game/gui/weapon_unlock_icon.h"
 
+#include "engine/content/content.h"
 #include "engine/ui/image.h"
 #include "game/core/localization.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/weapon_table.h"
+#include "game/handmode/hm_weapon_creater.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 
 namespace zorvath {
 
@@ -15,10 +18,22 @@ WeaponType Unlock::NamedAfter() const {
   return item == HM_WeaponType::NONE ? weapon : HandModeToPlacementWeaponId(item);
 }
 
-SpriteImage Unlock::Picture() const { return icon ? icon : WeaponTable::Row(NamedAfter()).icon; }
+SpriteImage Unlock::Picture() const {
+  if (item != HM_WeaponType::NONE && item < HM_WeaponType::LAST_ID && !HM_WeaponCreater::instance().CanCreate(item))
+    return {};
+  return icon ? icon : WeaponTable::Row(NamedAfter()).icon;
+}
 
 std::string Unlock::DisplayName() const {
   return name.empty() ? BuildingGUI::GetWeaponNameById(NamedAfter()) : Localization::GetText(name);
+}
+
+std::vector<Unlock> ReadUnlocks(const char* mode) {
+  std::vector<Unlock> unlocks;
+  FieldCodec<std::vector<Unlock>>::Read(Content::instance().Load("gui/hud/unlocks.table.yaml").At(mode), unlocks,
+                                        nullptr);
+  std::ranges::stable_sort(unlocks, {}, &Unlock::damage);
+  return unlocks;
 }
 
 void WeaponUnlockIcon::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_picture); }
@@ -33,6 +48,8 @@ void WeaponUnlockIcon::Open(bool blinkAsNew) {
   if (m_unlock.item == HM_WeaponType::NONE) {
     BuildingGUI::instance().OpenWeapon(m_unlock.weapon, blinkAsNew);
     for (WeaponType variant : m_unlock.also) BuildingGUI::instance().OpenWeapon(variant, blinkAsNew);
+  } else {
+    HandModeWeaponsGUI::instance().OpenWeapon(m_unlock.item, blinkAsNew);
   }
 }
 

@@ -28,6 +28,9 @@ struct Unlock {
   std::string name;
 };
 
+// The rows of "lab", "dungeon" or "hand", in the order in which they unlock.
+std::vector<Unlock> ReadUnlocks(const char* mode);
+
 // A weapon that waits on the damage bar for the bar to reach it.
 class WeaponUnlockIcon : public Component {
  public:

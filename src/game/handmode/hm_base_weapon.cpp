@@ -8,6 +8,7 @@
 #include "game/core/player_money.h"
 #include "game/grid/base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
+#include "game/handmode/hm_weapon_formation.h"
 
 namespace zorvath {
 
@@ -54,7 +55,9 @@ SoundSource* HM_BaseWeapon::audioSource() const {
   return sources.empty() ? nullptr : sources.front();
 }
 
-bool HM_BaseWeapon::IsCanBeBought() const { return PlayerMoney::CanBuy(m_price); }
+bool HM_BaseWeapon::IsCanBeBought() const {
+  return PlayerMoney::CanBuy(m_price) && !HM_WeaponFormation::instance().HoldsBack(*this);
+}
 
 void HM_BaseWeapon::Buy() const { PlayerMoney::Buy(m_price); }
 

@@ -29,6 +29,10 @@ Object& HM_WeaponCreater::CreateWeapon(HM_WeaponType type, bool silent) {
   return weapon;
 }
 
+bool HM_WeaponCreater::CanCreate(HM_WeaponType type) const {
+  return m_weaponPrefs.contains(std::string(EnumName(type)));
+}
+
 void HM_WeaponCreater::TryCreateLastUsedWeapon() {
   if (m_lastType != HM_WeaponType::NONE) CreateWeapon(m_lastType, false);
 }

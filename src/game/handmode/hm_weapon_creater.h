@@ -19,13 +19,17 @@ class HM_WeaponCreater : public Component, public Single<HM_WeaponCreater> {
 
   // It appears at the pointer. Unless it is `silent`, as copies are, it replaces the weapon in the hand.
   Object& CreateWeapon(HM_WeaponType type, bool silent);
+  bool CanCreate(HM_WeaponType type) const;
+  // Whatever was held makes way for the pause menu or a finishing scene.
+  void CreateFreeHand() { CreateWeapon(HM_WeaponType::FREE_HAND, false); }
   void TryCreateLastUsedWeapon();
   void DestoryWeapon(Object& weapon);
 
   Object* currentWeapon() const { return m_currentWeap.get(); }
   void SetCurrentWeapon(Object& weapon) { m_currentWeap = weapon; }
   HM_WeaponType currentWeaponType() const;
-  // Oldest first.
+  // Oldest first. Some may be gone.
+  const std::vector<Ref<HM_BaseWeapon>>& weapons() const { return m_weapons; }
   std::vector<HM_BaseWeapon*> GetHMWeapons(HM_WeaponType type) const;
 
   void Declare(Fields& fields) override;

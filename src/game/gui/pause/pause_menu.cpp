@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/game.h"
+#include "game/core/game_mode.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
@@ -11,6 +12,7 @@
 #include "game/gui/pause/options_panel.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/tutorial.h"
+#include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
 
 namespace zorvath {
@@ -44,6 +46,7 @@ void PauseMenu::Show() {
   if (m_showing) return;
   m_showing = true;
   m_hideSoon.Stop();
+  if (GameMode::IsHandMode() && Game::state() == GameState::play) HM_WeaponCreater::instance().CreateFreeHand();
   Input::instance().SetMultiTouch(false);
   PlacementGrid::instance().IgnoreSelection();
   PlacementGrid::instance().TrySellSelectedWeapon();

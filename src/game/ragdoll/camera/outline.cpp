@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/clear_screen.h"
 #include "game/core/game.h"
+#include "game/handmode/hm_room.h"
 #include "game/ragdoll/camera/mesh_quad.h"
 #include "game/ragdoll/ragdoll.h"
 
@@ -48,7 +49,7 @@ void Outline::ShowRagdollPart(int partType) {
 void Outline::ShowHandModeObj(Object& weapon, bool needHideOutlineObj) {
   Outlined& outlined = weapon.Get<Outlined>();
   if (!outlined.outlineObj() || IsWiping()) return;
-  ResetLayer();
+  HM_Room::instance().IsObjInHMWater(weapon) ? ChangeLayerForWater() : ResetLayer();
   outlined.ConfigOutline();
   Photograph({outlined.outlineObj()}, needHideOutlineObj);
   outlined.ResetOutline();

@@ -1,0 +1,216 @@
+#include "game/handmode/box/hm_box.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/text/world_text.h"
+#include "game/core/game.h"
+#include "game/core/game_save.h"
+#include "game/core/player_money.h"
+#include "game/core/save/game_data.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/grid/circle_progressor.h"
+#include "game/gui/damages_manager.h"
+#include "game/handmode/hm_base_weapon.h"
+#include "game/handmode/hm_weapon_creater.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/lab/blackhole/blackhole_mesh.h"
+
+namespace zorvath {
+namespace {
+
+constexpr bool GameData::*DESTROYED[] = {&GameData::m_box1Destroyed, &GameData::m_box2Destroyed,
+                                         &GameData::m_box3Destroyed, &GameData::m_box4Destroyed};
+
+constexpr float THINNEST_RING = 0.15f, EMPTY_RING = 0.0001f;
+// Hits closer together than this show as one number.
+constexpr float DAMAGE_NUMBER_DELAY = 0.1f;
+constexpr float OVERLAP_PATIENCE = 2, PARTING_STEP = 0.05f;
+const Vec2 MONEY_OFFSET{0.675f, 0.9f};
+const Rect MONEY_AREA{{-8, -3.13f}, {8, 3.13f}};
+
+constexpr float SWIRL_TIME = 1.5f, SWIRL_DEPTH = 0.05f, SWIRL_VOLUME = 0.7f;
+
+std::vector<Ref<HM_Box>> g_boxes;
+
+}  // namespace
+
+// Counts a broken box's reward up as it rises.
+class BoxMoney : public Component {
+ public:
+  void Init(int money) {
+    m_money = money;
+    object().DestroyAfter(LIFE);
+  }
+
+  void Update() override {
+    const int step = std::max(LEAST_STEP, static_cast<int>(Time::Delta() * COUNT_RATE * static_cast<float>(m_money)));
+    m_currMoney += std::min(step, m_money);
+    m_money -= std::min(step, m_money);
+    Child("text").Get<WorldText>().SetText(Format("+ ${}", m_currMoney));
+  }
+
+ private:
+  static constexpr int LEAST_STEP = 5;
+  static constexpr float COUNT_RATE = 4, LIFE = 2;
+
+  int m_money = 0, m_currMoney = 0;
+};
+
+// The pupil of a box, which leans towards the dummy, or whatever is held or thrown.
+class HM_Box_eye : public Component {
+ public:
+  void Update() override {
+    m_currWatchTime -= Time::Delta();
+    if (m_currWatchTime < 0) SelectNewTarget();
+    const Vec2 way = m_target ? object().Parent()->ToLocal(m_target->Position()) : Vec2{0, 0};
+    object().SetLocalPosition(MoveTowards(object().LocalPosition(), Normalized(way) * REACH, SPEED * Time::Delta()));
+  }
+
+ private:
+  static constexpr float SPEED = 0.6f, REACH = 0.12f, STARTLING_DISTANCE = 4;
+
+  void SelectNewTarget() {
+    std::vector<Object*> candidates{nullptr};
+    if (const Ragdoll* ragdoll = Game::instance().GetRagdoll(); ragdoll && Game::state() == GameState::play) {
+      for (const auto& part : ragdoll->GetPartsOfRagdoll(false)) candidates.push_back(&part->object());
+    }
+    for (const Ref<HM_BaseWeapon>& weapon : HM_WeaponCreater::instance().weapons()) {
+      if (weapon) candidates.push_back(&weapon->object());
+    }
+    m_target = Random::Pick(candidates);
+    m_currWatchTime = static_cast<float>(Random::Int(3, 5));
+    if (m_target && Random::Chance(0.5f) && Distance(m_target->Position(), Position()) < STARTLING_DISTANCE)
+      Get<Animator>().SetTrigger("need_big");
+  }
+
+  Ref<Object> m_target;
+  float m_currWatchTime = 0;
+};
+
+REGISTER_COMPONENT(HM_Box);
+REGISTER_COMPONENT(HM_Box_eye);
+REGISTER_COMPONENT(BoxMoney);
+REGISTER_COMPONENT(BoxAppearFX);
+
+bool HM_Box::WasDestroyed(std::size_t box) { return GameSave::gameData().*DESTROYED[box]; }
+
+void HM_Box::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_maxHealth, m_partType, m_money, m_rings, m_moneyPref, m_popFX);
+}
+
+void HM_Box::OnCreate() {
+  m_part = Get<RagdollPart>();
+  m_part->Init(m_maxHealth, m_partType);
+  m_lastHealth = m_maxHealth;
+  m_originalChilds = object().Children();
+  std::erase(g_boxes, nullptr);
+  g_boxes.emplace_back(*this);
+}
+
+void HM_Box::Update() {
+  const bool anythingLeft = ShowRings();
+  CollectDamageNumber();
+  if (!anythingLeft) return Break();
+  if (!m_inPlay && Game::state() == GameState::play) JoinDummy();
+  if (m_inPlay && !Game::instance().GetRagdoll()) Heal();
+  KeepApart();
+}
+
+void HM_Box::JoinDummy() {
+  m_inPlay = true;
+  Game::instance().GetRagdoll()->AddExternalPart(*m_part);
+  object().SetLayer("hide_weapon");
+}
+
+void HM_Box::Heal() {
+  m_inPlay = false;
+  object().SetLayer("flying_axe");
+  m_part->Heal();
+  m_part->ResetDamgeTypes();
+  m_part->ResetBulletAndBladeBamageLvl();
+  m_part->ResetDamageLevel();
+  m_lastHealth = m_maxHealth;
+  for (Joint* joint : object().GetAll<Joint>()) joint->Remove();
+  for (Object* child : std::vector(object().Children())) {
+    if (std::ranges::count(m_originalChilds, child) == 0) child->Destroy();
+  }
+}
+
+bool HM_Box::ShowRings() {
+  if (m_partType != T_BOX_4) {
+    m_rings.front()->SetVals(m_part->GetCurrHealth() / m_maxHealth);
+    return m_part->GetCurrHealth() > 0;
+  }
+  bool anythingLeft = false;
+  for (std::size_t i = 0; i < m_rings.size(); ++i) {
+    const float share = m_part->GetHMBox4DamagePrc(static_cast<RagdollPart::BoxDamage>(i));
+    m_rings[i]->SetVals(share > EMPTY_RING ? std::max(share, THINNEST_RING) : 0);
+    anythingLeft |= share > EMPTY_RING;
+  }
+  return anythingLeft;
+}
+
+void HM_Box::CollectDamageNumber() {
+  m_damageDelay -= Time::Delta();
+  if (const float health = m_part->GetCurrHealth(); health < m_lastHealth) {
+    m_uncountedDamage += std::exchange(m_lastHealth, health) - health;
+    m_damageDelay = DAMAGE_NUMBER_DELAY;
+  }
+  if (m_uncountedDamage > 0 && m_damageDelay < 0)
+    DamagesManager::instance().AddDamage(Position(), std::exchange(m_uncountedDamage, 0.f));
+}
+
+void HM_Box::Break() {
+  GameSave::gameData().*DESTROYED[m_partType - T_BOX_1] = true;
+  PlayerMoney::IncDollars(m_money, true);
+  m_moneyPref.Instantiate(MONEY_AREA.Clamp(Position() + MONEY_OFFSET)).Get<BoxMoney>().Init(m_money);
+  SoundManager::PlayBoxPop(m_popFX.Instantiate(Position()).Get<SoundSource>(), 0.6f);
+  object().Destroy();
+}
+
+// Boxes pass through each other while the player builds, and must not come to rest like that.
+void HM_Box::KeepApart() {
+  const Rect own = Get<Collider>().Bounds();
+  const auto overlapping = std::ranges::find_if(g_boxes, [&](const Ref<HM_Box>& other) {
+    return other && other.get() != this && Distance(other->Position(), Position()) < own.Size().x * 0.7f;
+  });
+  m_overlapTime = overlapping == g_boxes.end() ? 0 : m_overlapTime + Time::Delta();
+  if (m_overlapTime > OVERLAP_PATIENCE)
+    object().Move(Normalized(Position() - (*overlapping)->Position()) * PARTING_STEP);
+}
+
+void BoxAppearFX::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_mesh, m_particles); }
+
+void BoxAppearFX::Init(Object& box) {
+  m_box = box;
+  box.SurviveSceneLoads();
+  box.SetActive(false);
+  object().SurviveSceneLoads();
+  Launch(Reveal());
+}
+
+Sequence BoxAppearFX::Reveal() {
+  SoundManager::PlaySoundWeapon(Get<SoundSource>(), WeaponSoundType::BLACKHOLE_START, SWIRL_VOLUME);
+  co_await Swirl(0, SWIRL_DEPTH);
+  m_box->SetActive(true);
+  m_box->Get<Body>().SetKinematic(true);
+  m_particles->SetActive(true);
+  SoundManager::PlaySoundWeapon(Get<SoundSource>(), WeaponSoundType::BLACKHOLE_END, SWIRL_VOLUME);
+  co_await Swirl(SWIRL_DEPTH, 0);
+  if (m_box) m_box->Get<Body>().SetKinematic(false);
+  object().Destroy();
+}
+
+Sequence BoxAppearFX::Swirl(float from, float to) {
+  for (float time = 0; time < SWIRL_TIME; time += Time::Delta()) {
+    m_mesh->SetDisplacement(Lerp(from, to, time / SWIRL_TIME));
+    co_await NextFrame();
+  }
+}
+
+}  // namespace zorvath

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace zorvath {
+
+class BlackholeMesh;
+class CircleProgressor;
+class RagdollPart;
+
+// A target that joins the dummy as a part during play. Broken within one play, it pays once and never comes back;
+// otherwise it heals.
+class HM_Box : public Component {
+ public:
+  // Counting from 0.
+  static bool WasDestroyed(std::size_t box);
+
+  void Declare(Fields& fields) override;
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  void JoinDummy();
+  void Heal();
+  // Returns whether any of them has something left.
+  bool ShowRings();
+  void CollectDamageNumber();
+  void Break();
+  void KeepApart();
+
+  float m_maxHealth = 500;
+  int m_partType = 0, m_money = 0;
+  // One for its health, or one for each kind of damage.
+  std::vector<Ref<CircleProgressor>> m_rings;
+  Template m_moneyPref, m_popFX;
+
+  Ref<RagdollPart> m_part;
+  std::vector<Object*> m_originalChilds;
+  bool m_inPlay = false;
+  float m_lastHealth = 0, m_uncountedDamage = 0, m_damageDelay = 0, m_overlapTime = 0;
+};
+
+// The swirl that a box comes out of.
+class BoxAppearFX : public Component {
+ public:
+  void Init(Object& box);
+  void Declare(Fields& fields) override;
+
+ private:
+  Sequence Reveal();
+  Sequence Swirl(float from, float to);
+
+  Ref<Object> m_box, m_particles;
+  Ref<BlackholeMesh> m_mesh;
+};
+
+}  // namespace zorvath

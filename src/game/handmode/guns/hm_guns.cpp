@@ -1,0 +1,65 @@
+// The held weapons that hit what they aim at, with nothing that flies.
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/particles/particles.h"
+#include "game/achievements/hand_hooks.h"
+#include "game/core/sound/weapon_sound.h"
+#include "game/handmode/hm_base_ranged_weapon.h"
+#include "game/ragdoll/decal_manager.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+
+namespace zorvath {
+
+// Pays, and plays its animation "attack", whose events are DealDamage and the ejector's CreateSleeve.
+class HM_Gun : public HM_BaseRangedWeapon {
+ public:
+  void Declare(Fields& fields) override {
+    HM_BaseRangedWeapon::Declare(fields);
+    DECLARE_FIELDS(fields, m_art, m_muzzle, m_bloodScale);
+    DECLARE_ACTIONS(fields, &HM_Gun::DealDamage);
+  }
+
+  // Its grip stays underneath.
+  void AfterUpdate() override { m_art->SetLocalScale({1, object().Right().x < 0 ? -1.f : 1.f}); }
+
+ protected:
+  virtual void OnShot() = 0;
+
+ private:
+  void Attack() override {
+    if (!IsCanBeBought()) return;
+    Buy();
+    Get<Animator>().Play("attack");
+  }
+
+  void DealDamage() {
+    m_muzzle->Play();
+    if (!m_target) return;
+    OnShot();
+    HM_BaseRangedWeapon::Attack();
+    DecalManager::instance().SpawnAllBlood(m_target.get(), m_target->GetPosition(), m_aim, m_bloodScale);
+    m_target->GetRagdoll().DealDamage(m_target->GetPartType(), m_damage, HandModeToPlacementWeaponId(m_type));
+  }
+
+  Ref<Object> m_art;
+  Ref<Particles> m_muzzle;
+  float m_bloodScale = 0.5f;
+};
+
+class HM_Minigun : public HM_Gun {
+  void OnShot() override { WeaponSound::PlayMinigun(audioSource(), 1); }
+};
+
+class HM_Shotgun : public HM_Gun {
+  void OnShot() override {
+    WeaponSound::PlayShootgun(audioSource(), 0.9f);
+    if (!m_target->IsBoxPartType()) Achievement234::Progress();
+  }
+};
+
+REGISTER_COMPONENT(HM_Minigun);
+REGISTER_COMPONENT(HM_Shotgun);
+
+}  // namespace zorvath

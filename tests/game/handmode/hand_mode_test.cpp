@@ -1,0 +1,123 @@
+#include "game/achievements/base_achievement.h"
+#include "game/core/game.h"
+#include "game/core/game_mode.h"
+#include "game/handmode/box/hm_box.h"
+#include "game/handmode/hm_base_weapon.h"
+#include "game/handmode/hm_room.h"
+#include "game/handmode/hm_weapon_creater.h"
+#include "game/handmode/hm_weapon_formation.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+using Held = HM_WeaponType;
+using enum WeaponFormationType;
+
+class HandMode : public PlayTest {
+ protected:
+  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
+
+  void Enter() { Run("skip-tutorials\nmode 5"); }
+  void FireFrom(Vec2 at, float seconds, bool byMouse = false) {
+    Run(byMouse ? Format("mouse move {} {}\nmouse down left\nseconds 1\nmouse down right", at.x, at.y)
+                : Format("touch 1 down {} {}\nseconds 1\ntouch 2 down 5 0", at.x, at.y));
+    Run(Format("seconds {}", seconds));
+    Run(byMouse ? "mouse up right\nmouse up left" : Format("touch 2 up 5 0\ntouch 1 up {} {}", at.x, at.y));
+  }
+  void SummonBox(Held box) {
+    HandModeWeaponsGUI::instance().OpenWeapon(box, false);
+    Run("seconds 9\nplay\nseconds 3");
+  }
+};
+
+TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
+  Enter();
+  bool byMouse = false;
+  for (Held type : {Held::DAGGER, Held::MINIGUN, Held::SHOTGUN, Held::BOMB}) {
+    for (auto [formation, copies] : {std::pair{Formation{}, 1}, {{TARGET, 3}, 6}, {{CIRCLE, 5}, 5}}) {
+      SCOPED_TRACE(Format("{} x {}", EnumName(type), copies));
+      Run(Format("play\nseconds 3\nhold {}", EnumName(type)));
+      HM_WeaponFormation::instance().Choose(formation);
+      const int price = copies * HM_WeaponCreater::instance().GetHMWeapons(type).back()->price();
+      byMouse = !byMouse;
+      for (int dollars : {price - 1, price}) {
+        Run(Format("money {}", dollars));
+        const int rewardsBefore = BaseAchievement::EarnedDollars(GameMode::M_HAND);
+        FireFrom({-5, -1}, 2, byMouse);
+        const int rewards = BaseAchievement::EarnedDollars(GameMode::M_HAND) - rewardsBefore;
+        EXPECT_EQ(static_cast<int>(Number("dollars")), (dollars + rewards) % price);
+        EXPECT_EQ(Dummy().hits().contains(HandModeToPlacementWeaponId(type)), dollars == price);
+      }
+      Run("stop");
+      EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(type).empty());
+    }
+  }
+}
+
+TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
+  Enter();
+  Run("play\nhold DAGGER");
+  HM_WeaponFormation::instance().Choose({TARGET, 2});
+  Run("hold AXE\nframes 2");
+  EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER).empty());
+  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::AXE).size(), 1u);
+  Run("hold SHOTGUN\nframes 2");
+  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::SHOTGUN).size(), 3u);
+}
+
+TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
+  Enter();
+  Run("play\nseconds 2\nclick open_picker\nframes 10\nexpect speed == 0");
+  EXPECT_FALSE(Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/weapons/AXE/icon").IsActive());
+  Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
+  EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
+}
+
+TEST_F(HandMode, TheWaterDrainsAtAStop) {
+  Enter();
+  Run("play\nseconds 3");
+  HM_Room::instance().SetWaterLevel(0.5f);
+  Run("frames 2");
+  EXPECT_TRUE(HM_Room::instance().IsObjInHMWater(Dummy().GetPartByType(T_BODY_1)->object()));
+  Run("stop");
+  EXPECT_EQ(HM_Room::instance().waterLevel(), 0);
+}
+
+TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
+  Enter();
+  const double dollars = Number("dollars");
+  SummonBox(Held::BOX_1);
+  const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
+  Run("hold DAGGER");
+  FireFrom({-8.5f, -1}, 0.4f);
+  EXPECT_GT(box->GetDamage(), 0);
+  Run("stop\nplay\nseconds 3");
+  EXPECT_EQ(box->GetDamage(), 0);
+
+  FireFrom({-8.5f, -1}, 1.3f);
+  Run("seconds 1\nstop");
+  EXPECT_FALSE(box);
+  EXPECT_GE(Number("dollars"), dollars + 100);
+  Run("menu\nrestart\nmode 5");
+  EXPECT_GE(Number("dollars"), dollars + 100);
+  SummonBox(Held::BOX_1);
+  EXPECT_EQ(Dummy().GetPartByType(T_BOX_1), nullptr);
+}
+
+TEST_F(HandMode, TheLastBoxNeedsAllFourKindsOfDamage) {
+  Enter();
+  SummonBox(Held::BOX_4);
+  for (WeaponType weapon : {SAWGUN, MINIGUN, GRANATOMET, LIGHTNING}) {
+    EXPECT_FALSE(HM_Box::WasDestroyed(3));
+    Dummy().DealDamage(T_BOX_4, 1000, weapon);
+    Run("frames 2");
+  }
+  EXPECT_TRUE(HM_Box::WasDestroyed(3));
+}
+
+}  // namespace
+}  // namespace zorvath
