@@ -60,6 +60,7 @@ class Input : public Single<Input> {
   bool Held(Key key) const { return m_keys.held[Index(key)]; }
   bool Pressed(Key key) const { return m_keys.Pressed(Index(key)); }
   bool Released(Key key) const { return m_keys.Released(Index(key)); }
+  bool AnyKeyHeld() const { return m_keys.held.any(); }
   bool AnyKeyPressed() const { return (m_keys.held & ~m_keys.before).any(); }
   // The UTF-8 text typed in this frame.
   const std::string& Typed() const { return m_typed; }

@@ -10,6 +10,8 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_name.h"
 #include "game/fatalities/fatality_text.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/decal_manager.h"
 
@@ -63,6 +65,13 @@ void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scal
 
 void FatalityScene::Spray(Vec2 position, Vec2 aim) { DecalManager::instance().SpawnAllBlood(nullptr, position, aim); }
 
+void FatalityScene::Fountain(int count, float scale) {
+  for (int splash = 0; splash < count; ++splash) {
+    const Vec2 position = ragdoll().GetPos() + Vec2(Random::Range(-0.3f, 0.3f), 0);
+    DecalManager::instance().SpawnAllBlood(nullptr, position, {0, 1}, scale);
+  }
+}
+
 Vec2 FatalityScene::ThrowVelocity(Vec2 source, Vec2 target, float seconds) {
   return (target - source) / seconds - Physics::Gravity() * (seconds / 2);
 }
@@ -71,10 +80,34 @@ void FatalityScene::Stain(Object& stain, float amount) {
   stain.Get<Sprite>().SetColor(SkinManager::instance().skin().bloodColor().WithAlpha(Clamp01(amount)));
 }
 
-Sequence FatalityScene::LetTrunkSettle(float speed) {
-  constexpr float LANDED_Y = -3.7f, BRAKING = 0.9f;
+Sequence FatalityScene::StickTo(RagdollPart& part, const Object& carrier) {
+  part.ResetSpeed();
+  part.rigidbody().SetKinematic(true);
+  for (Collider* collider : part.object().GetAll<Collider>()) collider->SetEnabled(false);
+  const Vec2 place = carrier.ToLocal(part.Position());
+  while (true) {
+    part.object().SetPosition(carrier.ToWorld(place));
+    co_await NextFrame();
+  }
+}
+
+std::optional<Vec2> FatalityScene::PressedAt() { return Input::instance().MousePressed() ? HeldAt() : std::nullopt; }
+
+std::optional<Vec2> FatalityScene::HeldAt() {
+  const Input& input = Input::instance();
+  if (!input.MouseHeld()) return std::nullopt;
+  return Camera::Main().ScreenToWorld(input.Pointer());
+}
+
+Sequence FatalityScene::LetTrunkLand() {
+  constexpr float LANDED_Y = -3.7f;
   const auto landed = [](const RagdollPart* part) { return part->Position().y < LANDED_Y; };
   while (std::ranges::none_of(Trunk(), landed)) co_await NextFrame();
+}
+
+Sequence FatalityScene::LetTrunkSettle(float speed) {
+  constexpr float BRAKING = 0.9f;
+  co_await LetTrunkLand();
   Body& chest = body0().rigidbody();
   while (Length(chest.Velocity()) > speed) {
     chest.SetVelocity(chest.Velocity() * BRAKING);
@@ -118,6 +151,17 @@ FatalityText& FatalityScene::DropWord() {
 
 void FatalityScene::Announce() {
   FatalityName::PlayFatalityName(m_voice);
+  NoteAnnounced();
+}
+
+void FatalityScene::Conclude() {
+  DropWord();
+  Announce();
+}
+
+void FatalityScene::Say(const Clip& line) {
+  Get<SoundSource>().SetPitch(1);
+  Get<SoundSource>().PlayOneShot(line);
   NoteAnnounced();
 }
 

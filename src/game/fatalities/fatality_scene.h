@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/random.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/scene/component.h"
 #include "game/core/sound/fatality_sound.h"
@@ -43,12 +45,21 @@ class FatalityScene : public Component {
   static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);
   // A splash thrown along `aim`.
   static void Spray(Vec2 position, Vec2 aim);
+  // So many splashes straight up from the dummy.
+  static void Fountain(int count, float scale);
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
   static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
   // Shows a prop's white stain in the colour of the dummy's blood, from 0 (clean) to 1.
   static void Stain(Object& stain, float amount);
+  // Takes a part out of the simulation, and keeps it where it is on the carrier from then on.
+  static Sequence StickTo(RagdollPart& part, const Object& carrier);
+  // Where in the room the first finger, or the mouse, has come down in this frame; and where it is held.
+  static std::optional<Vec2> PressedAt();
+  static std::optional<Vec2> HeldAt();
+  // Ends when a piece of the trunk has fallen to the floor.
+  static Sequence LetTrunkLand();
   // Ends when the trunk has fallen to the floor and been braked to this speed.
   static Sequence LetTrunkSettle(float speed);
 
@@ -69,6 +80,8 @@ class FatalityScene : public Component {
   bool IsWordShown() const { return static_cast<bool>(m_shownWord); }
   // Has the announcer say the line of the weapon `m_voice`.
   void Announce();
+  // The word comes down and the announcer speaks.
+  void Conclude();
   // For a scene that speaks its own line.
   void NoteAnnounced() { m_announced = true; }
 
@@ -80,6 +93,8 @@ class FatalityScene : public Component {
   virtual Sequence Run() = 0;
   // A damage category's scene counts itself, beside the killing weapon.
   static void CountCategoryScene();
+  // Speaks a line of the scene's own on its source.
+  void Say(const Clip& line);
 
  private:
   void BreakApart() { ragdoll().BreakApart(); }

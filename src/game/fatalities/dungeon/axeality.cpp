@@ -56,8 +56,7 @@ class Axeality : public FatalityScene {
       if (axe > 0) co_await Seconds(Random::Range(0.1f, 0.3f));
       CreateAxe(axe);
     }
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   void CreateAxe(int index) const {

@@ -40,8 +40,7 @@ class Boomality : public FatalityScene {
       co_await NextFrame();
     }
     m_turkey->SetActive(false);
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   Sequence CrateBombs() {

@@ -76,8 +76,7 @@ class MSawality : public FatalityScene {
     co_await SlowMotion(0.25f, 0.3f);
     m_speed *= 2;
     co_await Seconds(3);
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   Ref<Object> m_saw, m_bloodBlades, m_bloodBase, m_physic;

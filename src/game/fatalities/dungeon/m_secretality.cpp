@@ -80,8 +80,7 @@ class MSecretality : public FatalityScene {
     for (RagdollPart* part : Trunk()) part->SetGravityScale(0.5f);
     co_await SlowMotion(0.25f, 0.3f);
     co_await Seconds(1);
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   Ref<Animator> m_headAnim;

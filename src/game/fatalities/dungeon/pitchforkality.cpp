@@ -86,8 +86,7 @@ class Pitchforkality : public FatalityScene {
     co_await Seconds(1.7f);
     co_await SlowMotion(0.25f, 1.5f);
 
-    DropWord();
-    Announce();
+    Conclude();
     for (float gravity = FLOATING_GRAVITY; gravity < 1;) {
       co_await NextFrame();
       gravity = MoveTowards(gravity, 1, Time::Delta());

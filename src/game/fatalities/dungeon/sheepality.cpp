@@ -35,8 +35,7 @@ class Sheepality : public FatalityScene {
 
     Boom();
     co_await Seconds(2);
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   std::array<Object*, 2> Sheep() const { return {m_sheepR.get(), m_sheepL.get()}; }

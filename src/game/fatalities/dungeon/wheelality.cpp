@@ -43,8 +43,7 @@ class Wheelality : public FatalityScene {
     SoundManager::PlaySoundWeapon(Get<SoundSource>(), WHEEL_BLOOD, 1, false);
     Launch(FadeIn(*m_lights, LIGHT_FADE_FRAMES));
     co_await Seconds(2);
-    DropWord();
-    Announce();
+    Conclude();
   }
 
   void SetBloodColor() {

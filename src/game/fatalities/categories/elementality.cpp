@@ -1,0 +1,109 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/game_save.h"
+#include "game/core/handy_functions.h"
+#include "game/fatalities/fatality_scene.h"
+
+namespace zorvath {
+namespace {
+
+using enum WeaponSoundType;
+
+constexpr int PLATFORM_ACHIEVEMENT = 67;
+constexpr float BEAM_LENGTH = 20, BEAM_TIME = 4, BEAM_WIND_UP = 0.6f, PATCH_SPACING = 0.75f, PUSH_SPEED = 12;
+
+// The elements' scene: their stones wake a skull, whose beam wipes the room with the trunk.
+class Elementality : public FatalityScene {
+ public:
+  void Declare(Fields& fields) override {
+    FatalityScene::Declare(fields);
+    DECLARE_FIELDS(fields, m_elements, m_rays, m_lights, m_eyes, m_mainRay, m_raySpeed, m_wallFx, m_fireOnWallFx);
+    DECLARE_FIELDS(fields, m_endAttack, m_magicOk, m_skulRedyOk, m_name);
+  }
+
+ private:
+  Sequence Run() override {
+    CountCategoryScene();
+    co_await Ritual();
+    co_await Seconds(2);
+    co_await Beam();
+
+    ragdoll().BreakApart();
+    for (RagdollPart* end : {&body0(), &body2()}) end->SetImpuls(Normalized(body1().Position() - end->Position()));
+    body1().SetImpuls({0, 1});
+    HandyFunctions::StopPS(*m_wallFx);
+    m_mainRay->SetActive(false);
+    Get<SoundSource>().PlayOneShot(m_endAttack, 0.7f);
+    co_await Seconds(1);
+
+    DropWord();
+    Say(m_name);
+    GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
+  }
+
+  Sequence Ritual() {
+    for (Object* stone : m_elements->Children()) {
+      stone->SetActive(true);
+      co_await Seconds(1);
+    }
+    co_await Seconds(0.5f);
+    m_rays->SetActive(true);
+    co_await Seconds(1);
+    for (Object* light : m_lights->Children()) {
+      co_await Seconds(0.75f);
+      light->SetActive(true);
+      Get<SoundSource>().PlayOneShot(m_magicOk, 0.9f);
+    }
+    co_await Seconds(0.75f);
+
+    for (Object* stone : m_elements->Children()) stone->Get<Animator>().SetTrigger("hide");
+    HandyFunctions::StopPS(*m_rays);
+    Get<SoundSource>().PlayOneShot(m_skulRedyOk);
+    m_eyes->SetActive(true);
+  }
+
+  Sequence Beam() {
+    Object& ray = *m_mainRay;
+    ray.SetAngle(AngleOf(ragdoll().GetPos() - ray.Position()));
+    ray.SetActive(true);
+    After(0.25f, [this] { SoundManager::PlaySoundWeapon(m_mainRay->Get<SoundSource>(), FIRE_DRAGON_START_ATTACK); });
+    co_await Seconds(BEAM_WIND_UP);
+
+    m_wallFx->SetActive(true);
+    for (float time = BEAM_WIND_UP; time < BEAM_TIME; time += Time::Delta()) {
+      ray.SetAngle(ray.Angle() + m_raySpeed * Time::Delta());
+      PressTrunkOutwards();
+      ScorchWall();
+      ragdoll().ElementalityAllFX();
+      co_await NextFrame();
+    }
+  }
+
+  // The chest rides on the beam like a bead on a wire.
+  void PressTrunkOutwards() {
+    const Vec2 along = m_mainRay->Right(), across = m_mainRay->Up();
+    const float aside = Dot(body0().Position() - m_mainRay->Position(), across);
+    for (RagdollPart* part : Trunk()) part->rigidbody().SetVelocity((along - across * (aside * 2)) * PUSH_SPEED);
+    m_wallFx->SetPosition(ragdoll().GetPos());
+  }
+
+  void ScorchWall() {
+    const auto hit = Physics::Raycast(m_mainRay->Position(), m_mainRay->Right(), BEAM_LENGTH, LayerMask{"walls"});
+    if (!hit || (m_lastPatch && Distance(*m_lastPatch, hit->point) <= PATCH_SPACING)) return;
+    m_lastPatch = hit->point;
+    Spawn(m_fireOnWallFx, hit->point, AngleOf(hit->normal) - 90);
+  }
+
+  Ref<Object> m_elements, m_rays, m_lights, m_eyes, m_mainRay, m_wallFx;
+  float m_raySpeed = 10;
+  Template m_fireOnWallFx;
+  Clip m_endAttack, m_magicOk, m_skulRedyOk, m_name;
+  std::optional<Vec2> m_lastPatch;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Elementality);
+
+}  // namespace zorvath

@@ -1,0 +1,61 @@
+#include "engine/render/sprite.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/fatalities/fatality_scene.h"
+
+namespace zorvath {
+namespace {
+
+constexpr float TARGET_SCALE = 2, GROWTH_SPEED = 2;
+
+// The goblin cannon's scene: the goblin that bit last swells with fury, and the trunk bursts at the sight.
+class Goblinality : public FatalityScene {
+ public:
+  void SetUp(Object* weapon) override {
+    for (const auto& part : ragdoll().allPart()) {
+      for (Goblin* biter : part->object().GetAllBelow<Goblin>()) biter->object().SetLayerOfSubtree(object().GetLayer());
+    }
+    m_goblin = weapon ? weapon->TryGet<Goblin>() : nullptr;
+    if (!m_goblin) return;
+    m_goblin->RestartDisappearing();
+    m_goblin->PlayHAHA();
+    weapon->SetLayerOfSubtree(object().GetLayer());
+  }
+
+ private:
+  Sequence Run() override {
+    ragdoll().SetGravityScale2(0, false);
+    for (RagdollPart* part : Trunk()) part->rigidbody().SetVelocity((part->rigidbody().Velocity() + Vec2(0, 0.3f)) * 10.f);
+    Launch(Enrage());
+    co_await Seconds(0.5f);
+
+    ragdoll().BreakApart();
+    ScatterTrunk(0.5f);
+    co_await SlowMotion(0.25f, 1);
+    ragdoll().SetGravityScale2(1, false);
+    co_await Seconds(2);
+    Conclude();
+  }
+
+  Sequence Enrage() {
+    for (float time = 0; m_goblin; time += Time::Delta()) {
+      Object& goblin = m_goblin->object();
+      const float facing = Sign(goblin.LocalScale().x);
+      const float size = MoveTowards(std::abs(goblin.LocalScale().x), TARGET_SCALE, GROWTH_SPEED * Time::Delta());
+      goblin.SetLocalScale({facing * size, size});
+      goblin.ForSubtree([&](Object& piece) {
+        if (piece.Name() != "fatalitySprite") return;
+        piece.SetActive(true);
+        piece.Get<Sprite>().SetAlpha(Clamp01(time));
+      });
+      co_await NextFrame();
+    }
+  }
+
+  Ref<Goblin> m_goblin;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Goblinality);
+
+}  // namespace zorvath
