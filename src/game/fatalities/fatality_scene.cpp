@@ -1,8 +1,10 @@
 #include "game/fatalities/fatality_scene.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/core/game_background.h"
@@ -10,8 +12,6 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_name.h"
 #include "game/fatalities/fatality_text.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/decal_manager.h"
 

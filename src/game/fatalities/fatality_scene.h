@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/random.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/component.h"
 #include "game/core/sound/fatality_sound.h"

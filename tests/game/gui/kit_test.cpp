@@ -29,8 +29,6 @@ children:
         children:
           a: {extends: gui/kit/icon_button, with: {icon: gui/kit/icons.svg#gear}}
           b: {extends: gui/kit/icon_button, with: {icon: gui/kit/icons.svg#trash, face: gui/kit/controls.svg#button_red}}
-          c: {extends: gui/kit/toggle, with: {isOn: true}}
-          d: {extends: gui/kit/toggle}
       bar: {extends: gui/kit/bar, with: {fill: 0.6}, position: [-270, -110]}
       slider: {extends: gui/kit/slider, with: {width: 400, value: 0.35}, position: [-270, -200]}
       field: {extends: gui/kit/text_field, with: {size: [940, 88], textSize: [880, 64]}, position: [0, -330]}

@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/input/input.h"
-#include "game/core/sound/sound_manager.h"
+#include "engine/physics/collider.h"
 #include "game/core/game_save.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -46,7 +46,7 @@ class Coldweaponality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_swordPrev, m_arrowsHolder, m_buttons, m_weapons, m_finishHimAnim, m_name);
+    DECLARE_FIELDS(fields, m_sword, m_arrowsHolder, m_buttons, m_weapons, m_finishHimAnim, m_name);
     DECLARE_ACTIONS(fields, &Coldweaponality::EnableInputs, &Coldweaponality::StartBlood, &Coldweaponality::StopBlood);
   }
 
@@ -72,7 +72,8 @@ class Coldweaponality : public FatalityScene {
       CreateWeapon();
     }
     m_finishHimAnim->SetTrigger("hide_arrows");
-    if (won) Spawn(m_swordPrev, {body1().Position().x, 0}).SetParent(&object());
+    m_sword->SetPosition({body1().Position().x, 0});
+    m_sword->SetActive(won);
   }
 
   void EnableInputs() { m_inputsEnabled = true; }
@@ -109,9 +110,8 @@ class Coldweaponality : public FatalityScene {
     DropWord();
   }
 
-  Template m_swordPrev;
   std::vector<Template> m_weapons;
-  Ref<Object> m_arrowsHolder, m_buttons;
+  Ref<Object> m_sword, m_arrowsHolder, m_buttons;
   Ref<Animator> m_finishHimAnim;
   Clip m_name;
   bool m_inputsEnabled = false, m_needSpawnBlood = false;

@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/core/game_save.h"
 #include "game/core/handy_functions.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -49,6 +49,7 @@ class Elementality : public FatalityScene {
     }
     co_await Seconds(0.5f);
     m_rays->SetActive(true);
+    for (Object* stone : m_elements->Children()) stone->Get<Animator>().SetTrigger("shine");
     co_await Seconds(1);
     for (Object* light : m_lights->Children()) {
       co_await Seconds(0.75f);

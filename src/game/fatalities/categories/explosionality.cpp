@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
+#include "game/core/game_save.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
-#include "game/core/game_save.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -24,7 +24,8 @@ class ExplosionalityPlanet : public Component {
     auto& joint = Get<TargetJoint>();
     const auto finger = FatalityScene::HeldAt();
     if (!finger) return joint.SetEnabled(false);
-    if (Distance(*finger, Position()) < Get<CircleCollider>().Radius() * object().LocalScale().x) joint.SetEnabled(true);
+    if (Distance(*finger, Position()) < Get<CircleCollider>().Radius() * object().LocalScale().x)
+      joint.SetEnabled(true);
     if (joint.IsEnabled()) joint.SetTarget(*finger);
   }
 
@@ -47,7 +48,8 @@ class Explosionality : public FatalityScene {
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_bomb, m_bigExplotion, m_planets, m_flash, m_earth, m_timeToBoom, m_name);
-    DECLARE_ACTIONS(fields, &Explosionality::BombAppeared, &Explosionality::CreatePlanets, &Explosionality::PlanetExplosin);
+    DECLARE_ACTIONS(fields, &Explosionality::BombAppeared, &Explosionality::CreatePlanets,
+                    &Explosionality::PlanetExplosin);
   }
 
  private:

@@ -2,10 +2,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/core/game_save.h"
-#include "game/grid/placement_grid.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/placement_grid.h"
 
 namespace zorvath {
 namespace {
@@ -89,8 +89,8 @@ class Firegunality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_door, m_doorPos, m_machine, m_columns, m_prizes, m_cell, m_weaponPref, m_numbers, m_spinSpeed,
-                   m_spinTime);
+    DECLARE_FIELDS(fields, m_door, m_doorPos, m_machine, m_columns, m_prizes, m_cell, m_weaponPref, m_numbers,
+                   m_spinSpeed, m_spinTime);
     DECLARE_FIELDS(fields, m_hitSound, m_slotStart, m_slotHit, m_jackpot, m_name);
   }
 
@@ -163,7 +163,8 @@ class Firegunality : public FatalityScene {
     }
     for (const Prize& prize : won) {
       co_await Seconds(0.5f);
-      Object& weapon = Spawn(m_weaponPref, m_doorPos->Position() + Vec2(Random::Range(-0.2f, 0.2f), 0), Random::Range(0, 360));
+      Object& weapon =
+          Spawn(m_weaponPref, m_doorPos->Position() + Vec2(Random::Range(-0.2f, 0.2f), 0), Random::Range(0, 360));
       weapon.FindChild("art")->Get<Sprite>().SetImage(prize.picture);
       weapon.Get<Body>().SetVelocity({0, jackpot ? -DROP_SPEED / 2 : -DROP_SPEED});
       if (&prize == &won.front()) Launch(CreateTextOffset(static_cast<float>(won.size())));

@@ -2,12 +2,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "game/core/game_save.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
-#include "game/core/game_save.h"
+#include "game/fatalities/fatality_scene.h"
 #include "game/grid/wall_manager.h"
 #include "game/ragdoll/camera/main_camera.h"
-#include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
-#include "game/core/sound/sound_manager.h"
-#include "game/core/sound/music_controller.h"
 #include "game/core/handy_functions.h"
+#include "game/core/sound/music_controller.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/sprite.h"
-#include "game/weapons/dungeon/goblin/goblin.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
 
 namespace zorvath {
 namespace {
@@ -24,7 +24,8 @@ class Goblinality : public FatalityScene {
  private:
   Sequence Run() override {
     ragdoll().SetGravityScale2(0, false);
-    for (RagdollPart* part : Trunk()) part->rigidbody().SetVelocity((part->rigidbody().Velocity() + Vec2(0, 0.3f)) * 10.f);
+    for (RagdollPart* part : Trunk())
+      part->rigidbody().SetVelocity((part->rigidbody().Velocity() + Vec2(0, 0.3f)) * 10.f);
     Launch(Enrage());
     co_await Seconds(0.5f);
 

@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "game/core/handy_functions.h"
-#include "game/weapons/dungeon/hand/hand.h"
-#include "game/fatalities/fatality_text.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/fatalities/fatality_text.h"
+#include "game/weapons/dungeon/hand/hand.h"
 
 namespace zorvath {
 namespace {
@@ -15,8 +15,9 @@ struct PartDelay {
 };
 
 // The order in which the dummy is put together.
-constexpr PartDelay ASSEMBLY[]{{"body0", 0},    {"body1", 0},    {"body2", 0}, {"head", 0.2f},  {"legL0", 0.5f}, {"legR0", 0.6f},
-                               {"armL0", 0.7f}, {"armR0", 0.8f}, {"legL1", 1}, {"legR1", 1.1f}, {"armL1", 1.2f}, {"armR1", 1.3f}};
+constexpr PartDelay ASSEMBLY[]{{"body0", 0},    {"body1", 0},    {"body2", 0},    {"head", 0.2f},
+                               {"legL0", 0.5f}, {"legR0", 0.6f}, {"armL0", 0.7f}, {"armR0", 0.8f},
+                               {"legL1", 1},    {"legR1", 1.1f}, {"armL1", 1.2f}, {"armR1", 1.3f}};
 
 // The hand's scene: it lovingly puts the dummy together again and heals it, only to blow it up once more.
 class Handality : public FatalityScene {

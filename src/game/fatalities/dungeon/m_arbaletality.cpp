@@ -1,7 +1,7 @@
 #include "engine/render/trail.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/weapons/dungeon/arbalest/arbalet.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/dungeon/arbalest/arbalet.h"
 
 namespace zorvath {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/sound/sound_manager.h"
-#include "game/weapons/dungeon/fish/fish_generator.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/dungeon/fish/fish_generator.h"
 
 namespace zorvath {
 namespace {

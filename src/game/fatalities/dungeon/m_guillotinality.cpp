@@ -3,13 +3,13 @@
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
-#include "game/core/sound/music_controller.h"
-#include "game/ragdoll/decal_manager.h"
-#include "game/core/handy_functions.h"
-#include "game/gui/gui_manager.h"
 #include "game/achievements/dungeon_hooks.h"
+#include "game/core/handy_functions.h"
 #include "game/core/localization.h"
+#include "game/core/sound/music_controller.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/gui/gui_manager.h"
+#include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
 namespace {
@@ -65,8 +65,10 @@ class MGuillotinality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_dumies, m_rowSpeed, m_centerAnim, m_guitarManAnim, m_crowd, m_fires, m_ragdollPos, m_magic);
-    DECLARE_FIELDS(fields, m_hearts, m_streakText, m_helpText, m_okFXTemplate, m_holdFX, m_failGuitar, m_booSound, m_music);
+    DECLARE_FIELDS(fields, m_dumies, m_rowSpeed, m_centerAnim, m_guitarManAnim, m_crowd, m_fires, m_ragdollPos,
+                   m_magic);
+    DECLARE_FIELDS(fields, m_hearts, m_streakText, m_helpText, m_okFXTemplate, m_holdFX, m_failGuitar, m_booSound,
+                   m_music);
     DECLARE_ACTIONS(fields, &MGuillotinality::SlowTime, &MGuillotinality::StartFire);
   }
 

@@ -1,7 +1,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/trail.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/core/sound/music_controller.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
