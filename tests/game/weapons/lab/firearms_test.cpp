@@ -191,6 +191,16 @@ TEST_F(Firearms, TwoGravityGunsHoldUntilBothStop) {
   }
 }
 
+TEST_F(Firearms, AGravityGunLetsGoWhenAnotherWeaponsFinishingSceneBegins) {
+  Place(GRAVITY, "left", LEFT);
+  Place(GUN, "right", {9.6f, 0});
+  Run("play\nmove-dummy -5 0\nuntil hits.7 > 0");
+  ASSERT_TRUE(Dummy().GetInGravityGun());
+  Run("kill 6");
+  EXPECT_FALSE(Dummy().GetInGravityGun());
+  EXPECT_EQ(Dummy().mainBody().rigidbody().GravityScale(), 1);
+}
+
 TEST_F(Firearms, AnUpgradedGrenadeHitsHarderFromItsThirdAndFifthBounce) {
   for (const int level : {1, 2}) {
     Object& object = Template("weapons/lab/granatomet/grenade").Instantiate({5, -2});

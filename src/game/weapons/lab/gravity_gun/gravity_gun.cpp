@@ -55,16 +55,19 @@ void GravityGun::Work(bool on) {
   BurstGun::Work(on);
   m_ray->SetActive(on);
   m_grip->SetActive(on);
-  // A dummy that is past saving belongs to its finishing scene.
-  if (m_ragdoll && !m_ragdoll->inFatality()) on ? StartAttack() : StopAttack();
+  on ? StartAttack() : StopAttack();
 }
 
 void GravityGun::StartAttack() {
+  // A dummy that is past saving belongs to its finishing scene.
+  if (!m_ragdoll || m_ragdoll->inFatality()) return;
+  m_isAttacking = true;
   SetWeightless(m_ragdoll->aliveParts(), true);
   m_ragdoll->SetInGravityGun();
 }
 
 void GravityGun::StopAttack() {
+  if (!std::exchange(m_isAttacking, false) || !m_ragdoll) return;
   m_ragdoll->OutGravityGun();
   // Also the limbs that came off in the field.
   if (!m_ragdoll->GetInZeroG() && !m_ragdoll->GetInGravityGun()) SetWeightless(m_ragdoll->allPart(), false);

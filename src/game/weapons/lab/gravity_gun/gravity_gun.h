@@ -25,6 +25,8 @@ class GravityGun : public BurstGun {
   Ref<Object> m_ray, m_grip;
   // Until its first stop it goes for the chest, not for the nearest part.
   bool m_targetsChest = true;
+  // Its field holds the dummy.
+  bool m_isAttacking = false;
 };
 
 }  // namespace zorvath
