@@ -22,6 +22,7 @@ const WeaponCase CASES[] = {
     {.type = LASER, .level = 2, .zone = "floor", .at = {-4, -4.5f}},
     {.type = DEATHRAY, .zone = "right", .at = {9.6f, -2}},
     {.type = DEATHRAY, .level = 2, .zone = "floor", .at = {0, -4.5f}},
+    {.type = DISCO, .zone = "ceiling", .at = {4, 4}, .acts = "dummy.y < -2"},
     {.type = DISCO, .level = 2, .zone = "ceiling", .at = {4, 4}},
 };
 INSTANTIATE_TEST_SUITE_P(Beams, PlacedWeapon, testing::ValuesIn(CASES));

@@ -12,6 +12,9 @@ INSTANTIATE_TEST_SUITE_P(
     Block, PlacedWeapon,
     testing::Values(
         WeaponCase{.type = BLOCK, .zone = "centre", .at = {5, -2}, .dummy = Vec2{5, 2}, .acts = "dummy.y < 0"},
+        WeaponCase{
+            .type = BLOCK, .level = 2, .zone = "centre", .at = {5, -2}, .dummy = Vec2{5, 2}, .acts = "dummy.y < 0"},
+        WeaponCase{.type = M_BLOCK, .zone = "centre", .at = {5, -2}, .dummy = Vec2{5, 2}, .acts = "dummy.y < 0"},
         WeaponCase{.type = M_BLOCK, .level = 2, .zone = "centre", .at = {5, -2}, .acts = "dummy.y < -2"},
         WeaponCase{.type = GUN, .zone = "block", .at = {3.9f, 0}, .before = "place 11 centre 5 0"},
         WeaponCase{

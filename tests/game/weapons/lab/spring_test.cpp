@@ -6,14 +6,18 @@
 namespace zorvath {
 namespace {
 
-WeaponCase UnderTheDoor(WeaponType type, int level) {
-  return {.type = type, .level = level, .zone = "floor", .at = {0, -4.55f}};
+// Every spring at every level, under the door.
+std::vector<WeaponCase> Cases() {
+  constexpr Vec2 UNDER_THE_DOOR{0, -4.55f};
+  std::vector<WeaponCase> cases{{.type = FIST, .zone = "floor", .at = UNDER_THE_DOOR}};
+  for (const WeaponType type : {SPRING, SPRING_L, SPRING_R, M_SPRING, M_SPRING_L, M_SPRING_R}) {
+    for (const int level : {1, 2, 3})
+      cases.push_back({.type = type, .level = level, .zone = "floor", .at = UNDER_THE_DOOR});
+  }
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spring, PlacedWeapon,
-                         testing::Values(UnderTheDoor(SPRING, 1), UnderTheDoor(SPRING_L, 2), UnderTheDoor(SPRING_R, 3),
-                                         UnderTheDoor(M_SPRING, 3), UnderTheDoor(M_SPRING_L, 1),
-                                         UnderTheDoor(M_SPRING_R, 2), UnderTheDoor(FIST, 1)));
+INSTANTIATE_TEST_SUITE_P(Spring, PlacedWeapon, testing::ValuesIn(Cases()));
 
 class SpringTest : public WeaponTest {
  protected:
