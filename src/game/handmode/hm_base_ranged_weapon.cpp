@@ -15,12 +15,13 @@ constexpr float TURN_RATE = 10;
 
 void HM_BaseRangedWeapon::Declare(Fields& fields) {
   HM_BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_aimTypes, m_damageImpulse, m_throwForce, m_attackRange);
+  DECLARE_FIELDS(fields, m_art, m_aimTypes, m_damageImpulse, m_throwForce, m_attackRange);
 }
 
 void HM_BaseRangedWeapon::Update() {
   HM_BaseWeapon::Update();
   if (m_needUpdatePosAndAim && Game::instance().GetRagdoll()) UpdateAimAndPosition();
+  if (m_art) m_art->SetLocalScale({1, object().Right().x < 0 ? -1.f : 1.f});
 
   const int fingersToFire = m_type == HM_WeaponType::BLACKHOLE ? 1 : 2;
   const bool playing = Game::state() == GameState::play && Game::instance().GetSpeed() != 0;

@@ -27,6 +27,8 @@ class HM_BaseRangedWeapon : public HM_BaseWeapon {
   Vec2 GetThrowForce();
 
   float m_damageImpulse = 0, m_throwForce = 30, m_attackRange = 4;
+  // Optional: the child that is mirrored so as never to hang upside down.
+  Ref<Object> m_art;
   Ref<RagdollPart> m_target;
   Vec2 m_aim{1, 0};
   float m_flightTime = 0;

@@ -28,6 +28,8 @@ class HM_BaseWeapon : public Component, public Outlined {
   virtual Vec2 GetPosition() const { return m_aimObj ? m_aimObj->Position() : Position(); }
   Object* outlineObj() const override { return m_objForOutline.get(); }
 
+  // False while the hand waits for it to come back; it then shows no price.
+  virtual bool isReady() const { return true; }
   bool IsCanBeBought() const;
   void Buy() const;
 

@@ -36,10 +36,17 @@ void HM_Room::Update() {
   }
 }
 
+WaterPool& HM_Room::pool() {
+  if (!m_water) {
+    m_water = WaterPool::CreateForHandMode();
+    m_water->object().SetActive(false);
+  }
+  return *m_water;
+}
+
 void HM_Room::SetWaterLevel(float level) {
   m_waterLevel = level;
-  if (!m_water) m_water = WaterPool::CreateForHandMode();
-  m_water->object().SetPosition({POOL_X, level > FULL_LEVEL ? FULL_Y : DRY_Y + Clamp01(level) * DEPTH});
+  pool().object().SetPosition({POOL_X, level > FULL_LEVEL ? FULL_Y : DRY_Y + Clamp01(level) * DEPTH});
   m_water->object().SetActive(level > 0);
   if (level > 0) return;
   Achievement257::Reset();

@@ -17,6 +17,8 @@ class HM_Room : public Component, public Single<HM_Room> {
   // From 0, dry, to 1, full.
   void SetWaterLevel(float level);
   float waterLevel() const { return m_waterLevel; }
+  // Switched off while the room is dry.
+  WaterPool& pool();
   bool IsObjInHMWater(const Object& thing) const;
 
   void Declare(Fields& fields) override;

@@ -31,7 +31,7 @@ class HM_WeaponPrice : public Component {
     const Object* held = HM_WeaponCreater::instance().currentWeapon();
     if (!held || Game::state() != GameState::play) return nullptr;
     const auto& weapon = held->Get<HM_BaseWeapon>();
-    return weapon.price() > 0 ? &weapon : nullptr;
+    return weapon.price() > 0 && weapon.isReady() ? &weapon : nullptr;
   }
 
   Color m_affordable, m_tooDear;

@@ -1,6 +1,8 @@
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
+#include "game/core/game_save.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "game/handmode/box/hm_box.h"
 #include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_room.h"
@@ -58,6 +60,32 @@ TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
   }
 }
 
+TEST_F(HandMode, WhatIsLetLooseHurtsAndGoesWithTheStop) {
+  Enter();
+  for (Held type : {Held::BLACKHOLE, Held::TESLA, Held::FIRE_DRAGON, Held::ICE_DRAGON, Held::SPIDER, Held::MONSTRO,
+                    Held::FISH, Held::GOBLIN, Held::BARREL, Held::ROCKET}) {
+    for (Formation formation : {Formation{}, {TARGET, 2}}) {
+      SCOPED_TRACE(Format("{} {}", EnumName(type), formation.count));
+      Run(Format("money 0\nplay\nseconds 3\nhold {}", EnumName(type)));
+      HM_WeaponFormation::instance().Choose(formation);
+      HM_Room::instance().SetWaterLevel(type == Held::FISH ? 0.6f : 0);
+      const WeaponType damageId = HandModeToPlacementWeaponId(type);
+      const Vec2 finger = Dummy().GetPos() + Vec2{type == Held::BLACKHOLE ? -1 : -3.5f, 1};
+      FireFrom(finger, 1);
+      EXPECT_FALSE(Dummy().hits().contains(damageId));
+      Run("money 240");
+      FireFrom(finger, 2);
+      Run("seconds 10");
+      EXPECT_TRUE(Dummy().hits().contains(damageId));
+      EXPECT_GE(Number("dollars"), 0);
+      Run("money 240");
+      FireFrom(finger, 0.3f);
+      Run("stop");
+      EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(type).empty());
+    }
+  }
+}
+
 TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   Enter();
   Run("play\nhold DAGGER");
@@ -75,6 +103,17 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_FALSE(Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/weapons/AXE/icon").IsActive());
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
+}
+
+TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
+  Run("mode 5\nseconds 2");
+  Run("click 0/Button");
+  Run("seconds 1\nplay\nseconds 4\nclick open_picker\nframes 10\nclick weapons/DAGGER");
+  EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::ATTACK);
+  FireFrom({-5, -1}, 1);
+  EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::PRESS_STOP);
+  Run("stop");
+  EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::MONEY_AND_WEAPONS);
 }
 
 TEST_F(HandMode, TheWaterDrainsAtAStop) {

@@ -125,11 +125,17 @@ void HM_Box::JoinDummy() {
   m_inPlay = true;
   Game::instance().GetRagdoll()->AddExternalPart(*m_part);
   object().SetLayer("hide_weapon");
+  // Only now may weapons take it for a part: until here it has no dummy to pass their hits to.
+  object().SetTag("Player");
 }
 
 void HM_Box::Heal() {
   m_inPlay = false;
   object().SetLayer("flying_axe");
+  object().SetTag("");
+  m_part->StopBurn();
+  m_part->StopFreez();
+  m_part->StopShock();
   m_part->Heal();
   m_part->ResetDamgeTypes();
   m_part->ResetBulletAndBladeBamageLvl();

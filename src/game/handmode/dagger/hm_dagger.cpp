@@ -13,6 +13,7 @@
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/part_sensor.h"
 
 namespace zorvath {
 
@@ -28,8 +29,7 @@ class HM_Dagger : public HM_BaseRangedWeapon {
   void OnTriggerEnter(Collider& other) override {
     if (!m_inFlight || m_stuck) return;
     HM_Balloon::PopIfBalloon(other);
-    auto* part = other.TryGet<RagdollPart>();
-    if (part && !part->isDead() && Game::state() == GameState::play) StickInPart(*part);
+    if (RagdollPart* part = LivePartOf(other); part && Game::state() == GameState::play) StickInPart(*part);
     OnTriggerStay(other);
   }
 

@@ -17,12 +17,9 @@ class HM_Gun : public HM_BaseRangedWeapon {
  public:
   void Declare(Fields& fields) override {
     HM_BaseRangedWeapon::Declare(fields);
-    DECLARE_FIELDS(fields, m_art, m_muzzle, m_bloodScale);
+    DECLARE_FIELDS(fields, m_muzzle, m_bloodScale);
     DECLARE_ACTIONS(fields, &HM_Gun::DealDamage);
   }
-
-  // Its grip stays underneath.
-  void AfterUpdate() override { m_art->SetLocalScale({1, object().Right().x < 0 ? -1.f : 1.f}); }
 
  protected:
   virtual void OnShot() = 0;
@@ -43,7 +40,6 @@ class HM_Gun : public HM_BaseRangedWeapon {
     m_target->GetRagdoll().DealDamage(m_target->GetPartType(), m_damage, HandModeToPlacementWeaponId(m_type));
   }
 
-  Ref<Object> m_art;
   Ref<Particles> m_muzzle;
   float m_bloodScale = 0.5f;
 };

@@ -43,7 +43,10 @@ void Outline::ShowRagdollOutline() {
 
 void Outline::ShowRagdollPart(int partType) {
   const Ragdoll* ragdoll = Game::instance().GetRagdoll();
-  if (ragdoll && !IsWiping()) Photograph({&ragdoll->GetOulineObject(partType)}, true);
+  if (!ragdoll || IsWiping()) return;
+  Object& silhouette = ragdoll->GetOulineObject(partType);
+  if (HM_Room::instance().IsObjInHMWater(silhouette)) ChangeLayerForWater();
+  Photograph({&silhouette}, true);
 }
 
 void Outline::ShowHandModeObj(Object& weapon, bool needHideOutlineObj) {

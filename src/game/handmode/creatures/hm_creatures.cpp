@@ -1,0 +1,141 @@
+// The held weapons that let something loose, which then lives by its own rules.
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/sound/ui_sounds.h"
+#include "game/grid/grid_element.h"
+#include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/hm_base_ranged_weapon.h"
+#include "game/handmode/hm_room.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/weapons/dungeon/spider/spider.h"
+#include "game/weapons/environment/water/fish.h"
+#include "game/weapons/lab/barrel/barrel.h"
+#include "game/weapons/lab/barrel/barrel_holder.h"
+#include "game/weapons/lab/monstro/monstro.h"
+
+namespace zorvath {
+
+// Shows a likeness of its creature, and makes a live one in its place with every attack.
+class HM_Releaser : public HM_BaseRangedWeapon {
+ public:
+  void Declare(Fields& fields) override {
+    HM_BaseRangedWeapon::Declare(fields);
+    DECLARE_FIELDS(fields, m_creaturePref);
+  }
+
+ protected:
+  virtual void Release(Object& creature) = 0;
+
+ private:
+  void Attack() override {
+    if (!isReady() || !IsCanBeBought()) return;
+    Buy();
+    Release(m_creaturePref.Instantiate(Position()));
+    Get<Animator>().Play("release");
+    UISounds::PlayPlaceWeapon();
+  }
+
+  Template m_creaturePref;
+};
+
+class HM_Spider : public HM_Releaser {
+  static constexpr float HOME_DISTANCE = 20;
+
+  void Release(Object& creature) override {
+    auto& spider = creature.Get<Spider>();
+    creature.SetAngle(AngleOf(m_aim) - 90);
+    spider.DamageMulHand();
+    spider.SetFakeBasePosition(Direction(Random::Range(0, 360)) * HOME_DISTANCE);
+    if (m_target->IsBoxPartType()) return spider.AddPart(*m_target);
+    for (const Ref<RagdollPart>& part : m_target->GetRagdoll().GetPartsOfRagdollRandomOrder()) spider.AddPart(*part);
+  }
+};
+
+class HM_Fish : public HM_Releaser {
+  void Release(Object& creature) override {
+    creature.SetAngle(object().Angle());
+    creature.Get<Fish>().InitForHandMode(HM_Room::instance().pool(), m_damage);
+  }
+};
+
+class HM_Monstro : public HM_Releaser {
+  static constexpr int BITES = 5;
+
+  void AfterUpdate() override { object().SetAngle(0); }
+
+  void Release(Object& creature) override {
+    auto& monstro = creature.Get<Monstro>();
+    monstro.InitForHandMode(BITES);
+    monstro.SetDamage(m_damage);
+    monstro.PlayMode();
+    monstro.ResetAttacOffset();
+  }
+};
+
+// Beside a released Monstro's body: a balloon takes the spring out of its hop.
+class HM_MonstroLoad : public Component, public BalloonLoad {
+  void SetOnBaloon() override { Get<Body>().SetVelocity(Get<Body>().Velocity() * 0.5f); }
+};
+
+// The hand is empty until the barrel that it lit has exploded.
+class HM_Barrel : public HM_Releaser {
+  bool isReady() const override { return !m_lit && Barrel::BarrelsInFlight() == 0; }
+
+  void Update() override {
+    HM_Releaser::Update();
+    m_art->SetActive(isReady());
+  }
+
+  void Release(Object& creature) override {
+    m_lit = creature;
+    auto& holder = creature.Get<BarrelHolder>();
+    creature.Get<GridElement>().SetWeaponType(BARREL);
+    holder.SetDamage(m_damage);
+    holder.rocket().object().SetPose(Position(), object().Angle());
+    holder.rocket().PutOnFront();
+    holder.rocket().StartEngine();
+  }
+
+  Ref<Object> m_lit;
+};
+
+// Its barrel's animation fires the goblin, and loads the next in time for the next attack.
+class HM_Goblin : public HM_BaseRangedWeapon {
+ public:
+  void Declare(Fields& fields) override {
+    HM_BaseRangedWeapon::Declare(fields);
+    DECLARE_FIELDS(fields, m_goblinPref, m_cannonAnim);
+    DECLARE_ACTIONS(fields, &HM_Goblin::CreateGoblin);
+  }
+
+ private:
+  void Attack() override {
+    if (!IsCanBeBought()) return;
+    Buy();
+    m_cannonAnim->SetTrigger("attack");
+    After(m_attackDelay - m_cannonAnim->LengthOf("m_cannon_load"), [this] { m_cannonAnim->SetTrigger("reload"); });
+  }
+
+  void CreateGoblin() {
+    SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::GOBLIN_CANNON);
+    m_goblinPref.Instantiate().Get<Goblin>().FireFrom(m_cannonAnim->object(), m_damage);
+  }
+
+  Template m_goblinPref;
+  Ref<Animator> m_cannonAnim;
+};
+
+REGISTER_COMPONENT(HM_Spider);
+REGISTER_COMPONENT(HM_Fish);
+REGISTER_COMPONENT(HM_Monstro);
+REGISTER_COMPONENT(HM_MonstroLoad);
+REGISTER_COMPONENT(HM_Barrel);
+REGISTER_COMPONENT(HM_Goblin);
+
+}  // namespace zorvath

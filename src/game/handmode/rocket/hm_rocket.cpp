@@ -1,0 +1,90 @@
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/achievements/hand_hooks.h"
+#include "game/core/functions.h"
+#include "game/core/game.h"
+#include "game/core/pool_manager.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/sound/weapon_sound.h"
+#include "game/handmode/hm_base_ranged_weapon.h"
+#include "game/ragdoll/decal_manager.h"
+#include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/flight.h"
+#include "game/weapons/common/part_sensor.h"
+#include "game/weapons/environment/teleport/teleportable.h"
+
+namespace zorvath {
+
+// Flies straight on, and explodes at a live part, a wall, or the end of its life.
+class HM_Rocket : public Component {
+ public:
+  void Go(float damage) {
+    m_damage = damage;
+    Get<Body>().SetVelocity(object().Right() * m_speed);
+    Get<Teleportable>().arrived.Subscribe(*this, [this](const Passage&) { m_teleported = true; });
+    After(m_life, [this] { Boom(); });
+  }
+
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_speed, m_life, m_radius, m_damageImpulse); }
+
+  void Update() override { Achievement280::Progress(Length(Get<Body>().Velocity()) * Time::Delta()); }
+
+  void OnTriggerEnter(Collider& other) override {
+    const RagdollPart* part = LivePartOf(other);
+    if (IsDoomed() || (!part && !IsWall(other))) return;
+    if (part && !part->IsBoxPartType() && m_teleported) Achievement283::Progress();
+    Boom();
+  }
+
+ private:
+  static constexpr float BLAST_SECONDS = 1.5f;
+
+  void Boom() {
+    DecalManager::instance().SpawnExplotionDecal(Position(), 1);
+    Object& blast = PoolManager::instance().Spawn(PoolId::rocketBulletExplosion, Position(), 0, BLAST_SECONDS);
+    if (Ragdoll* ragdoll = Game::instance().GetRagdoll()) {
+      Functions::ExplotionDamageAndImpulse(*ragdoll, Position(), m_radius, m_damageImpulse, m_damage, ROCKET,
+                                           &object());
+      blast.SetLayerOfSubtree(ragdoll->isDead() ? "fatality" : "Default");
+    }
+    SoundManager::PlayRocketExplosion(1);
+    object().Destroy();
+  }
+
+  float m_speed = 10, m_life = 6, m_radius = 4, m_damageImpulse = 0, m_damage = 0;
+  bool m_teleported = false;
+};
+
+// Two tubes that fire in turn. A tube is loaded again when its animation has ended.
+class HM_RocketLauncher : public HM_BaseRangedWeapon {
+ public:
+  void Declare(Fields& fields) override {
+    HM_BaseRangedWeapon::Declare(fields);
+    DECLARE_FIELDS(fields, m_rocketPref, m_tubes);
+  }
+
+ private:
+  void Attack() override {
+    Animator& tube = *m_tubes.front();
+    if (!tube.IsIn("loaded") || !IsCanBeBought()) return;
+    Buy();
+    tube.Play("attack");
+    m_rocketPref.Instantiate(tube.Child("rocket_pos").Position(), object().Angle()).Get<HM_Rocket>().Go(m_damage);
+    WeaponSound::PlayRocketLaunch(audioSource(), 0.9f);
+    std::swap(m_tubes.front(), m_tubes.back());
+  }
+
+  Template m_rocketPref;
+  // The next to fire comes first.
+  std::array<Ref<Animator>, 2> m_tubes;
+};
+
+REGISTER_COMPONENT(HM_Rocket);
+REGISTER_COMPONENT(HM_RocketLauncher);
+
+}  // namespace zorvath
