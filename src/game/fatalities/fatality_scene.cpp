@@ -81,7 +81,7 @@ void FatalityScene::Stain(Object& stain, float amount) {
 }
 
 Sequence FatalityScene::StickTo(RagdollPart& part, const Object& carrier) {
-  part.ResetSpeed();
+  part.rigidbody().Stop();
   part.rigidbody().SetKinematic(true);
   for (Collider* collider : part.object().GetAll<Collider>()) collider->SetEnabled(false);
   const Vec2 place = carrier.ToLocal(part.Position());

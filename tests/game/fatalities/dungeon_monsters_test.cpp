@@ -7,9 +7,8 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(DungeonMonsters, FinishingScene,
                          testing::Values(SceneCase{DRAGON_FIRE}, SceneCase{DRAGON_FROST}, SceneCase{GOBLIN_CANNON},
-                                         SceneCase{.killer = HAND, .within = 30}, SceneCase{M_ARBALET},
-                                         SceneCase{M_FISH}, SceneCase{M_TESLA}, SceneCase{HOOK_STATIC},
-                                         SceneCase{M_MINIGUN}));
+                                         SceneCase{HAND}, SceneCase{M_ARBALET}, SceneCase{M_FISH}, SceneCase{M_TESLA},
+                                         SceneCase{HOOK_STATIC}, SceneCase{M_MINIGUN}));
 
 using DungeonMonstersConcert = SceneTest;
 

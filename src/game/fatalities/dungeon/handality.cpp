@@ -72,7 +72,7 @@ class Handality : public FatalityScene {
     magic.SetParent(&limb);
     co_await Seconds(1);
 
-    part.ResetSpeed();
+    part.rigidbody().Stop();
     part.rigidbody().SetKinematic(true);
     const Vec2 lifted = limb.Position() + Vec2(0, m_liftHeight);
     for (; Distance(limb.Position(), lifted) > SNAP_DISTANCE; co_await NextFrame()) {
@@ -95,7 +95,7 @@ class Handality : public FatalityScene {
   static bool Approach(Object& limb, const Object& pose) {
     const float distance = Distance(limb.Position(), pose.Position());
     const float turn = DeltaAngle(limb.Angle(), pose.Angle());
-    limb.SetPosition(MoveTowards(limb.Position(), pose.Position(), std::max(distance, MIN_SPEED) * Time::Delta()));
+    limb.SetPosition(MoveTowards(limb.Position(), pose.Position(), 2 * std::max(distance, MIN_SPEED) * Time::Delta()));
     limb.SetAngle(limb.Angle() + turn * Clamp01(Time::Delta() * 6));
     return distance < SNAP_DISTANCE && std::abs(turn) < SNAP_ANGLE;
   }

@@ -48,6 +48,7 @@ class MFishality : public FatalityScene {
     for (int spray = 0; spray < 3; ++spray) Spray(part.Position(), RoughlyUp(45));
 
     const Vec2 outwards = Direction(AngleOf(part.Position() - m_fish->Position()));
+    part.rigidbody().Stop();
     part.rigidbody().SetKinematic(true);
     for (; m_inflated < 1; co_await NextFrame()) part.object().SetPosition(m_fish->Position() + outwards * skin());
     co_await StickTo(part, *m_fish);
