@@ -19,6 +19,8 @@ void HM_BaseRangedWeapon::Declare(Fields& fields) {
 }
 
 void HM_BaseRangedWeapon::Update() {
+  // A weapon that has just been replaced must not take a parting shot.
+  if (IsDoomed()) return;
   HM_BaseWeapon::Update();
   if (m_needUpdatePosAndAim && Game::instance().GetRagdoll()) UpdateAimAndPosition();
   if (m_art) m_art->SetLocalScale({1, object().Right().x < 0 ? -1.f : 1.f});

@@ -116,6 +116,16 @@ TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::MONEY_AND_WEAPONS);
 }
 
+TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
+  Enter();
+  Run("play\nseconds 3\nmoney 20\nhold BOLT");
+  FireFrom({-6, 2}, 0.2f);
+  EXPECT_EQ(Number("dollars"), 20);
+  FireFrom(Dummy().GetPartByType(T_BODY_1)->GetPosition(), 0.2f);
+  EXPECT_EQ(Number("dollars"), 0);
+  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+}
+
 TEST_F(HandMode, TheWaterDrainsAtAStop) {
   Enter();
   Run("play\nseconds 3");

@@ -117,7 +117,7 @@ void HM_Box::Update() {
   CollectDamageNumber();
   if (!anythingLeft) return Break();
   if (!m_inPlay && Game::state() == GameState::play) JoinDummy();
-  if (m_inPlay && !Game::instance().GetRagdoll()) Heal();
+  if (m_inPlay && Game::state() == GameState::build) Heal();
   KeepApart();
 }
 
@@ -129,8 +129,9 @@ void HM_Box::JoinDummy() {
   object().SetTag("Player");
 }
 
+// On every frame from the stop until the dummy has gone, so that nothing clings to the box by then.
 void HM_Box::Heal() {
-  m_inPlay = false;
+  m_inPlay = Game::instance().GetRagdoll() != nullptr;
   object().SetLayer("flying_axe");
   object().SetTag("");
   m_part->StopBurn();
