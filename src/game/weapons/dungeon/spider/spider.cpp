@@ -87,8 +87,9 @@ void Spider::PhysicsStep() {
   } else {
     GoHome();
   }
-  if (const RagdollPart* mount = Mount(); mount && mount->GetRagdoll().inScale()) {
-    if (mount->GetRagdoll().targetScale() > 1) Achievement139::Progress(*this);
+  // A box that it rides can outlast the dummy.
+  if (const Ragdoll* dummy = Game::instance().GetRagdoll(); dummy && Mount()) {
+    if (dummy->inScale() && dummy->targetScale() > 1) Achievement139::Progress(*this);
   }
   if (m_targetWasReached) Age();
 }
