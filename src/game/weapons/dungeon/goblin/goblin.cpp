@@ -39,6 +39,8 @@ constexpr float UPSIDE_DOWN = 5, UPRIGHT_AGAIN = 170;
 constexpr float LAUGH_CHANCE = 0.4f, GRAB_VOLUME = 0.4f;
 // Seconds from the puff until it counts as gone.
 constexpr float PUFF_TIME = 0.4f;
+// One that is fired under water starts to swim up within these seconds, which is no leap of its own.
+constexpr float WATER_FIX_DELAY = 0.1f;
 
 // How far from a part's middle a goblin stands.
 float FootholdOn(int partType) {
@@ -66,6 +68,7 @@ void Goblin::OnCreate() {
   m_fireAndFrost->firstFrozen.Subscribe(*this, [] { Achievement289::ProgressGoblins(); });
   Get<Swimmer>().waterChanged.Subscribe(*this, [this](bool inWater) { SetInWater(inWater); });
   Get<Teleportable>().arrived.Subscribe(*this, [](const Passage&) { Achievement211::Progress(); });
+  After(WATER_FIX_DELAY, [this] { m_jumpedFromWater = false; });
 }
 
 void Goblin::FireFrom(const Object& barrel, float biteDamage) {
