@@ -33,6 +33,13 @@ TEST_F(LabStuntScene, TheLavaCatchesTheTrunkAndTheFloorIsBackAfterTheStop) {
   Run("stop\nplay\nseconds 4\nexpect dummy.y > -4.3");
 }
 
+TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
+  Kill({SPICKE});
+  Run("until announced == true");
+  const FatalityScene& scene = FatalityManager::instance().object().Children().front()->Get<FatalityScene>();
+  EXPECT_EQ(scene.Child("spike(Clone)").GetLayer(), scene.object().GetLayer());
+}
+
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
   Kill({GRAVITY}, {-4, 0});
   Run("seconds 2.5");
