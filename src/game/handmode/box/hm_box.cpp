@@ -36,6 +36,7 @@ const Rect MONEY_AREA{{-8, -3.13f}, {8, 3.13f}};
 constexpr float SWIRL_TIME = 1.5f, SWIRL_DEPTH = 0.05f, SWIRL_VOLUME = 0.7f;
 
 std::vector<Ref<HM_Box>> g_boxes;
+std::vector<Ref<Object>> g_eyeTargets;
 
 }  // namespace
 
@@ -61,7 +62,7 @@ class BoxMoney : public Component {
   int m_money = 0, m_currMoney = 0;
 };
 
-// The pupil of a box, which leans towards the dummy, or whatever is held or thrown.
+// The pupil of a box, which leans towards the dummy, or whatever is held, thrown or let loose.
 class HM_Box_eye : public Component {
  public:
   void Update() override {
@@ -82,6 +83,9 @@ class HM_Box_eye : public Component {
     for (const Ref<HM_BaseWeapon>& weapon : HM_WeaponCreater::instance().weapons()) {
       if (weapon) candidates.push_back(&weapon->object());
     }
+    for (const Ref<Object>& target : g_eyeTargets) {
+      if (target) candidates.push_back(target.get());
+    }
     m_target = Random::Pick(candidates);
     m_currWatchTime = static_cast<float>(Random::Int(3, 5));
     if (m_target && Random::Chance(0.5f) && Distance(m_target->Position(), Position()) < STARTLING_DISTANCE)
@@ -96,6 +100,11 @@ REGISTER_COMPONENT(HM_Box);
 REGISTER_COMPONENT(HM_Box_eye);
 REGISTER_COMPONENT(BoxMoney);
 REGISTER_COMPONENT(BoxAppearFX);
+
+void HM_Box::AddEyeTarget(Object& target) {
+  std::erase_if(g_eyeTargets, [](const Ref<Object>& known) { return !known; });
+  g_eyeTargets.emplace_back(target);
+}
 
 bool HM_Box::WasDestroyed(std::size_t box) { return GameSave::gameData().*DESTROYED[box]; }
 

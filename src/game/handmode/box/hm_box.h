@@ -16,6 +16,8 @@ class HM_Box : public Component {
  public:
   // Counting from 0.
   static bool WasDestroyed(std::size_t box);
+  // The boxes' eyes may follow `target` for as long as it exists.
+  static void AddEyeTarget(Object& target);
 
   void Declare(Fields& fields) override;
   void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "game/core/sound/ui_sounds.h"
 #include "game/grid/grid_element.h"
 #include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/box/hm_box.h"
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/handmode/hm_room.h"
 #include "game/ragdoll/ragdoll.h"
@@ -50,6 +51,7 @@ class HM_Spider : public HM_Releaser {
   void Release(Object& creature) override {
     auto& spider = creature.Get<Spider>();
     creature.SetAngle(AngleOf(m_aim) - 90);
+    HM_Box::AddEyeTarget(creature);
     spider.DamageMulHand();
     spider.SetFakeBasePosition(Direction(Random::Range(0, 360)) * HOME_DISTANCE);
     if (m_target->IsBoxPartType()) return spider.AddPart(*m_target);
@@ -61,6 +63,7 @@ class HM_Fish : public HM_Releaser {
   void Release(Object& creature) override {
     creature.SetAngle(object().Angle());
     creature.Get<Fish>().InitForHandMode(HM_Room::instance().pool(), m_damage);
+    HM_Box::AddEyeTarget(creature);
   }
 };
 
@@ -75,6 +78,7 @@ class HM_Monstro : public HM_Releaser {
     monstro.SetDamage(m_damage);
     monstro.PlayMode();
     monstro.ResetAttacOffset();
+    HM_Box::AddEyeTarget(monstro.creature());
   }
 };
 

@@ -10,6 +10,7 @@
 #include "game/core/pool_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
+#include "game/handmode/box/hm_box.h"
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -74,7 +75,9 @@ class HM_RocketLauncher : public HM_BaseRangedWeapon {
     if (!tube.IsIn("loaded") || !IsCanBeBought()) return;
     Buy();
     tube.Play("attack");
-    m_rocketPref.Instantiate(tube.Child("rocket_pos").Position(), object().Angle()).Get<HM_Rocket>().Go(m_damage);
+    Object& rocket = m_rocketPref.Instantiate(tube.Child("rocket_pos").Position(), object().Angle());
+    rocket.Get<HM_Rocket>().Go(m_damage);
+    HM_Box::AddEyeTarget(rocket);
     WeaponSound::PlayRocketLaunch(audioSource(), 0.9f);
     std::swap(m_tubes.front(), m_tubes.back());
   }
