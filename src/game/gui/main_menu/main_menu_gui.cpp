@@ -48,7 +48,7 @@ REGISTER_COMPONENT(MainMenuGUI);
 
 void MainMenuGUI::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_doors, m_mainMenuButtons, m_progressResetMenu, m_translateButton, m_lab, m_dungeon, m_armory,
-                 m_sandbox, m_desert, m_master, m_options, m_resetGameText, m_tip);
+                 m_sandbox, m_desert, m_master, m_options, m_resetGameText, m_tip, m_cartoon);
   DECLARE_ACTIONS(fields, &MainMenuGUI::PlayMode, &MainMenuGUI::OptionsShow, &MainMenuGUI::AuthorsClick,
                   &MainMenuGUI::ShowResetProgressMenu, &MainMenuGUI::HideResetProgressMenu,
                   &MainMenuGUI::ResetStoryProgress, &MainMenuGUI::OpenTranslateURL, &MainMenuGUI::ExitToDesktop);
@@ -60,7 +60,10 @@ void MainMenuGUI::Start() {
   m_translateButton->SetActive(TRANSLATION_PAGE.IsSet());
   UpdateButtonsProgress();
   ShowTip();
+  if (Engine::instance().IsEnabled("cartoon") && !std::exchange(m_cartoonWasCreated, true)) CreateCartoon();
 }
+
+void MainMenuGUI::CreateCartoon() { m_cartoon.Instantiate(&object()); }
 
 void MainMenuGUI::UpdateButtonsProgress() {
   m_lab->SetProgress(GameSave::GetCompletedLabAchievementNum(), LAB_SLOTS.count);

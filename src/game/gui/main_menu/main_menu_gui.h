@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace zorvath {
 
@@ -31,6 +32,8 @@ class MainMenuGUI : public Component, public Single<MainMenuGUI> {
  private:
   void UpdateButtonsProgress();
   void ShowTip();
+  // The cartoon lies over the menu, and goes with it.
+  void CreateCartoon();
   void OptionsShow();
   void AuthorsClick();
   void ShowResetProgressMenu(ResetMode mode);
@@ -39,6 +42,9 @@ class MainMenuGUI : public Component, public Single<MainMenuGUI> {
   void OpenTranslateURL();
   void ExitToDesktop();
 
+  static inline bool m_cartoonWasCreated = false;
+
+  Template m_cartoon;
   Ref<Animator> m_doors;
   Ref<Object> m_mainMenuButtons, m_progressResetMenu, m_translateButton;
   Ref<MenuButtonProgress> m_lab, m_dungeon, m_armory, m_sandbox, m_desert, m_master;
