@@ -8,6 +8,7 @@
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/skins/helmet_manager.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/ragdoll_number.h"
 
@@ -31,6 +32,7 @@ void BackgroundDoor::Open() {
   m_anim->ResetTrigger(NEED_CLOSE);
   m_anim->SetTrigger(NEED_OPEN);
   m_figure->SetActive(true);
+  HelmetManager::instance().SetCurrentHelmet(true);
   m_ragdollNumber->UpdateNumber(Game::instance().GetRagdollNumber());
   UISounds::OpenRagdollDoor();
 }

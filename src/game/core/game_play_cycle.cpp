@@ -28,6 +28,7 @@
 #include "game/gui/health_gui.h"
 #include "game/gui/ingame_gui.h"
 #include "game/gui/replay/gif_preview_gui.h"
+#include "game/gui/skins/helmet_manager.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/android_rate_us.h"
@@ -85,6 +86,7 @@ void Game::CreateRagdoll() {
   m_ragdollScript->Init();
   m_ragdollScript->SetId(m_ragdollId++);
   SkinManager::instance().SetCurrentSkin(false);
+  HelmetManager::instance().Dress(*m_ragdollScript);
 
   GUIManager& gui = GUIManager::instance();
   gui.GetHealthGUI().Init(*m_ragdollScript);

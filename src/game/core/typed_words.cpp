@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/core/player_money.h"
 #include "game/fatalities/fatality_manager.h"
+#include "game/gui/skins/helmet_manager.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 
@@ -52,6 +53,7 @@ constexpr Word DEVELOPER_WORDS[] = {
     {"killbombs", FinishWith<EXPLOSIVE>},
     {"killother", FinishWith<OTHER>},
     {"dorvapluge", [] { SkinManager::instance().ResetOpenSkins(); }},
+    {"tumbrivex", [] { HelmetManager::instance().ResetOpenHelmets(); }},
 };
 
 // Listens to the keyboard for the secret words.

@@ -5,6 +5,7 @@
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
+#include "game/gui/skins/helmet_manager.h"
 #include "game/gui/skins/skin_switcher.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_number.h"
@@ -46,6 +47,7 @@ void SkinManager::SetSkin(SkinEnum type) {
     }
     ragdoll->SetNumberColor(skin().numberColor());
   }
+  HelmetManager::instance().SetHelmetShowing();
   GameSave::SetCurrentSkin(static_cast<int>(type));
 }
 
@@ -54,6 +56,7 @@ void SkinManager::SetSkinInDoor(SkinEnum type) {
   Object& door = Object::Named("GameBackground/door");
   for (auto* switcher : door.GetAllBelow<SkinSwitcher>()) switcher->SetSkin(skin());
   for (auto* number : door.GetAllBelow<RagdollNumber>()) number->Get<WorldText>().SetColor(skin().numberColor());
+  HelmetManager::instance().SetHelmetShowing();
 }
 
 void SkinManager::SetCurrentSkin(bool inDoor) {
