@@ -31,7 +31,8 @@ TEST_F(LabMachineScene, TheLaserLeavesFifteenCubesInPlaceOfTheTrunk) {
   Kill({MINI_LASER});
   const double bodies = Number("bodies");
   Run("until announced == true");
-  EXPECT_EQ(Number("bodies"), bodies - 3 + 15);
+  // The three pieces of the trunk are gone, and the knocked-off helmet has faded.
+  EXPECT_EQ(Number("bodies"), bodies - 3 - 1 + 15);
 }
 
 TEST_F(LabMachineScene, TheGrenadesBreakTheTrunkHalfwayThroughTheirChain) {
