@@ -39,6 +39,19 @@ TEST_F(Fatality, RealWeaponsEndTheLabDummyRaiseItsCounterAndUnlockTheOtherModes)
   EXPECT_TRUE(GameSave::IsDesertModeAvailable());
 }
 
+TEST_F(Fatality, RealMinesFinishAWeakenedLabDummy) {
+  Run("menu\nmode 1\nmoney 90000\nlevel 0 3");
+  for (const float y : {-3.2f, -2.3f, -1.4f, -0.5f, 0.4f, 1.3f}) {
+    for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Run(Format("try place 0 centre {} {}", x, y));
+  }
+  Run("play\nweaken\nuntil fatality == 0 within 30\nuntil announced == true within 10");
+  EXPECT_GT(Hits(MINE), 0);
+  EXPECT_EQ(ShownCount(MINE), "1");
+  Run("stop");
+  EXPECT_TRUE(GameSave::labDummyDestroyed());
+  EXPECT_TRUE(GameSave::IsSandboxAvaible());
+}
+
 TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesTheStageEmpty) {
   Run("play\nkill 37\nstop\nplay\nkill 29");
   EXPECT_EQ(GameSave::GetFatalityCounter(ACID), 1);
