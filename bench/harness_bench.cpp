@@ -8,7 +8,7 @@ namespace {
 // From nothing to the main menu's first frame, with an empty data folder and no drawing.
 void HarnessStart(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
-    Play play({});
+    Play play;
     play.Run("frames 1");
   }
 }
