@@ -7,6 +7,7 @@
 #include "game/fatalities/fatality_counter.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -67,6 +68,15 @@ TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {
   ASSERT_EQ(Game::state(), GameState::pre_fatality);
   Game::instance().StopPlay();
   Run("frames 3\nexpect state == build\nexpect fatality == -1");
+}
+
+TEST_F(Fatality, AKillInTheHandModeClosesThePicker) {
+  Run("menu\nmode 5\nplay\nframes 2");
+  HandModeWeaponsGUI::instance().ShowHide();
+  ASSERT_TRUE(HandModeWeaponsGUI::instance().isShowing());
+  Run("kill 53");
+  EXPECT_FALSE(HandModeWeaponsGUI::instance().isShowing());
+  EXPECT_EQ(Game::instance().GetSpeed(), 1);
 }
 
 TEST_F(Fatality, TheDesertHasNoScenes) {
