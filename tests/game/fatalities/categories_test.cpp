@@ -1,5 +1,8 @@
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "game/core/game_save.h"
+#include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
@@ -65,6 +68,39 @@ TEST_F(CategoriesScene, EveryLetterOfTheTeleportsTitlePopsUp) {
   Run("until announced == true within 30\nseconds 1");
   for (const Object* letter : FatalityManager::instance().currentFatality()->FindChild("name")->Children())
     EXPECT_TRUE(letter->IsActive()) << letter->Name();
+}
+
+TEST_F(CategoriesScene, ThePlainArrowSwordAndBladeAnswerTurnsBreakAndStick) {
+  Kill({COLDWEAPONALITY});
+  Object& stage = Object::Create("plain cold weapons");
+  std::vector<const Coldweaponality_arrow*> arrows;
+  for (const float angle : {0.f, 90.f, 180.f, 270.f, 45.f}) {
+    Object& arrow = Object::Create("arrow", &stage);
+    arrow.SetAngle(angle);
+    arrows.push_back(&arrow.Add<Coldweaponality_arrow>());
+  }
+  Object& blade = Object::Create("blade", &stage);
+  blade.Add<Body>();
+  blade.Add<CircleCollider>();
+  auto& sticking = blade.Add<Coldweaponality_weapon>();
+  RunFrames(1);
+  EXPECT_EQ(arrows[0]->direction(), Key::right);
+  EXPECT_EQ(arrows[1]->direction(), Key::up);
+  EXPECT_EQ(arrows[2]->direction(), Key::left);
+  EXPECT_EQ(arrows[3]->direction(), Key::down);
+  EXPECT_EQ(arrows[4]->direction(), std::nullopt);
+
+  Collider& belly = FatalityScene::body1().object().Get<Collider>();
+  sticking.OnTriggerEnter(belly);
+  RunFrames(1);
+  EXPECT_TRUE(sticking.inBody());
+  EXPECT_EQ(blade.Parent(), &FatalityScene::body1().object());
+  EXPECT_EQ(blade.TryGet<Body>(), nullptr);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+
+  Object::Create("sword", &stage).Add<Coldweaponality_sword>().OnTriggerEnter(belly);
+  EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
+  stage.Destroy();
 }
 
 // The offsets of the room's own walls, not of the pieces that teleports add.

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_source.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -30,6 +31,14 @@ TEST_P(BreakingScene, ItsPropsFindTheTrunk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DungeonProps, BreakingScene, testing::Values(SPEAR, M_SPIDER_WEB, M_AXE, M_MINE));
+
+TEST_F(DungeonPropScene, TheIronMaidensDoorsSlamAsTheyClose) {
+  Kill({WHEEL});
+  const auto& doors = FatalityManager::instance().currentFatality()->Child("cabinet").Get<SoundSource>();
+  EXPECT_FALSE(doors.IsPlaying());
+  RunUntil([&] { return doors.IsPlaying(); }, "the slam", 15);
+  EXPECT_FALSE(Number("announced"));
+}
 
 TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
   const auto fireballs = [] {
