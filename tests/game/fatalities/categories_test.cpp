@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
 #include "game/core/game_save.h"
 #include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
@@ -45,7 +46,16 @@ TEST_F(CategoriesScene, ATouchBesideTheSlotMachineLeavesItToTheNextTouch) {
   const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
   RunUntil([&] { return machine.IsActive() && machine.Position().y < -4; }, "the machine's landing", 15);
   Run("seconds 1\ntap 0 3.5\nseconds 1\nexpect announced == false");
-  Run(Format("tap {} {}\nuntil announced == true within 25", machine.Position().x, machine.Position().y + 2));
+  const std::string arm = Format("tap {} {}", machine.Position().x, machine.Position().y + 2);
+  Run(arm + "\nuntil announced == true within 25\nseconds 2");
+
+  // Another pull adds to the points, and pays nothing more.
+  const auto& points = machine.Child("numbers").Get<WorldText>();
+  const std::string first = points.GetText();
+  const std::size_t props = FatalityManager::instance().object().Children().size();
+  Run(arm + "\nseconds 15");
+  EXPECT_GT(std::stoi(points.GetText()), std::stoi(first));
+  EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
 }
 
 TEST_F(CategoriesScene, APlanetFollowsTheFinger) {
