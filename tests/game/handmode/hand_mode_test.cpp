@@ -101,6 +101,11 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   Enter();
   Run("play\nseconds 2\nclick open_picker\nframes 10\nexpect speed == 0");
   EXPECT_FALSE(Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/weapons/AXE/icon").IsActive());
+  Object& help = Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/help/page");
+  Run("click help/open\nframes 2");
+  EXPECT_TRUE(help.IsActive());
+  Run("click page/panel/close\nframes 2");
+  EXPECT_FALSE(help.IsActive());
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
 }
