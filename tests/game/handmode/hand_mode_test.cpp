@@ -114,6 +114,27 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::SHOTGUN).size(), 3u);
 }
 
+TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) {
+  Enter();
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BARREL, false);
+  Run("play\nseconds 2");
+  HM_WeaponCreater& creator = HM_WeaponCreater::instance();
+  for (auto [type, kept] : {std::pair{Held::DAGGER, false}, {Held::BARREL, true}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("hold {}", EnumName(type)));
+    const Ref<Object> held = *creator.currentWeapon();
+    Run(Format("click open_picker\nframes 5\nclick weapons/{}\nframes 2", EnumName(type)));
+    EXPECT_EQ(creator.currentWeapon() == held.get(), kept);
+    EXPECT_EQ(static_cast<bool>(held), kept);
+    EXPECT_EQ(creator.currentWeaponType(), type);
+  }
+
+  Run("click b_Pause\nseconds 0.5");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+  Run("click mainMenuButtons/play\nseconds 0.5\nstop\nplay\nframes 2");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+}
+
 TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   Enter();
   Run("play\nseconds 2\nclick open_picker\nframes 10\nexpect speed == 0");
