@@ -17,8 +17,10 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/dragon/dragon_breath.h"
+#include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/lab/barrel/barrel.h"
 #include "game/weapons/lab/lightning/lighting.h"
+#include "game/weapons/lab/monstro/monstro.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -80,6 +82,28 @@ TEST_F(HeldInMidUse, AnInterruptionLeavesNoSoundOrEffectOfTheOldWeapon) {
       Run("seconds 1");
       EXPECT_FALSE(All(type).at(0)->audioSource()->IsPlaying());
     }
+  }
+}
+
+TEST_F(HeldInMidUse, WhatWasThrownOrLetLooseStaysThroughAChangeOfWeapon) {
+  // Far enough for a bomb to be still in the air.
+  const Vec2 finger{-8, 1};
+  const auto loose = [](Held type) {
+    if (type == Held::SPIDER) return CountOf<Spider>();
+    if (type == Held::MONSTRO) return CountOf<Monstro>();
+    return static_cast<int>(All(type).size());
+  };
+  for (Held type : {Held::DAGGER, Held::BOMB, Held::SPIDER, Held::MONSTRO}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("money 500\nhold FREE_HAND\nframes 2"));
+    const int none = loose(type);
+    Run(Format("hold {}", EnumName(type)));
+    Press(finger);
+    Run("frames 2\nhold FREE_HAND\nframes 1");
+    Lift(finger);
+    EXPECT_GT(loose(type), none);
+    Run("stop\nplay\nseconds 3");
+    EXPECT_EQ(loose(type), none);
   }
 }
 
