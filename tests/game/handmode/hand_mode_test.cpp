@@ -144,6 +144,8 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_TRUE(help.IsActive());
   Run("click page/panel/close\nframes 2");
   EXPECT_FALSE(help.IsActive());
+  Run("click help/open\nframes 2\nclick open_picker\nframes 2\nclick open_picker\nframes 2");
+  EXPECT_FALSE(help.IsActive()) << "the picker opens on its weapons";
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
 }

@@ -189,6 +189,22 @@ TEST_F(HeldInMidUse, ADaggerThrownFromItsTargetSpinsNoFasterThanTwoTurnsInATenth
   EXPECT_LE(std::abs(spin), 7200);
 }
 
+TEST_F(HeldInMidUse, ADaggerThatMeetsAWallHandleFirstFallsWithoutItsTrail) {
+  Run("money 500\nhold DAGGER");
+  Press({-5, -1});
+  Run("frames 1");
+  Lift({-5, -1});
+  HM_BaseWeapon& thrown = *All(Held::DAGGER).back();
+  thrown.object().SetPose({-8.2f, 0}, 0);
+  thrown.Get<Body>().SetVelocity({-12, 0});
+  thrown.Get<Body>().SetAngularVelocity(0);
+  ASSERT_TRUE(thrown.Child("trail").IsActive());
+  Run("frames 6");
+  EXPECT_FALSE(thrown.Child("trail").IsActive());
+  EXPECT_TRUE(thrown.Child("img").IsActive()) << "it has not stuck in the wall";
+  EXPECT_GT(thrown.Position().x, -9.35f);
+}
+
 TEST_F(HeldInMidUse, ABrokenBoxIsLeftOutByWhatListedIt) {
   Run("stop");
   HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_1, false);

@@ -17,6 +17,11 @@ class HMHelper : public Component {
     if (!GameMode::IsHandMode()) object().Destroy();
   }
 
+  // The picker opens again on its weapons.
+  void OnDeactivate() override {
+    if (m_help) m_help->SetActive(false);
+  }
+
   void ShowHelp() { Show(true); }
   void HideHelp() { Show(false); }
 
