@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/user_interface.h"
 #include "game/gamepad/controller.h"
 
 namespace zorvath {
@@ -39,6 +40,11 @@ void MyInputManager::SetVibrationGamePad(float leftMotor, float rightMotor) {
 
 void MyInputManager::Update() {
   const Input& input = Input::instance();
+  Controller::ForgetReleased();
+  // A clicks the selected control, as Enter does; the press that brings the pad in only brings it in.
+  if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A)) {
+    if (Control* selected = UserInterface::instance().Selected()) selected->Guarded([selected] { selected->Click(); });
+  }
   if (m_currentInput == InputType::KEYBOARD) {
     m_prevMousePos = input.Pointer();
     if (Controller::IsAnyButtonHeld() || Controller::IsAnyAxisActive()) ChangeInput(InputType::GAMEPAD);
