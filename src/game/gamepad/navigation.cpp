@@ -33,14 +33,22 @@ bool SelectChild(const Object& parent, std::string_view path) {
 
 bool IsInteractable(const Control& control) { return control.IsLive() && control.IsInteractable(); }
 
-bool MoveSelection(Controller::StickLatch& latch, Vec2 stick, const std::function<bool(const Control&)>& accepts) {
+bool MoveSelection(Controller::StickLatch& latch, Vec2 stick, const std::function<bool(const Control&)>& accepts,
+                   bool passing) {
   const std::optional<Side> side = latch.Push(stick);
   Control* from = Selected();
   if (!side || !from) return false;
-  Control* to = from->Neighbour(*side);
-  if (!to || !accepts(*to) || !Select(to)) return false;
-  latch.Set();
-  return true;
+  std::vector<const Control*> passed{from};
+  for (Control* to = from->Neighbour(*side); to && std::ranges::find(passed, to) == passed.end();
+       to = to->Neighbour(*side)) {
+    if (accepts(*to) && Select(to)) {
+      latch.Set();
+      return true;
+    }
+    if (!passing) return false;
+    passed.push_back(to);
+  }
+  return false;
 }
 
 void ShowExitButtons(Object* controller, Object* touch) {

@@ -23,9 +23,10 @@ bool Select(Control* control);
 bool SelectChild(const Object& parent, std::string_view path);
 
 bool IsInteractable(const Control& control);
-// Moves the selection to the neighbour that the stick pushes towards, if `accepts` it. True when it moved.
+// Moves the selection to the neighbour that the stick pushes towards, if `accepts` it. True when it moved. With
+// `passing`, it goes on past neighbours that it does not accept, as past the locked weapons of a row.
 bool MoveSelection(Controller::StickLatch& latch, Vec2 stick,
-                   const std::function<bool(const Control&)>& accepts = IsInteractable);
+                   const std::function<bool(const Control&)>& accepts = IsInteractable, bool passing = false);
 
 // A screen that has a button marked with the pad's B shows it instead of its touch button while the pad is used.
 void ShowExitButtons(Object* controller, Object* touch);

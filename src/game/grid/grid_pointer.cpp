@@ -67,6 +67,11 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
+  ShowPrompts();
+}
+
+// A drops the weapon in hand.
+void GridPointer::ShowPrompts() const {
   ControllerIcons::TryHide(ControllerIcons::Place::top);
   ControllerIcons::TryHide(ControllerIcons::Place::bottom);
   if (m_held && UsesGamepad()) ControllerIcons::ShowHandPrompt(m_held->object(), m_held->Size());
@@ -159,6 +164,7 @@ void GridPointer::TryDrop(PlacementGrid& grid, bool handNext) {
     // The next weapon of a row comes from the same stroke: it keeps the axis lock and the pad's button.
     m_held = grid.currElement();
     m_canDeleteCurrObjNow = false;
+    ShowPrompts();
   } else if (!m_pressWasAnswered) {
     UISounds::NoPlaceWeapon();
   }

@@ -58,11 +58,16 @@ REGISTER_COMPONENT(DestroyerStatControllerInput);
 
 void BuildingGUIControllerInput::OnActivate() {
   ScreenInput::OnActivate();
+  // Back in the room from another screen, the pad is on a weapon again.
+  MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) {
+    if (type == MenuType::INGAME && navigation::UsesGamepad() && !navigation::Selected()) PlayMode();
+  });
   if (navigation::UsesGamepad()) PlayMode();
 }
 
 void BuildingGUIControllerInput::OnDeactivate() {
   ScreenInput::OnDeactivate();
+  if (MyInputManager::isAvailable()) MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
   if (navigation::UsesGamepad()) BuildingMode();
 }
 

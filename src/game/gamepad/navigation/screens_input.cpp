@@ -33,6 +33,7 @@ REGISTER_COMPONENT(TutorialInputController);
 // -- Rooms
 
 void LoadRoomControllerInput::OnActivate() {
+  m_move.Set();
   ScreenInput::OnActivate();
   SelectFirstRoom();
 }
@@ -118,7 +119,9 @@ void UpgradeGUIControllerInput::Update() {
   if (target >= 0 && target < std::ssize(TABS)) Get<UpgradesGUI>().ShowTab(target);
 }
 
+// The push that opened the page does not move on it.
 void UpdateCategoriesControllerInput::OnActivate() {
+  m_move.Set();
   ScreenInput::OnActivate();
   if (navigation::UsesGamepad()) SelectFirstElement();
 }
@@ -142,7 +145,8 @@ void UpdateCategoriesControllerInput::Update() {
     screen.Child("panel/reset").Get<Control>().Click();
     return;
   }
-  if (IsBelow(navigation::Selected(), screen)) navigation::MoveSelection(m_move, Controller::LeftStick(true));
+  if (IsBelow(navigation::Selected(), screen))
+    navigation::MoveSelection(m_move, Controller::LeftStick(true), navigation::IsInteractable, /*passing=*/true);
 }
 
 // -- The tutorial
