@@ -15,7 +15,7 @@ namespace {
 
 constexpr float PAUSE_B_GUARD = 0.1f;
 constexpr float SLIDER_REPEAT = 0.1f;
-constexpr float MARK_SPACE = 50;
+constexpr float MARK_SPACE = 60;
 
 // Neither menu's buttons take the stick while a page lies over them.
 bool IsPageOpen(const OptionsPanel& options) { return options.isOptionShow(); }
@@ -106,17 +106,18 @@ void OptionsControllerInput::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_
 
 void OptionsControllerInput::Update() {
   OptionsPanel& options = Get<OptionsPanel>();
-  const bool open = options.isOptionShow() && !options.isControllerShow();
-  if (open && !std::exchange(m_wasOpen, true) && navigation::UsesGamepad())
-    navigation::SelectChild(object(), "panel/general_row/allSound");
-  m_wasOpen = open;
-  if (!open) return;
+  if (!options.isOptionShow() || options.isControllerShow()) return;
   if (navigation::TakeB()) {
     options.ShowOptions(false);
     return SelectInMenu(m_opener);
   }
-  if (navigation::UsesGamepad() && IsBelow(navigation::Selected(), object()))
-    navigation::MoveSelection(m_move, Controller::LeftStick(false));
+  if (!navigation::UsesGamepad()) return;
+  // The pad starts on the first option, once the panel has come in.
+  if (!IsBelow(navigation::Selected(), object())) {
+    navigation::SelectChild(object(), "panel/general_row/allSound");
+    return m_move.Set();
+  }
+  navigation::MoveSelection(m_move, Controller::LeftStick(false));
 }
 
 // -- What the pad does

@@ -45,7 +45,6 @@ class OptionsControllerInput : public Component {
   // The menu button that opened them, selected again when they close.
   std::string m_opener = "option";
   Controller::StickLatch m_move;
-  bool m_wasOpen = false;
 };
 
 // The page that shows what the pad's buttons do, in three pages that the bumpers turn.

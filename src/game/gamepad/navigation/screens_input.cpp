@@ -79,7 +79,11 @@ void LoadRoomControllerInput::Update() {
     return PauseMenu::instance().SetSelectedElement("load_room");
   }
 
-  if (!m_inRoomInfo && screen.isInfoShowing() && Controller::GetAxis(PadAxis::leftX) > INTO_ROOM) return SelectRoom();
+  if (!m_inRoomInfo && screen.isInfoShowing() && Controller::GetAxis(PadAxis::leftX) > INTO_ROOM) {
+    // The push that went into the room does not go on to its next button.
+    m_move.Set();
+    return SelectRoom();
+  }
   // Along the list, or between the room's buttons.
   navigation::MoveSelection(m_move, Controller::LeftStick(true));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/user_interface.h"
@@ -83,8 +84,10 @@ void OptionsPanel::SwitchVibration() {
 
 bool OptionsPanel::isControllerShow() const { return m_controller->IsSwitchedOn(); }
 
+// In the middle of the screen, wherever the menu keeps its options.
 void OptionsPanel::ShowController() {
   m_lang->Close();
+  m_controller->SetPosition(object().GetAbove<Canvas>().object().Position());
   m_controller->SetActive(true);
   UISounds::PlayGuiButton();
 }
