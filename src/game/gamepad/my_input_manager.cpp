@@ -1,6 +1,5 @@
 #include "game/gamepad/my_input_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/user_interface.h"
@@ -44,9 +43,9 @@ void MyInputManager::Update() {
   Controller::ForgetReleased();
   // A clicks the selected control, as Enter does; the press that brings the pad in only brings it in.
   if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A)) {
-    Log::Warning("A on {}",
                  UserInterface::instance().Selected() ? UserInterface::instance().Selected()->object().Path() : "none");
-    if (Control* selected = UserInterface::instance().Selected()) selected->Guarded([selected] { selected->Click(); });
+                 if (Control* selected = UserInterface::instance().Selected())
+                   selected->Guarded([selected] { selected->Click(); });
   }
   if (m_currentInput == InputType::KEYBOARD) {
     m_prevMousePos = input.Pointer();
