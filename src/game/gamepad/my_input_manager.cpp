@@ -43,8 +43,7 @@ void MyInputManager::Update() {
   Controller::ForgetReleased();
   // A clicks the selected control, as Enter does; the press that brings the pad in only brings it in.
   if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A)) {
-    if (Control* selected = UserInterface::instance().Selected())
-      selected->Guarded([selected] { selected->Click(); });
+    if (Control* selected = UserInterface::instance().Selected()) selected->Guarded([selected] { selected->Click(); });
   }
   if (m_currentInput == InputType::KEYBOARD) {
     m_prevMousePos = input.Pointer();
