@@ -93,7 +93,8 @@ void ControllerMouse::CursorUpdate() {
 
 void ControllerMouse::Place() {
   object().SetLocalPosition(m_mousePos);
-  if (GridPointer* pointer = GridPointer::TryInstance(); pointer && m_needUpdate)
+  // While picking, the grid points where the cursor is; otherwise the weapon in hand leads.
+  if (GridPointer* pointer = GridPointer::TryInstance(); pointer && m_needUpdate && IsPicking())
     pointer->SetPadCursor(WorldPosition());
 }
 
