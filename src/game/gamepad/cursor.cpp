@@ -94,7 +94,9 @@ void ControllerMouse::CursorUpdate() {
 void ControllerMouse::Place() {
   object().SetLocalPosition(m_mousePos);
   // While picking, the grid points where the cursor is; otherwise the weapon in hand leads.
-  if (GridPointer* pointer = GridPointer::TryInstance(); pointer && m_needUpdate && IsPicking())
+  const PlacementGrid* grid = PlacementGrid::TryInstance();
+  if (GridPointer* pointer = GridPointer::TryInstance();
+      pointer && grid && m_needUpdate && IsPicking() && !grid->IsCurrObjectExist())
     pointer->SetPadCursor(WorldPosition());
 }
 
