@@ -60,7 +60,9 @@ void BuildingGUIControllerInput::OnActivate() {
   ScreenInput::OnActivate();
   // Back in the room from another screen, the pad is on a weapon again.
   MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) {
-    if (type == MenuType::INGAME && navigation::UsesGamepad() && !navigation::Selected()) PlayMode();
+    const Control* selected = navigation::Selected();
+    const bool onPalette = selected && selected->object().IsUnder(object());
+    if (type == MenuType::INGAME && navigation::UsesGamepad() && !onPalette) PlayMode();
   });
   if (navigation::UsesGamepad()) PlayMode();
 }
