@@ -51,10 +51,7 @@ void ControllerMouse::SetPosition(Vec2 world) {
   CursorUpdate();
 }
 
-void ControllerMouse::IconShow(bool show) {
-  m_shown = show;
-  Get<Image>().SetEnabled(show && navigation::UsesGamepad());
-}
+void ControllerMouse::IconShow(bool show) { Get<Image>().SetEnabled(show && navigation::UsesGamepad()); }
 
 void ControllerMouse::UpdateInput(InputType type) {
   if (type == InputType::GAMEPAD) {
@@ -80,12 +77,8 @@ void ControllerMouse::Update() {
 
 void ControllerMouse::CursorUpdate() {
   const Vec2 stick{Controller::GetAxis(PadAxis::leftX), Controller::GetAxis(PadAxis::leftY)};
-  if (stick == Vec2(0)) {
-    m_isStoped = true;
-  } else {
-    if (auto* panel = BuildingGUI::TryInstance(); panel && !panel->weaponInfo().isHide()) panel->weaponInfo().Hide();
-    m_isStoped = false;
-  }
+  if (auto* panel = BuildingGUI::TryInstance(); panel && stick != Vec2(0) && !panel->weaponInfo().isHide())
+    panel->weaponInfo().Hide();
   if (stick == Vec2(0) && !m_needUpdate) return;
   m_mousePos = CURSOR_BOUNDS.Clamp(m_mousePos + stick * m_mouseSpeed);
   Place();

@@ -33,8 +33,6 @@ class ControllerMouse : public Component, public Single<ControllerMouse> {
   float m_mouseSpeed = 8;
   Vec2 m_mousePos{0, 0};
   bool m_needUpdate = false;
-  bool m_isStoped = true;
-  bool m_shown = false;
   InputType m_prevType = InputType::GAMEPAD;
 };
 

@@ -166,11 +166,13 @@ void TutorialInputController::OnDeactivate() {
   if (MyInputManager::isAvailable()) MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
 }
 
-// The steps that wait for a button show the pad's A on it.
+// The steps show the pad's button for what they ask: on their own button, or beside what they point at.
 void TutorialInputController::ChangeButton() {
   const bool pad = navigation::UsesGamepad();
   for (Object* step : object().Children()) {
-    if (Object* hint = step->FindChild("Button/buttonA")) hint->SetActive(pad);
+    for (const char* path : {"buttonA", "Button/buttonA"}) {
+      if (Object* hint = step->FindChild(path)) hint->SetActive(pad);
+    }
   }
 }
 
