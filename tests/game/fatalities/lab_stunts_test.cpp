@@ -1,3 +1,5 @@
+#include "engine/content/node.h"
+#include "engine/physics/collider.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "support/finishing_scene.h"
@@ -11,7 +13,12 @@ INSTANTIATE_TEST_SUITE_P(LabStunts, FinishingScene,
                                          SceneCase{SPICKE}, SceneCase{SPRING, "place 1 floor -6 -4.5"},
                                          SceneCase{M_SPRING}, SceneCase{STAKE}, SceneCase{WALLS_WEAPONS}));
 
-using LabStuntScene = SceneTest;
+class LabStuntScene : public SceneTest {
+ protected:
+  static FatalityScene& Scene() {
+    return FatalityManager::instance().object().Children().front()->Get<FatalityScene>();
+  }
+};
 
 TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
   Kill({SHOTGUN});
@@ -36,14 +43,37 @@ TEST_F(LabStuntScene, TheLavaCatchesTheTrunkAndTheFloorIsBackAfterTheStop) {
 TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
-  const FatalityScene& scene = FatalityManager::instance().object().Children().front()->Get<FatalityScene>();
-  EXPECT_EQ(scene.Child("spike(Clone)").GetLayer(), scene.object().GetLayer());
+  EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
   Kill({GRAVITY}, {-4, 0});
   Run("seconds 2.5");
   for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
+}
+
+TEST_F(LabStuntScene, AHiddenHoleOpensOnTime) {
+  Kill({ROCKET});
+  const Ref<Object> hole = Scene().Child("hole3");
+  hole->SetActive(false);
+  Scene().Launch(FatalityScene::ShowAfter(hole, 0.5f));
+  Run("seconds 0.4");
+  EXPECT_FALSE(hole->IsActive());
+  Run("seconds 0.2");
+  EXPECT_TRUE(hole->IsActive());
+}
+
+TEST_F(LabStuntScene, TheGravityLettersTurnSolidThreeSecondsAfterTheCue) {
+  Kill({GRAVITY});
+  Fields::Read<Action>(Node::Parse("TextOntrigger", "cue")).Invoke(Scene().object());
+  Run("seconds 2.5");
+  const auto solid = [] {
+    const auto letters = Object::Named("FatalityManager/word(Clone)").GetAllBelow<BoxCollider>();
+    return std::ranges::count_if(letters, [](const BoxCollider* letter) { return !letter->IsTrigger(); });
+  };
+  EXPECT_EQ(solid(), 0);
+  Run("seconds 0.6");
+  EXPECT_EQ(solid(), 11);
 }
 
 }  // namespace
