@@ -36,7 +36,7 @@ class Sawality : public FatalityScene {
     m_anim->SetBool("active", false);
     body1().UnfreezPos();
     ragdoll().BreakApart();
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(SAWALITY_SHOW);
     Announce();
   }
