@@ -1,7 +1,9 @@
 #include "engine/content/node.h"
 #include "engine/physics/collider.h"
+#include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/wall_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -74,6 +76,34 @@ TEST_F(LabStuntScene, TheGravityLettersTurnSolidThreeSecondsAfterTheCue) {
   EXPECT_EQ(solid(), 0);
   Run("seconds 0.6");
   EXPECT_EQ(solid(), 11);
+}
+
+// As a hit on a room's wall reports it: the wall's stand-in is moved to the middle of the collider that was hit.
+TEST_F(LabStuntScene, TheWarningSignPointsAtTheWallThatDidIt) {
+  struct Hit {
+    Vec2 trunk, wall;
+    std::string_view piece;
+    Vec2 sign;
+  };
+  for (const Hit& hit :
+       {Hit{{8.4f, -1}, {9.8f, 0}, "wall_right", {8.3f, -1}}, Hit{{-8.4f, 1}, {-9.8f, 0}, "wall_left", {-8.3f, 1}},
+        Hit{{2, -3.9f}, {0, -4.8f}, "wall_bot", {2, -3.3f}}, Hit{{-3, 3}, {0, 4.6f}, "wall_top", {-3, 3.1f}}}) {
+    SCOPED_TRACE(hit.piece);
+    Run(Format("play\nframes 2\nmove-dummy {} {}\npush-dummy 0 0\nweaken", hit.trunk.x, hit.trunk.y));
+    Object& wall = WallManager::fakeWall();
+    wall.SetPosition(hit.wall);
+    RunUntil(
+        [&] {
+          if (Game::state() == GameState::play)
+            Game::instance().GetRagdoll()->DealDamage(T_BODY_0, 1000, WALLS_WEAPONS, &wall);
+          return Game::IsFatalityNow();
+        },
+        "the walls' scene");
+    RunFrames(1);
+    EXPECT_TRUE(Scene().Child(hit.piece).IsActive());
+    EXPECT_NEAR(Distance(Scene().Child("wallality_sign").Position(), hit.sign), 0, 0.3f);
+    Run("until announced == true\nstop");
+  }
 }
 
 }  // namespace
