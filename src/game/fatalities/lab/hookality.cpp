@@ -9,6 +9,9 @@ namespace {
 using enum FatalitySoundType;
 
 constexpr float WALL_X = 10, OUT_OF_SIGHT_X = 20;
+// The chains run back from behind the hooks, and are fastened once their far ends have come this near.
+constexpr int LINKS = 50;
+constexpr float LINK_LENGTH = 0.48f, CHAIN_START = 0.8f, FASTENED_X = 12;
 // In each frame.
 constexpr float CHAIN_IMPULSE = 1.5f;
 constexpr float BITE_DEPTH = 0.25f;
@@ -32,6 +35,32 @@ class HookalityHook : public Component {
     FatalitySound::PlayFatalitySound(MACEALITY_ATTACH, FatalityScene::ragdoll().audioSourceMain());
   }
 
+  // Each link hangs by the one before it, the first by the hook.
+  void LayChain(const Template& link) {
+    Body* ahead = &Get<Body>();
+    Vec2 aheadEnd{-CHAIN_START, 0};
+    for (int i = 0; i < LINKS; ++i) {
+      Object& piece = link.Instantiate(object().Parent());
+      piece.SetLocalScale({-m_side, 1});
+      piece.SetPosition(Position() + Vec2(m_side * (CHAIN_START + static_cast<float>(i) * LINK_LENGTH), 0));
+      auto& joint = piece.Get<HingeJoint>();
+      joint.SetAnchor({0, 0});
+      joint.SetConnectedAnchor(aheadEnd);
+      joint.Connect(ahead);
+      joint.SetEnabled(true);
+      m_chain.emplace_back(piece.Get<Body>());
+      ahead = m_chain.back().get();
+      aheadEnd = {-LINK_LENGTH, 0};
+    }
+  }
+  const std::vector<Ref<Body>>& Chain() const { return m_chain; }
+  Body& FarEnd() const { return *m_chain.back(); }
+  bool IsChainTaut() const { return FarEnd().Position().x * m_side < FASTENED_X; }
+  void Fasten(bool fastened) const {
+    FarEnd().Stop();
+    FarEnd().SetKinematic(fastened);
+  }
+
   void HoldOn(RagdollPart& part) {
     Get<HingeJoint>().Connect(&part.rigidbody());
     Get<HingeJoint>().SetEnabled(true);
@@ -41,6 +70,7 @@ class HookalityHook : public Component {
  private:
   float m_side = 1;
   bool m_bitten = false;
+  std::vector<Ref<Body>> m_chain;
 };
 
 // The hook's scene: two crabs cast their hooks into the trunk and play tug of war with it.
@@ -48,14 +78,17 @@ class Hookality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_hooks, m_crabs, m_bloodPref);
+    DECLARE_FIELDS(fields, m_hooks, m_crabs, m_bloodPref, m_link);
   }
 
  private:
   Sequence Run() override {
     object().SetPosition(body0().Position());
     m_crabs->object().SetPosition({0, Position().y});
-    for (const Ref<HookalityHook>& hook : m_hooks) hook->object().SetPosition({hook->Side() * WALL_X, Position().y});
+    for (const Ref<HookalityHook>& hook : m_hooks) {
+      hook->object().SetPosition({hook->Side() * WALL_X, Position().y});
+      hook->LayChain(m_link);
+    }
     body0().rigidbody().Stop();
     body0().rigidbody().SetKinematic(true);
     PlayShared(MACEALITY_SHOW);
@@ -74,11 +107,19 @@ class Hookality : public FatalityScene {
     PlayShared(MACEALITY_TEXT);
   }
 
+  // The hooks fly with the near half of their chains, which drag the rest until it is fastened.
   Sequence MoveToRagdoll() {
     while (!m_hooks[0]->HasBitten() || !m_hooks[1]->HasBitten()) {
-      for (const Ref<HookalityHook>& hook : m_hooks) hook->Get<Body>().AddImpulse({-hook->Side() * CHAIN_IMPULSE, 0});
+      for (const Ref<HookalityHook>& hook : m_hooks) {
+        const Vec2 impulse{-hook->Side() * CHAIN_IMPULSE, 0};
+        if (!hook->HasBitten()) hook->Get<Body>().AddImpulse(impulse);
+        for (std::size_t i = 0; i < hook->Chain().size() / 2; ++i) hook->Chain()[i]->AddImpulse(impulse);
+        if (hook->IsChainTaut()) hook->Fasten(true);
+      }
       co_await NextFrame();
     }
+    co_await Seconds(0.01f);
+    for (const Ref<HookalityHook>& hook : m_hooks) hook->Fasten(true);
   }
 
   // The trunk becomes so light and so hollow that the chains drag it through anything.
@@ -107,10 +148,17 @@ class Hookality : public FatalityScene {
     Launch(SpawnBlood());
   }
 
+  // The chains are hauled in, link by link, and the hooks go with them.
   Sequence MoveBack() {
-    for (const Ref<HookalityHook>& hook : m_hooks) hook->Get<Body>().SetKinematic(false);
+    for (const Ref<HookalityHook>& hook : m_hooks) {
+      hook->Get<Body>().SetKinematic(false);
+      hook->Fasten(false);
+      for (const Ref<Body>& link : hook->Chain()) link->Stop();
+    }
     while (m_hooks[0]->Position().x > -OUT_OF_SIGHT_X) {
-      for (const Ref<HookalityHook>& hook : m_hooks) hook->Get<Body>().AddImpulse({hook->Side() * CHAIN_IMPULSE, 0});
+      for (const Ref<HookalityHook>& hook : m_hooks) {
+        for (const Ref<Body>& link : hook->Chain()) link->AddImpulse({hook->Side() * CHAIN_IMPULSE, 0});
+      }
       co_await NextFrame();
     }
   }
@@ -127,7 +175,7 @@ class Hookality : public FatalityScene {
   // The left, then the right.
   std::array<Ref<HookalityHook>, 2> m_hooks;
   Ref<Animator> m_crabs;
-  Template m_bloodPref;
+  Template m_bloodPref, m_link;
 };
 
 }  // namespace
