@@ -106,5 +106,22 @@ TEST_F(LabStuntScene, TheWarningSignPointsAtTheWallThatDidIt) {
   }
 }
 
+TEST_F(LabStuntScene, TheTitlesComeOnTheBeat) {
+  struct Beat {
+    WeaponType killer;
+    // Of game time from the scene's first frame, and the waits on the way.
+    float word;
+    int waits;
+  };
+  for (const Beat& beat : {Beat{STAKE, 0.7f, 2}, Beat{WALLS_WEAPONS, 0.8f, 2}, Beat{SHOTGUN, 2.3f, 6}, Beat{GRAVITY, 2, 1}}) {
+    SCOPED_TRACE(EnumName(beat.killer));
+    Kill({beat.killer});
+    const float start = Time::Now();
+    RunUntil([] { return Scene().IsWordShown(); }, "the title");
+    EXPECT_NEAR(Time::Now() - start, beat.word, static_cast<float>(beat.waits + 1) * Time::FRAME);
+    Run("stop");
+  }
+}
+
 }  // namespace
 }  // namespace zorvath
