@@ -113,7 +113,8 @@ TEST_F(LabStuntScene, TheTitlesComeOnTheBeat) {
     float word;
     int waits;
   };
-  for (const Beat& beat : {Beat{STAKE, 0.7f, 2}, Beat{WALLS_WEAPONS, 0.8f, 2}, Beat{SHOTGUN, 2.3f, 6}, Beat{GRAVITY, 2, 1}}) {
+  for (const Beat& beat :
+       {Beat{STAKE, 0.7f, 2}, Beat{WALLS_WEAPONS, 0.8f, 2}, Beat{SHOTGUN, 2.3f, 6}, Beat{GRAVITY, 2, 1}}) {
     SCOPED_TRACE(EnumName(beat.killer));
     Kill({beat.killer});
     const float start = Time::Now();
