@@ -147,7 +147,7 @@ Object& FatalityScene::Spawn(const Template& prop, Vec2 position, float angle) {
 }
 
 Vec2 FatalityScene::ClearOfTrunk() {
-  constexpr float ROOM_MIDDLE = 0.5f, ABOVE = 2.6f, BELOW = -2.2f;
+  constexpr float ROOM_MIDDLE = 0.5f, ABOVE = 2.3f, BELOW = -2.2f;
   return {0, ragdoll().GetPos().y < ROOM_MIDDLE ? ABOVE : BELOW};
 }
 
