@@ -132,6 +132,7 @@ class Hookality : public FatalityScene {
     m_hooks[0]->HoldOn(body0());
     m_hooks[1]->HoldOn(body1());
     m_crabs->SetTrigger("heave");
+    Launch(MoveBack());
   }
 
   void Break() {
@@ -144,17 +145,21 @@ class Hookality : public FatalityScene {
     }
     Spawn(m_bloodPref, body0().Position());
     m_crabs->SetTrigger("tumble");
-    Launch(MoveBack());
+    // The taut chains now pull the halves apart.
+    for (const Ref<HookalityHook>& hook : m_hooks) hook->Get<Body>().SetKinematic(false);
     Launch(SpawnBlood());
   }
 
-  // The chains are hauled in, link by link, and the hooks go with them.
+  // The chains are hauled in, link by link, while the hooks hold fast; once they let go, they go with the chains.
   Sequence MoveBack() {
     for (const Ref<HookalityHook>& hook : m_hooks) {
-      hook->Get<Body>().SetKinematic(false);
+      hook->Get<Body>().Stop();
+      hook->Get<Body>().SetKinematic(true);
       hook->Fasten(false);
+      hook->FarEnd().SetFrozen(Freeze::y);
       for (const Ref<Body>& link : hook->Chain()) link->Stop();
     }
+    co_await Seconds(0.1f);
     while (m_hooks[0]->Position().x > -OUT_OF_SIGHT_X) {
       for (const Ref<HookalityHook>& hook : m_hooks) {
         for (const Ref<Body>& link : hook->Chain()) link->AddImpulse({hook->Side() * CHAIN_IMPULSE, 0});
