@@ -33,6 +33,7 @@ class HookalityHook : public Component {
     Get<Body>().SetKinematic(true);
     object().SetPosition(part->Position() + Vec2(m_side * BITE_DEPTH, 0));
     FatalitySound::PlayFatalitySound(MACEALITY_ATTACH, FatalityScene::ragdoll().audioSourceMain());
+    After(0.01f, [this] { Fasten(true); });
   }
 
   // Each link hangs by the one before it, the first by the hook.
@@ -118,8 +119,6 @@ class Hookality : public FatalityScene {
       }
       co_await NextFrame();
     }
-    co_await Seconds(0.01f);
-    for (const Ref<HookalityHook>& hook : m_hooks) hook->Fasten(true);
   }
 
   // The trunk becomes so light and so hollow that the chains drag it through anything.
