@@ -8,7 +8,7 @@ namespace {
 
 using enum FatalitySoundType;
 
-constexpr float WALL_X = 10, OUT_OF_SIGHT_X = 20;
+constexpr float WALL_X = 10, OUT_OF_SIGHT_X = 20, CRAB_CLEARANCE = 1.6f;
 // The chains run back from behind the hooks, and are fastened once their far ends have come this near.
 constexpr int LINKS = 50;
 constexpr float LINK_LENGTH = 0.48f, CHAIN_START = 0.8f, FASTENED_X = 12;
@@ -86,6 +86,7 @@ class Hookality : public FatalityScene {
   Sequence Run() override {
     object().SetPosition(body0().Position());
     m_crabs->object().SetPosition({0, Position().y});
+    StandClearOfTrunk();
     for (const Ref<HookalityHook>& hook : m_hooks) {
       hook->object().SetPosition({hook->Side() * WALL_X, Position().y});
       hook->LayChain(m_link);
@@ -106,6 +107,14 @@ class Hookality : public FatalityScene {
     ShowWord();
     Announce();
     PlayShared(MACEALITY_TEXT);
+  }
+
+  // A crab on the trunk's own side backs off, so as not to stand over it.
+  void StandClearOfTrunk() {
+    const float trunk = Position().x;
+    Object& crab = m_crabs->Child(trunk > 0 ? "right" : "left");
+    const float x = std::max(std::abs(crab.LocalPosition().x), std::abs(trunk) + CRAB_CLEARANCE);
+    crab.SetLocalPosition({Sign(trunk) * x, crab.LocalPosition().y});
   }
 
   // The hooks fly with the near half of their chains, which drag the rest until it is fastened.
