@@ -12,7 +12,8 @@ namespace samples {
 inline constexpr std::array ALL{"progress-fresh.gd", "progress-old-version.gd", "progress-trailing-bytes.gd",
                                 "three-weapons.room", "unknown-weapons.room"};
 
-inline std::filesystem::path Path(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
+// The build names the folder, since a compiler cache may make this file's own path relative.
+inline std::filesystem::path Path(const char* name) { return std::filesystem::path(ZORVATH_SAMPLES) / name; }
 
 inline std::string Bytes(const char* name) {
   std::ifstream file(Path(name), std::ios::binary);
