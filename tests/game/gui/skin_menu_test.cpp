@@ -116,5 +116,24 @@ TEST_F(SkinMenuOpen, TheRobotWearsNoHelmetAndLosesNone) {
   EXPECT_TRUE(WornHelmet()->IsActive()) << "the crash-test dummy wears it again";
 }
 
+class SkinMenuByPad : public PlayTest {
+ protected:
+  SkinMenuByPad() : PlayTest({.features = {"skins", "gamepad"}}) { Run("skip-tutorials\nmode 2\nframes 2"); }
+};
+
+TEST_F(SkinMenuByPad, EachTabSelectsItsChosenItem) {
+  Run("pad A\nframes 2");
+  ASSERT_EQ(MyInputManager::instance().currentInput(), InputType::GAMEPAD);
+  SkinMenu& menu = SkinMenu::instance();
+  menu.Show();
+  EXPECT_TRUE(menu.chosenHelmet()->Get<Control>().IsSelected());
+  menu.ShowSkins();
+  EXPECT_TRUE(menu.chosenSkin()->Get<Control>().IsSelected());
+  menu.ClickItem();
+  menu.SelectHelmet();
+  EXPECT_FALSE(menu.IsShown());
+  EXPECT_EQ(SkinManager::instance().skinType(), SkinEnum::LogSkin);
+}
+
 }  // namespace
 }  // namespace zorvath

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/user_interface.h"
@@ -193,6 +194,7 @@ void SkinMenu::ShowHelmets() {
   }
   PaintTab(/*helmets=*/true, true);
   PaintTab(/*helmets=*/false, false);
+  FocusForPad(m_selectedItem.get());
   UISounds::PlayGuiButton();
 }
 
@@ -205,6 +207,7 @@ void SkinMenu::ShowSkins() {
   m_selectedItem = m_selectedSkin;
   PaintTab(/*helmets=*/false, true);
   PaintTab(/*helmets=*/true, false);
+  FocusForPad(m_selectedItem.get());
   UISounds::PlayGuiButton();
 }
 
@@ -265,6 +268,12 @@ void SkinMenu::ClickItem() {
   if (!m_selectedItem) return;
   const int id = IdOf(*m_selectedItem);
   HelmetsShown() ? ClickHelmet(id) : ClickSkin(id);
+}
+
+void SkinMenu::ShowSelectedItem() { FocusForPad(HelmetsShown() ? m_selectedHelmet.get() : m_selectedSkin.get()); }
+
+void SkinMenu::FocusForPad(Object* item) {
+  if (item && MyInputManager::instance().currentInput() == InputType::GAMEPAD) item->Get<Control>().Select();
 }
 
 void SkinMenu::SetSelectedHelmet(Object& item) {

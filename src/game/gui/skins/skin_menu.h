@@ -45,8 +45,10 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   void ShowSkins();
   void PointerEnterCategories(std::string_view name);
   void PointerExitCategories();
-  // For the pad: a click on the item in focus, and the focus moved within the helmets.
+  // For the pad: a click on the item in focus, the chosen item of the open tab selected, and the focus moved within
+  // the helmets.
   void ClickItem();
+  void ShowSelectedItem();
   void SelectNextItem(Vec2 direction);
   // Applies the chosen helmet and skin, and closes.
   void SelectHelmet();
@@ -74,6 +76,8 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   void SetHint(const std::string& key);
   bool IsOpen(const Object& item) const;
   void PaintTab(bool helmets, bool lit);
+  // Only a pad moves the selection.
+  static void FocusForPad(Object* item);
 
   static Object& Item(const Object& tab, int id);
 
