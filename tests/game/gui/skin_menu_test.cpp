@@ -61,7 +61,7 @@ TEST_F(SkinMenuOpen, AClickOnTheDummyOpensItOverARoomThatIgnoresTaps) {
   ASSERT_TRUE(Menu().IsShown());
   EXPECT_TRUE(Menu().HelmetsShown());
   EXPECT_TRUE(PlacementGrid::instance().ignoreSelection());
-  EXPECT_FALSE(Object::Named("Canvas/skin_menu_button").Get<Control>().IsInteractable());
+  EXPECT_FALSE(Object::Named("skin_menu_button").Get<Control>().IsInteractable());
   EXPECT_EQ(MyInputManager::instance().currentMenu(), MenuType::SKIN);
   EXPECT_EQ(Menu().chosenHelmet()->Name(), "0") << "the helmet worn";
 
