@@ -112,7 +112,16 @@ TEST_F(SkinMenuOpen, TheRobotWearsNoHelmetAndLosesNone) {
   ASSERT_GT(Head().damageLvl(), 0);
   EXPECT_TRUE(WornHelmet()) << "not knocked off";
 
-  Run("stop\nclick skin_menu_button\nframes 8\nclick categories/skins\nclick holder/skins/0\nclick bot/ok\nframes 2");
+  Run("stop\nclick b_RagdollDamage\nseconds 0.5");
+  const SpriteImage shown = Object::Named("dummy_log/head").Get<Image>().GetImage();
+  const auto robots = [](int level) {
+    return SpriteImage::Load(Format("ragdoll/robot/damage_figure.svg#head_{}", level));
+  };
+  EXPECT_TRUE(shown == robots(1) || shown == robots(2) || shown == robots(3))
+      << "the damage screen shows the robot, hurt";
+
+  Run("click DamageGUI/panel/close\nclick skin_menu_button\nframes 8\nclick categories/skins\nclick holder/skins/0");
+  Run("click bot/ok\nframes 2");
   EXPECT_TRUE(WornHelmet()->IsActive()) << "the crash-test dummy wears it again";
 }
 
