@@ -71,6 +71,11 @@ TEST_F(SkinMenuOpen, AClickOnTheDummyOpensItOverARoomThatIgnoresTaps) {
   EXPECT_EQ(MyInputManager::instance().currentMenu(), MenuType::INGAME);
 }
 
+TEST_F(SkinMenuOpen, APressThatBeganOffTheDummyOpensNothing) {
+  Run("mouse move 3 2.3\nframes 1\nmouse down left\nframes 1\nmouse move 0 2.3\nframes 2\nmouse up left\nframes 4");
+  EXPECT_FALSE(Menu().IsShown());
+}
+
 TEST_F(SkinMenuOpen, EveryItemIsOpenAndShowsItsPicture) {
   Run("click skin_menu_button\nframes 8");
   for (int id = 0; id < HelmetManager::instance().HelmetsCount(); ++id) {

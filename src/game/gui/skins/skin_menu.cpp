@@ -353,7 +353,10 @@ void SkinMenu::WatchDummy() {
     m_pointerOnDummy = onDummy;
     onDummy ? MouseEnterArea() : MouseExitArea();
   }
-  if (onDummy && Input::instance().MouseReleased()) Click();
+  // A press that began elsewhere, such as a weapon dragged from the bar, is no click on the dummy.
+  const Input& input = Input::instance();
+  if (input.MousePressed()) m_pressedOnDummy = onDummy;
+  if (input.MouseReleased() && std::exchange(m_pressedOnDummy, false) && onDummy) Click();
 }
 
 void SkinMenu::MouseEnterArea() {

@@ -106,7 +106,7 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   Ref<Object> m_selectedHelmet, m_selectedSkin, m_selectedItem;
   std::vector<Ref<Object>> m_helmetsArray;
   bool m_needUpdateOutline = false;
-  bool m_pointerOnDummy = false;
+  bool m_pointerOnDummy = false, m_pressedOnDummy = false;
 };
 
 }  // namespace zorvath
