@@ -151,12 +151,16 @@ TEST_F(TextsFit, EveryKeyFitsItsBoxInEveryLanguage) {
     EXPECT_TRUE(m_shown.contains(key)) << key << " is shown in no box that this test knows";
   const std::size_t shown = std::getenv("ZORVATH_TEXTS_VERBOSE") ? SIZE_MAX : 12;
   for (const auto& [column, problems] : m_problems) {
-    const auto missing = std::ranges::count_if(problems, [](const std::string& p) { return p.starts_with('~'); });
+    std::set<std::string> missing;
+    for (const std::string& problem : problems)
+      if (problem.starts_with('~')) missing.insert(problem.substr(1, problem.find(' ') - 1));
     std::string list;
     for (const std::string& problem : problems | std::views::take(shown))
       list += "\n  " + problem.substr(problem.starts_with('~'));
-    ADD_FAILURE() << InfoOf(static_cast<Language>(column)).folder << ": " << problems.size() - missing
-                  << " texts that do not fit or lack glyphs, " << missing << " missing" << list;
+    ADD_FAILURE() << InfoOf(static_cast<Language>(column)).folder << ": "
+                  << problems.size() -
+                         std::ranges::count_if(problems, [](const std::string& p) { return p.starts_with('~'); })
+                  << " texts that do not fit or lack glyphs, " << missing.size() << " keys missing" << list;
   }
 }
 
