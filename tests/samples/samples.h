@@ -6,13 +6,16 @@
 #include <iterator>
 #include <string>
 
+#include "support/process.h"
+
 // Saved files that an independent serialiser wrote. README.md beside them lists what each holds.
 namespace samples {
 
 inline constexpr std::array ALL{"progress-fresh.gd", "progress-old-version.gd", "progress-trailing-bytes.gd",
                                 "three-weapons.room", "unknown-weapons.room"};
 
-inline std::filesystem::path Path(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
+// Not beside __FILE__, which a compiler cache may have made relative to another folder.
+inline std::filesystem::path Path(const char* name) { return zorvath::SourceFolder() / "tests/samples" / name; }
 
 inline std::string Bytes(const char* name) {
   std::ifstream file(Path(name), std::ios::binary);
