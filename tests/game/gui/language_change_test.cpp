@@ -1,5 +1,6 @@
 #include "engine/text/text_block.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
 #include "game/core/localization.h"
 #include "game/gui/localized_text.h"
 #include "support/play_test.h"
@@ -36,6 +37,23 @@ TEST_F(LanguageChange, RedrawsTheMenuAndThePausedRoomBehindIt) {
   EXPECT_EQ(card.Child("caption").Get<TextBlock>().GetText(), Localization::GetText("ach_1", Language::RU));
   EXPECT_EQ(card.Child("description2_bg/description").Get<TextBlock>().GetText(),
             Localization::GetText("ach_1_description", Language::RU));
+}
+
+// In a Chinese menu, the Japanese, Korean and traditional Chinese names keep their own letter forms.
+TEST_F(LanguageChange, TheListOfLanguagesSetsEachNameInItsOwnLanguage) {
+  Run("skip-tutorials\nlanguage 10\nclick option\nseconds 0.5\nclick lang\nseconds 0.5");
+  const auto fontOf = [](const TextLayout& layout) { return layout.glyphs.at(0).id.font; };
+  int checked = 0;
+  for (zorvath::Text* text : Object::Named("Canvas").GetAllBelow<zorvath::Text>()) {
+    for (const Language language : {Language::JP, Language::KR, Language::CH_T}) {
+      if (text->GetText() != InfoOf(language).ownName) continue;
+      const TextLayout own = LayOutText(text->GetText(), {.language = std::string(InfoOf(language).tag)});
+      EXPECT_EQ(fontOf(text->Shaped()), fontOf(own)) << text->GetText();
+      EXPECT_NE(fontOf(text->Shaped()), fontOf(LayOutText(text->GetText(), {}))) << text->GetText();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 3);
 }
 
 }  // namespace
