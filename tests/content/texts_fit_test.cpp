@@ -1,5 +1,6 @@
 #include <yaml-cpp/yaml.h>
 
+#include <iostream>
 #include <map>
 #include <ranges>
 #include <regex>
@@ -149,6 +150,11 @@ TEST_F(TextsFit, EveryKeyFitsItsBoxInEveryLanguage) {
 
   for (const std::string& key : keys)
     EXPECT_TRUE(m_shown.contains(key)) << key << " is shown in no box that this test knows";
+  std::string sound;
+  for (int column = 0; column < LANGUAGE_COUNT; ++column)
+    if (!m_problems.contains(column)) sound += Format(" {}", InfoOf(static_cast<Language>(column)).folder);
+  std::cout << "Every text fits in:" << sound << "\n";
+
   const std::size_t shown = std::getenv("ZORVATH_TEXTS_VERBOSE") ? SIZE_MAX : 12;
   for (const auto& [column, problems] : m_problems) {
     std::set<std::string> missing;
