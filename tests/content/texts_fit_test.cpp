@@ -36,6 +36,7 @@ const CodeBox CODE_BOXES[] = {
     {"weapon", "gui/upgrades/screen.yaml", "panel/description/caption"},
     {"weapon", "gui/hud/new_weapon.yaml", "bg/name"},
     {"weapon", "grid/building_gui.yaml", "WeaponInfo/popup/name"},
+    {"weapon", "handmode/picker/picker.yaml", "screen/panel/name"},
     {R"(combo_\d+)", "gui/hud/combo.yaml", "banner/Text", true, "12000 {}!"},
     {"combo_bolt", "gui/hud/combo.yaml", "banner/boltText", true, "15 {}!"},
     {R"((game|dungeon|armory)_progress_msg)", "gui/main_menu/menu.yaml", "doors/confirm_reset_progress/panel/Text"},
