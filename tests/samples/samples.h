@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "support/process.h"
@@ -14,11 +15,12 @@ namespace samples {
 inline constexpr std::array ALL{"progress-fresh.gd", "progress-old-version.gd", "progress-trailing-bytes.gd",
                                 "three-weapons.room", "unknown-weapons.room"};
 
-// Not beside __FILE__, which a compiler cache may have made relative to another folder.
+// Found from the checkout, whatever the working folder and however the compiler wrote this file's name.
 inline std::filesystem::path Path(const char* name) { return zorvath::SourceFolder() / "tests/samples" / name; }
 
 inline std::string Bytes(const char* name) {
   std::ifstream file(Path(name), std::ios::binary);
+  if (!file) throw std::runtime_error("no sample " + Path(name).string());
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
