@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text_block.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
 #include "game/core/language.h"
 #include "game/core/localization.h"
 #include "game/gui/localized_text.h"
@@ -23,7 +24,7 @@ namespace {
 struct CodeBox {
   const char* keys;  // a pattern, or "weapon" for the keys of weapon_names.yaml
   const char* file;
-  const char* path;
+  const char* path;  // "*" for every text there that is named after its key
   bool upper = false;
   const char* shape = "{}";
 };
@@ -44,6 +45,8 @@ const CodeBox CODE_BOXES[] = {
     {R"(room_name_\w+|room_not_saved)", "gui/rooms/save_screen.yaml", "panel/complaint"},
     {R"(rooms_\w+|room_loaded)", "gui/rooms/load_screen.yaml", "panel/hint"},
     {R"(room_damaged|room_has_\w+)", "gui/rooms/load_screen.yaml", "panel/room_info/picture/note"},
+    // The pad's controls page names each text after its key.
+    {R"(pad_\w+)", "gui/gamepad/controls.yaml", "*", true},
     {"guilotine_help_text", "fatalities/dungeon/m_guillotinality/m_guillotinality.yaml", "help_text"},
 };
 
@@ -102,10 +105,19 @@ class TextsFit : public EngineTest {
   void CheckCodeBoxes(const std::vector<std::string>& keys, const std::set<std::string>& weapons) {
     for (const CodeBox& code : CODE_BOXES) {
       Object& root = Loader::Load(code.file);
+      const std::regex pattern(code.keys);
+      if (std::string_view(code.path) == "*") {
+        for (Text* text : root.GetAllBelow<Text>()) {
+          const std::string& key = text->object().Name();
+          if (std::regex_match(key, pattern) && std::ranges::find(keys, key) != keys.end())
+            Check(key, *text, {code.file, code.upper, code.shape});
+        }
+        World::instance().Clear();
+        continue;
+      }
       Object& shower = root.Child(code.path);
       const LocalizedText* localized = shower.TryGet<LocalizedText>();
       const bool upper = code.upper || (localized && localized->Upper());
-      const std::regex pattern(code.keys);
       for (const std::string& key : keys) {
         const bool named =
             std::string_view(code.keys) == "weapon" ? weapons.contains(key) : std::regex_match(key, pattern);
