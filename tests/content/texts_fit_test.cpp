@@ -47,6 +47,7 @@ const CodeBox CODE_BOXES[] = {
     {R"(room_damaged|room_has_\w+)", "gui/rooms/load_screen.yaml", "panel/room_info/picture/note"},
     // The pad's controls page names each text after its key.
     {R"(pad_\w+)", "gui/gamepad/controls.yaml", "*", true},
+    {R"(skin\d+)", "gui/skins/skin_menu.yaml", "menu/panel/hint"},
     {"guilotine_help_text", "fatalities/dungeon/m_guillotinality/m_guillotinality.yaml", "help_text"},
 };
 
