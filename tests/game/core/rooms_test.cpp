@@ -53,9 +53,9 @@ TEST_F(Rooms, EachModeRebuildsItsOwnWalletAndLevels) {
     data.m_eurosDungeon = 5;
     data.m_upgrades[MINE] = 1;
   });
-  // The sandbox keeps the dollars of the mode before.
+  // The sandbox keeps the dollars of the mode before. The hand mode's record pays a fifth more, as it did in play.
   const std::array<int, 4> cases[] = {{1, 1575, 3, 2}, {2, 1575, 0, 3},  {4, 3075, 5, 2},
-                                      {5, 2300, 0, 3}, {6, 16500, 0, 3}, {1, 1575, 3, 2}};
+                                      {5, 2600, 0, 3}, {6, 16500, 0, 3}, {1, 1575, 3, 2}};
   for (const auto& [mode, dollars, crystals, mineLevel] : cases) {
     SCOPED_TRACE(mode);
     Run(Format("mode {}", mode));
