@@ -1,8 +1,10 @@
 // The balloon, the rope, the swung weapons, the bombs and the fan.
 
 #include "engine/audio/sound_source.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "game/achievements/achievement_rule.h"
 #include "game/core/functions.h"
 #include "game/core/game.h"
 #include "game/handmode/balloon/hm_balloon.h"
@@ -78,6 +80,20 @@ TEST_F(HeldTools, BalloonsLiftTheDummyOnSteadyStringsUntilABlastPopsThem) {
   Run("frames 1");
   EXPECT_EQ(Dummy().mainBody().m_baloonsCount, 0);
   EXPECT_EQ(All(Held::BALLOON).size(), 1) << "the limp one in the hand does not pop";
+}
+
+TEST_F(HeldTools, EveryBalloonLostInPlayCountsAsAPop) {
+  AchievementRule& pops = AchievementRule::Of(263);
+  pops.Init();
+  const auto count = [&] { return pops.Poll({Time::FRAME, Time::Now()}); };
+  Run("hold BALLOON");
+  TieTo(Dummy().mainBody());
+  EXPECT_EQ(count(), 0);
+  Run("hold FAN\nframes 1");
+  EXPECT_EQ(count(), 1) << "the one in the hand";
+  Balloon(0).Pop();
+  Run("frames 1");
+  EXPECT_EQ(count(), 2);
 }
 
 TEST_F(HeldTools, ABalloonLiftsABombAndFollowsItThroughATeleport) {
