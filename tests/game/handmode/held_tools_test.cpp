@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/scene/object.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/core/functions.h"
 #include "game/core/game.h"
@@ -138,6 +139,21 @@ TEST_F(HeldTools, ARopeIsAFreeLeashThatOutlastsAChangeOfWeapon) {
   EXPECT_LT(Distance(Dummy().GetPos(), ring), Distance(chest, ring) + 0.6f);
   EXPECT_EQ(All(Held::ROPE).size(), 1);
   EXPECT_EQ(Number("dollars"), 500);
+}
+
+TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
+  const Vec2 chest = Dummy().GetPos(), head = Dummy().GetPartByType(T_HEAD)->Position();
+  for (auto [first, second, holds] : {std::tuple{chest, head, true}, {Vec2{-9.45f, -3}, Vec2{-9.45f, 2}, false}}) {
+    SCOPED_TRACE(holds);
+    Run(Format("hold ROPE\ntap {} {}\ntap {} {}\nframes 2", first.x, first.y, second.x, second.y));
+    const std::vector<HM_BaseWeapon*> ropes = All(Held::ROPE);
+    ASSERT_EQ(ropes.size(), 2u) << "a fresh one in the hand";
+    const Object& finished = ropes.front()->object();
+    EXPECT_TRUE(finished.Child("rope").IsActive());
+    EXPECT_EQ(finished.Child("ring").Get<DistanceJoint>().IsEnabled(), holds);
+    EXPECT_NEAR(Distance(finished.Child("rope/knot").Position(), second), 0, 0.1f);
+    Run("stop\nplay\nseconds 3");
+  }
 }
 
 TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {
