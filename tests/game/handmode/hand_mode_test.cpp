@@ -147,8 +147,10 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_TRUE(help.IsActive());
   Run("click page/panel/close\nframes 2");
   EXPECT_FALSE(help.IsActive());
-  Run("click help/open\nframes 2\nclick open_picker\nframes 2\nclick open_picker\nframes 2");
-  EXPECT_FALSE(help.IsActive()) << "the picker opens on its weapons";
+  // Over the help, a tap on the picker's opener only takes the help away.
+  const Vec2 opener = Object::Named("Canvas").Child("HandModeWeaponsGUI/open_picker").Position();
+  Run(Format("click help/open\nframes 2\ntap {} {}\nframes 2\nexpect speed == 0", opener.x, opener.y));
+  EXPECT_FALSE(help.IsActive());
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
 }
