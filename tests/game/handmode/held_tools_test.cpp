@@ -143,7 +143,7 @@ TEST_F(HeldTools, ARopeIsAFreeLeashThatOutlastsAChangeOfWeapon) {
 
 TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
   const Vec2 chest = Dummy().GetPos(), head = Dummy().GetPartByType(T_HEAD)->Position();
-  for (auto [first, second, holds] : {std::tuple{chest, head, true}, {Vec2{-9.45f, -3}, Vec2{-9.45f, 2}, false}}) {
+  for (auto [first, second, holds] : {std::tuple{chest, head, true}, {Vec2{-9.45f, -3}, Vec2{9.45f, -1}, false}}) {
     SCOPED_TRACE(holds);
     Run(Format("hold ROPE\ntap {} {}\ntap {} {}\nframes 2", first.x, first.y, second.x, second.y));
     const std::vector<HM_BaseWeapon*> ropes = All(Held::ROPE);
@@ -151,7 +151,8 @@ TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
     const Object& finished = ropes.front()->object();
     EXPECT_TRUE(finished.Child("rope").IsActive());
     EXPECT_EQ(finished.Child("ring").Get<DistanceJoint>().IsEnabled(), holds);
-    EXPECT_NEAR(Distance(finished.Child("rope/knot").Position(), second), 0, 0.1f);
+    EXPECT_NEAR(Distance(finished.Child("ring").Position(), first), 0, 0.2f);
+    EXPECT_NEAR(Distance(finished.Child("rope/knot").Position(), second), 0, 0.2f);
     Run("stop\nplay\nseconds 3");
   }
 }

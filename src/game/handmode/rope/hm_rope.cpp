@@ -64,9 +64,11 @@ class HM_Rope : public HM_BaseWeapon {
   // An end that is not set yet hangs on the pointer.
   void FollowPointer() {
     const Vec2 pointer = PointerInWorld();
+    // The ring and the knot ride along with the rope, so put a set end back.
+    const Vec2 wallEnd = m_wallObj->Position();
     object().SetPosition(pointer);
-    if (!m_wallObj->IsSwitchedOn()) m_wallObj->SetPosition(pointer);
-    if (!m_knotOnWall) m_knot->SetPosition(pointer);
+    m_wallObj->SetPosition(m_wallObj->IsSwitchedOn() ? wallEnd : pointer);
+    m_knot->SetPosition(pointer);
     if (Input::instance().MousePressed() && !UserInterface::instance().IsPointerOverControl()) SetEnd(pointer);
   }
 
