@@ -10,7 +10,7 @@ namespace zorvath {
 namespace {
 
 // At the greatest volumes one clip stays under full scale; the device limits the sum of several.
-constexpr float HEADROOM = 0.85f;
+constexpr float HEADROOM = 0.5f;
 constexpr float MUFFLE_SECONDS = 0.05f;
 // Below it a clip would be an inaudible rumble.
 constexpr float LOWEST_PITCH = 0.02f;

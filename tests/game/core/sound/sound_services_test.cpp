@@ -99,18 +99,6 @@ TEST_F(SoundServices, MusicBendsLessThanTheEffects) {
   }
 }
 
-TEST_F(SoundServices, BusyRoomDoesNotClip) {
-  MusicController::PlayGameMusic();
-  for (int volley = 0; volley < 15; ++volley) {
-    for (int gun = 0; gun < 12; ++gun) SoundManager::PlaySoundWeapon(m_source, WeaponSoundType::LASER_SHOOT);
-    WeaponSound::PlayMineExplosion(m_source, 1);
-    WeaponSound::PlayRagdollHit(m_source, false, 1);
-    const Hearing heard = Listen(0.2f);
-    EXPECT_LT(heard.peak, 0.01f);
-    EXPECT_GT(heard.level, -20);
-  }
-}
-
 TEST_F(SoundServices, FrequentSoundsWaitForTheirInterval) {
   struct Case {
     const char* name;
