@@ -38,7 +38,8 @@ class Comparison {
   std::partial_ordering Compare(const Json& actual) const {
     if (!actual.is_number()) return (actual.is_string() ? actual.get<std::string>() : actual.dump()) <=> m_expected;
     const std::optional<double> expected = ParseNumber<double>(m_expected);
-    if (!expected) Fail("{} is a number, and \"{}\" is not", m_key, m_expected);
+    // A number is never "null", so `until KEY == null` waits for the key to go.
+    if (!expected) return std::partial_ordering::unordered;
     // The game's fractions are floats, so 9.8 has to mean the float nearest to it.
     if (actual.is_number_float()) return actual.get<float>() <=> static_cast<float>(*expected);
     return actual.get<double>() <=> *expected;

@@ -113,6 +113,7 @@ const Report GAME_KEYS{
     {"mode", []() -> Json { return GameMode::GetGameMode(); }},
     {"state", []() -> Json { return EnumName(Game::state()); }},
     {"screen", []() -> Json { return EnumName(MyInputManager::instance().currentMenu()); }},
+    {"input", []() -> Json { return EnumName(MyInputManager::instance().currentInput()); }},
     {"dollars", []() -> Json { return PlayerMoney::GetDollars(); }},
     {"crystals", []() -> Json { return PlayerMoney::GetEuros(); }},
     {"record", []() -> Json { return GameMode::GetDamageRecord(); }},

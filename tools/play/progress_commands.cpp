@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/game_data.h"
 #include "play/commands.h"
@@ -22,7 +23,11 @@ const Commands PROGRESS_COMMANDS{
 };
 
 const Report PROGRESS_KEYS{
-    {"tutorial", []() -> Json { return GameSave::GetTutorialProgress(); }},
+    // The armory has a tutorial of its own.
+    {"tutorial",
+     []() -> Json {
+       return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
+     }},
     {"upgrades", UpgradesBought},
     {"unlocked", Unlocked},
 };

@@ -41,6 +41,8 @@ Json Report::At(std::string_view path) {
   const Json value = Find(name);
   if (!value.is_null() && (inside.empty() || value.contains(pointer))) return value[pointer];
   if (name == "hits" && !inside.empty()) return 0;
+  // A part that is gone, such as a broken box.
+  if (name == "parts" && !inside.empty() && !value.is_null()) return Json();
   Fail("the report has no \"{}\"", path);
 }
 

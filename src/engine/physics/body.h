@@ -48,6 +48,7 @@ class Body : public Component, private ObjectObserver {
   float AngularVelocity() const { return m_angularVelocity; }
   void SetVelocity(Vec2 velocity);
   void SetAngularVelocity(float degreesPerSecond);
+  // Both velocities to zero.
   void Stop();
 
   // These move only a dynamic body. A force or a torque acts through the whole of the next physics step.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,6 +122,23 @@ class Component : public Entity {
   bool m_retired = false;
 };
 
+namespace detail {
+// A step that a class leaves as it inherited it. An override has another member type, or is not accessible at all.
+using Step = void (Component::*)();
+template <class T>
+concept InheritsPhysicsStep = requires {
+  { &T::PhysicsStep } -> std::same_as<Step>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+  { &T::Update } -> std::same_as<Step>;
+};
+template <class T>
+concept InheritsAfterUpdate = requires {
+  { &T::AfterUpdate } -> std::same_as<Step>;
+};
+}  // namespace detail
+
 // What the engine knows of a component class: how to make one, and which steps it has, so that idle ones cost nothing.
 struct ComponentType {
   std::unique_ptr<Component> (*create)();
@@ -128,24 +146,14 @@ struct ComponentType {
 
   template <class T>
   static const ComponentType& Of() {
-    // An override has another member type, or is not accessible at all.
-    using Inherited = void (Component::*)();
     static constexpr ComponentType TYPE{[] { return std::unique_ptr<Component>(new T); },
-                                        !requires {{&T::PhysicsStep} -> std::same_as<Inherited>;
+                                        !detail::InheritsPhysicsStep<T>, !detail::InheritsUpdate<T>,
+                                        !detail::InheritsAfterUpdate<T>};
+    return TYPE;
   }
-  , !requires {
-    { &T::Update } -> std::same_as<Inherited>;
-  }
-  , !requires {
-    { &T::AfterUpdate } -> std::same_as<Inherited>;
-  }
+  static bool Register(std::string_view name, const ComponentType& type);
+  static const ComponentType* Find(std::string_view name);
 };
-return TYPE;
-}  // namespace zorvath
-static bool Register(std::string_view name, const ComponentType& type);
-static const ComponentType* Find(std::string_view name);
-}
-;
 
 template <class T>
 T& Object::Add() {

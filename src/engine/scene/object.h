@@ -51,7 +51,9 @@ class Object final : public Entity {
   Object& Clone(Object* parent = nullptr) const;
   // At the end of the frame, with everything under it. Until then it works as before.
   void Destroy();
+  // Destroy, after so many seconds of game time.
   void DestroyAfter(float seconds);
+  // Destroy has been asked for, on this object or one above it; a fuse counts only once it has burnt.
   bool IsDoomed() const;
   // Only matters on a root: a scene load leaves it, and what is under it, alone.
   void SurviveSceneLoads() { m_survivesLoads = true; }

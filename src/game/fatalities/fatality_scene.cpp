@@ -18,7 +18,7 @@
 namespace zorvath {
 
 void FatalityScene::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_word, m_wordEnd, m_voice, m_trunkMass);
+  DECLARE_FIELDS(fields, m_word, m_wordEnd, m_voice, m_trunkMass, m_trunkScale);
   DECLARE_ACTIONS(fields, &FatalityScene::DropWord, &FatalityScene::Announce, &FatalityScene::BreakApart);
   fields.AddAction("ShowWord", this, &FatalityScene::ShowWordAtCentre);
   fields.AddAction("SetSpeed", this, &FatalityScene::SetSpeedAction);
@@ -26,7 +26,10 @@ void FatalityScene::Declare(Fields& fields) {
 }
 
 void FatalityScene::Start() {
-  for (RagdollPart* part : Trunk()) part->rigidbody().SetMass(m_trunkMass);
+  for (RagdollPart* part : Trunk()) {
+    part->rigidbody().SetMass(m_trunkMass);
+    part->object().SetLocalScale(part->object().LocalScale() * m_trunkScale);
+  }
   Launch(Run());
 }
 
@@ -58,7 +61,7 @@ void FatalityScene::ScatterTrunk(float impulse) {
 
 void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale) {
   position += scatter * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)};
-  const Vec2 aim{-1, Random::Chance(0.5f) ? -0.5f : 0.5f};
+  const Vec2 aim{-1, EitherWay() * 0.5f};
   DecalManager::instance().SpawnAllBlood(nullptr, position, aim, scale, splash != Splash::particles,
                                          splash != Splash::decal);
 }
@@ -129,6 +132,11 @@ void FatalityScene::Play(FatalitySoundType sound, float volume) const {
   FatalitySound::PlayFatalitySound(sound, Get<SoundSource>(), volume);
 }
 
+Sequence FatalityScene::ShowAfter(Ref<Object> prop, float seconds) {
+  co_await Seconds(seconds);
+  if (prop) prop->SetActive(true);
+}
+
 Object& FatalityScene::Spawn(const Template& prop, Vec2 position, float angle) {
   Object& spawned = prop.InstantiateInactive(&FatalityManager::instance().object());
   spawned.SetPose(position, angle);
@@ -136,6 +144,11 @@ Object& FatalityScene::Spawn(const Template& prop, Vec2 position, float angle) {
   if (spawned.GetLayer() == Layer()) spawned.SetLayerOfSubtree("fatality");
   spawned.SetActive(true);
   return spawned;
+}
+
+Vec2 FatalityScene::ClearOfTrunk() {
+  constexpr float ROOM_MIDDLE = 0.5f, ABOVE = 2.3f, BELOW = -2.2f;
+  return {0, ragdoll().GetPos().y < ROOM_MIDDLE ? ABOVE : BELOW};
 }
 
 Object& FatalityScene::ShowWord(Vec2 position) {

@@ -47,6 +47,8 @@ class FatalityScene : public Component {
   static void Spray(Vec2 position, Vec2 aim);
   // So many splashes straight up from the dummy.
   static void Fountain(int count, float scale);
+  // -1 or 1, as a coin falls.
+  static float EitherWay() { return Random::Chance(0.5f) ? -1 : 1; }
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
@@ -72,8 +74,12 @@ class FatalityScene : public Component {
   void Play(FatalitySoundType sound, float volume = 1) const;
   static void PlayShared(FatalitySoundType sound) { FatalitySound::PlayFatalitySound(sound); }
 
+  // Shows a hidden prop, such as one of the rocket scene's holes, after so many seconds of game time.
+  static Sequence ShowAfter(Ref<Object> prop, float seconds);
   // A prop that does not move with the scene's object, but goes when the scene does.
   static Object& Spawn(const Template& prop, Vec2 position, float angle = 0);
+  // Where a word at the middle of the room would cover the trunk, a height above or below it instead.
+  static Vec2 ClearOfTrunk();
   // The scene's `m_word`: popped up in place, or flown down to `m_wordEnd`. Only the first call of either makes it.
   Object& ShowWord(Vec2 position = {0, 0});
   FatalityText& DropWord();
@@ -107,6 +113,8 @@ class FatalityScene : public Component {
   WeaponType m_voice = UNKNOWN_WEAPON;
   // Of each piece. A lighter trunk flies further from the same blow.
   float m_trunkMass = 1;
+  // Of each piece, so that the trunk reads beside props drawn larger than life.
+  float m_trunkScale = 1;
 
   Ref<Object> m_shownWord;
   bool m_announced = false;

@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/user_interface.h"
 #include "game/gamepad/controller.h"
+#include "game/grid/placement_grid.h"
 
 namespace zorvath {
 namespace {
@@ -39,12 +41,24 @@ void MyInputManager::SetVibrationGamePad(float leftMotor, float rightMotor) {
 
 void MyInputManager::Update() {
   const Input& input = Input::instance();
+  Controller::ForgetReleased();
+  // A clicks the selected control, as Enter does; the press that brings the pad in only brings it in. In the room,
+  // A belongs to the weapon in hand, and to the placed weapons while picking.
+  if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A) && !IsRoomTakingA()) {
+    if (Control* selected = UserInterface::instance().Selected()) selected->Guarded([selected] { selected->Click(); });
+  }
   if (m_currentInput == InputType::KEYBOARD) {
     m_prevMousePos = input.Pointer();
     if (Controller::IsAnyButtonHeld() || Controller::IsAnyAxisActive()) ChangeInput(InputType::GAMEPAD);
   } else if (IsKeyboardOrPointerUsed() || !input.IsPadConnected()) {
     ChangeInput(InputType::KEYBOARD);
   }
+}
+
+bool MyInputManager::IsRoomTakingA() const {
+  if (m_currentMenu == MenuType::SELECTING_WEAPONS) return true;
+  const PlacementGrid* grid = PlacementGrid::TryInstance();
+  return m_currentMenu == MenuType::INGAME && grid && grid->IsCurrObjectExist();
 }
 
 bool MyInputManager::IsKeyboardOrPointerUsed() const {

@@ -5,6 +5,7 @@
 #include "engine/ui/user_interface.h"
 #include "game/core/game.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/gamepad/cursor.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
 
@@ -66,6 +67,14 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
+  ShowPrompts();
+}
+
+// A drops the weapon in hand.
+void GridPointer::ShowPrompts() const {
+  ControllerIcons::TryHide(ControllerIcons::Place::top);
+  ControllerIcons::TryHide(ControllerIcons::Place::bottom);
+  if (m_held && UsesGamepad()) ControllerIcons::ShowHandPrompt(m_held->object(), m_held->Size());
 }
 
 void GridPointer::PointAtRoom(PlacementGrid& grid, Vec2 pointer) {
@@ -80,7 +89,8 @@ void GridPointer::PointAtRoom(PlacementGrid& grid, Vec2 pointer) {
   GridElement* target = IsOnInterface() ? nullptr : grid.ElementAt(pointer);
   if (target && picks && TakeClick()) {
     grid.PickUp(*target);
-    m_lastDrag = pointer;
+    m_lastDrag = m_padCursor = pointer;
+    if (ControllerMouse* cursor = ControllerMouse::TryInstance()) cursor->IconShow(false);
   } else if (target && input.MousePressed(1) && TakeClick()) {
     grid.DeleteObject(target->object());
   }
@@ -145,10 +155,16 @@ void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom) {
 
 void GridPointer::TryDrop(PlacementGrid& grid, bool handNext) {
   if (m_held->CanBePlaced()) {
+    // The pad's cursor waits on the weapon just dropped, to pick it up again.
+    if (ControllerMouse* cursor = ControllerMouse::TryInstance()) {
+      cursor->SetPosition(m_held->Centre());
+      if (grid.IsMovingExistingObject()) cursor->IconShow(true);
+    }
     grid.DropCurrObject(handNext);
     // The next weapon of a row comes from the same stroke: it keeps the axis lock and the pad's button.
     m_held = grid.currElement();
     m_canDeleteCurrObjNow = false;
+    ShowPrompts();
   } else if (!m_pressWasAnswered) {
     UISounds::NoPlaceWeapon();
   }

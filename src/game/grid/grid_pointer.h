@@ -25,6 +25,7 @@ class GridPointer : public Component, public Single<GridPointer> {
   enum class AxisLock { none, keepX, keepY };
 
   void NoticeNewWeapon(PlacementGrid& grid);
+  void ShowPrompts() const;
   void PointAtRoom(PlacementGrid& grid, Vec2 pointer);
   void Drag(PlacementGrid& grid, Vec2 pointer);
   void SteerPadCursor(const GridElement& held);

@@ -3,7 +3,9 @@
 #include <limits>
 #include <optional>
 
+#include "game/gamepad/cursor.h"
 #include "game/grid/placement_grid.h"
+#include "game/grid/weapon_type.h"
 
 namespace zorvath {
 namespace {
@@ -51,10 +53,13 @@ bool GridSelection::Prepare() {
 
 void GridSelection::SelectNextWeaponInDirection(Vec2 direction) {
   if (!Prepare()) return;
-  if (GridElement* found = FirstWeaponOnLine(*m_selected, Normalized(direction))) {
+  if (GridElement* found = FirstWeaponOnLine(*m_selected, Normalized(direction)); found && found != m_next) {
     m_next->HideSelection();
     m_next->ResetColor();
     m_next = found;
+    // Y takes the offer.
+    ControllerIcons::TryShow(PadButton::Y, ControllerIcons::Place::top, found->object(),
+                             {found->Size().x - 0.2f, -0.2f});
   }
 
   m_isWeaponSelected = true;
@@ -73,7 +78,15 @@ void GridSelection::ChangeSelectedWeapon() {
 }
 
 void GridSelection::ShowSelectedWeapon() {
-  if (Prepare()) PlacementGrid::instance().Hover(m_selected.get());
+  if (!Prepare()) return;
+  PlacementGrid::instance().Hover(m_selected.get());
+  ControllerIcons::TryHide(ControllerIcons::Place::bottom);
+  // X turns the weapons that have a direction.
+  constexpr int TURNING[] = {AXE, SAW, BARREL, WHEEL, M_AXE, SAW_DUNGEON};
+  if (std::ranges::find(TURNING, m_selected->GetWeaponType()) != std::end(TURNING)) {
+    ControllerIcons::TryShow(PadButton::X, ControllerIcons::Place::bottom, m_selected->object(),
+                             {0.6f, -m_selected->Size().y + 0.2f});
+  }
 }
 
 void GridSelection::HideSelectedWeapon() {

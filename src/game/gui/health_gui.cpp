@@ -19,6 +19,8 @@ namespace {
 constexpr float RATING_MILESTONE = 870;
 constexpr float NOTE_OFFSET = 15, LEFTMOST_NOTE = 142, RIGHTMOST_NOTE = 1725;
 constexpr float NUMBER_GAP = 12, DIGIT_WIDTH = 14;
+// The bar shows the next few weapons only, so that the icons leave the bar to be read.
+constexpr std::size_t ICONS_AHEAD = 3;
 
 // The dummy's health in the current mode, for the time before there is a dummy to ask.
 float FullDamage() {
@@ -49,6 +51,11 @@ void HealthGUI::StartInit() {
     m_locked.emplace_back(icon);
   }
   SetPrc(0, 0);
+  ShowNextIcons();
+}
+
+void HealthGUI::ShowNextIcons() {
+  for (std::size_t i = 0; i < m_locked.size(); ++i) m_locked[i]->object().SetActive(i < ICONS_AHEAD);
 }
 
 void HealthGUI::HideWeaponsBar() {
@@ -120,6 +127,7 @@ void HealthGUI::CheckOpenedWeapons(float x, bool addOpenAnimation, bool addNewWe
     WeaponUnlockIcon& icon = *m_locked.front();
     m_locked.erase(m_locked.begin());
     icon.Open(addNewWeaponBlink);
+    ShowNextIcons();
 
     GameData& saved = GameSave::gameData();
     if (icon.object().LocalPosition().x > RATING_MILESTONE && saved.m_appRatingShown == 0)

@@ -45,6 +45,7 @@ class HealthGUI : public Component {
   void UpdateRecordPos();
   void SettleRecord();
   void CheckOpenedWeapons(float x, bool addOpenAnimation, bool addNewWeaponBlink);
+  void ShowNextIcons();
 
   Template m_iconTemplate;
   Ref<Object> m_strip, m_damageRecordLine;

@@ -20,6 +20,7 @@ class HM_EmptyBaseWeapon : public BaseWeapon {
   void AfterUpdate() override {}
 };
 
+REGISTER_COMPONENT(HM_BaseWeapon);
 REGISTER_COMPONENT(HM_EmptyBaseWeapon);
 REGISTER_COMPONENT(HM_IsCanBeHold);
 

@@ -29,6 +29,10 @@ Object& HM_WeaponCreater::CreateWeapon(HM_WeaponType type, bool silent) {
   return weapon;
 }
 
+void HM_WeaponCreater::TakeInHand(HM_WeaponType type) {
+  if (type != HM_WeaponType::BARREL || currentWeaponType() != HM_WeaponType::BARREL) CreateWeapon(type, false);
+}
+
 bool HM_WeaponCreater::CanCreate(HM_WeaponType type) const {
   return m_weaponPrefs.contains(std::string(EnumName(type)));
 }

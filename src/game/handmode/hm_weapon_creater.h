@@ -20,6 +20,8 @@ class HM_WeaponCreater : public Component, public Single<HM_WeaponCreater> {
   // It appears at the pointer. Unless it is `silent`, as copies are, it replaces the weapon in the hand.
   Object& CreateWeapon(HM_WeaponType type, bool silent);
   bool CanCreate(HM_WeaponType type) const;
+  // A button's choice. The barrel in the hand stays, and so does the one that it has lit.
+  void TakeInHand(HM_WeaponType type);
   // Whatever was held makes way for the pause menu or a finishing scene.
   void CreateFreeHand() { CreateWeapon(HM_WeaponType::FREE_HAND, false); }
   void TryCreateLastUsedWeapon();

@@ -12,6 +12,18 @@ class HitCounter : public Component {
   std::vector<Vec2> m_points;
 };
 
+// Destroys its victim at the first hit that it is told of.
+class Destroyer : public Component {
+ public:
+  void OnParticleHit(Object&, Vec2) override {
+    ++m_hits;
+    if (m_victim) m_victim->Destroy();
+  }
+
+  Ref<Object> m_victim;
+  int m_hits = 0;
+};
+
 using ParticleSystem = EngineTest;
 
 TEST_F(ParticleSystem, ABurstStartsWhereItsObjectWasLastPutAndCleansUpAfterItself) {
@@ -46,6 +58,24 @@ TEST_F(ParticleSystem, FastParticlesFromAMirroredEmitterHitTheWallAndBothAreTold
   ASSERT_EQ(wall.m_points.size(), 5u);
   EXPECT_EQ(hose.m_points, wall.m_points);
   EXPECT_NEAR(wall.m_points[0].x, -2.9f, 0.03f);
+}
+
+TEST_F(ParticleSystem, AHitMayDestroyTheEmitterOrWhatWasHit) {
+  for (const bool emitterDies : {true, false}) {
+    Object& wall = Spawn("{position: [-3, 0], BoxCollider: {size: [0.2, 4]}}");
+    Object& hose = Spawn(R"(
+      scale: [-1, 1]
+      Particles: {burst: 5, cone: 0, speed: 40, hits: all, reportsHits: true, lifetime: 2})");
+    const Ref<Object> victim = emitterDies ? &hose : &wall;
+    for (Object* side : {&wall, &hose}) side->Add<Destroyer>().m_victim = victim;
+    const Ref<Destroyer> survivor = (emitterDies ? wall : hose).TryGet<Destroyer>();
+    RunSeconds(1);
+    EXPECT_FALSE(victim) << (emitterDies ? "the emitter" : "the wall");
+    ASSERT_TRUE(survivor);
+    EXPECT_GT(survivor->m_hits, 0);
+    survivor->object().Destroy();
+    RunFrames(1);
+  }
 }
 
 }  // namespace

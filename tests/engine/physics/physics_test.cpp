@@ -91,8 +91,11 @@ TEST_F(PhysicsTest, AKickedFigureKeepsItsJointsClosedStaysInTheRoomAndComesToRes
     for (Body* part : parts) ASSERT_TRUE((Rect{{-9, 0}, {9, 8}}.Contains(part->Position()))) << "frame " << frame;
   }
   std::ranges::sort(gaps);
+  const float p99 = gaps[gaps.size() * 99 / 100];
+  RecordProperty("gap_p99_px", std::to_string(p99));
+  RecordProperty("gap_max_px", std::to_string(gaps.back()));
   EXPECT_GT(gaps.back(), 0);
-  EXPECT_LT(gaps[gaps.size() * 99 / 100], 2);
+  EXPECT_LT(p99, 2);
   // A limb that hangs clear of the floor is a pendulum, and needs some drag to end its swing.
   for (Body* part : parts) part->SetAngularDrag(3);
   RunSeconds(20);

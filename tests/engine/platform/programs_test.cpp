@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "support/process.h"
 
@@ -17,6 +18,43 @@ TEST(Program, WithoutADisplayItSaysSoInOneLine) {
   EXPECT_NE(result.status, 0);
   EXPECT_THAT(result.output, HasSubstr("no display"));
   EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+}
+
+// A lab of guns and mines played, then the monkey's minute, as a newcomer's game would go.
+constexpr auto GAME = R"(skip-tutorials
+mode 1
+money 90000
+place 6 left -9.6 0
+place 6 right 9.6 1.8
+place 0 floor -2 -4.3
+place 0 floor 2 -4.3
+play
+seconds 12
+report
+monkey 40
+report
+)";
+
+TEST(Program, OneSeedPlaysOneGameDrawnOrNot) {
+  const TemporaryFolder folder;
+  const std::filesystem::path script = folder.Path() / "game.play";
+  ASSERT_TRUE(WriteFileAtomically(script, GAME));
+  const auto hash = [&script](int seed, const char* render) {
+    const ProcessResult result =
+        RunProgram("zorvath-play", Format("--size 960x540 --seed {} {} {}", seed, render, script.string()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    std::string hashes;
+    for (std::size_t at = result.output.find("\"hash\":"); at != std::string::npos;
+         at = result.output.find("\"hash\":", at + 1))
+      hashes += result.output.substr(at + 8, 17) + ' ';
+    return hashes;
+  };
+  // During the lab's play, and at the end.
+  const std::string first = hash(7, "");
+  EXPECT_THAT(first, testing::MatchesRegex("h[0-9a-f]{16} h[0-9a-f]{16} "));
+  EXPECT_EQ(hash(7, ""), first);
+  EXPECT_EQ(hash(7, "--render"), first);
+  EXPECT_NE(hash(8, ""), first);
 }
 
 class Bake : public testing::Test {

@@ -1,9 +1,18 @@
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
+#include "game/core/game_save.h"
+#include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/ragdoll/ragdoll_damage_checker.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
 namespace {
+
+using RagdollDamageChecker::DamageType;
 
 // The first tap misses the machine, which stands on either side of the trunk.
 constexpr auto PULL_THE_ARM = "seconds 6\ntap 0 3.5\ntap -7 -2\ntap -3.5 -2\ntap 3.5 -2\ntap 7 -2";
@@ -23,6 +32,32 @@ TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
   Run("seconds 8\nexpect announced == false");
 }
 
+TEST_F(CategoriesScene, ArrowsEnteredAfterTheTimeIsUpThrowNothing) {
+  Kill({COLDWEAPONALITY});
+  const std::size_t props = FatalityManager::instance().object().Children().size();
+  Run("seconds 9");
+  Run(ENTER_THE_ARROWS);
+  Run("seconds 6\nexpect announced == false");
+  EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
+}
+
+TEST_F(CategoriesScene, ATouchBesideTheSlotMachineLeavesItToTheNextTouch) {
+  Kill({FIREGUNALITY});
+  const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
+  RunUntil([&] { return machine.IsActive() && machine.Position().y < -4; }, "the machine's landing", 15);
+  Run("seconds 1\ntap 0 3.5\nseconds 1\nexpect announced == false");
+  const std::string arm = Format("tap {} {}", machine.Position().x, machine.Position().y + 2);
+  Run(arm + "\nuntil announced == true within 25\nseconds 2");
+
+  // Another pull adds to the points, and pays nothing more.
+  const auto& points = machine.Child("numbers").Get<WorldText>();
+  const std::string first = points.GetText();
+  const std::size_t props = FatalityManager::instance().object().Children().size();
+  Run(arm + "\nseconds 15");
+  EXPECT_GT(std::stoi(points.GetText()), std::stoi(first));
+  EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
+}
+
 TEST_F(CategoriesScene, APlanetFollowsTheFinger) {
   Kill({EXPLOSIONALITY});
   Run("until announced == true\nseconds 2");
@@ -30,6 +65,112 @@ TEST_F(CategoriesScene, APlanetFollowsTheFinger) {
   Run(Format("touch 1 down {} {}\nframes 2\ntouch 1 move 0 2\nseconds 2", earth.Position().x, earth.Position().y));
   EXPECT_LT(Distance(earth.Position(), {0, 2}), 0.5f);
 }
+
+TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
+  Kill({EXPLOSIONALITY});
+  const Object& blast = *FatalityManager::instance().currentFatality()->FindChild("blast");
+  RunUntil([this] { return Number("speed") < 0.5; }, "the boom", 10);
+  EXPECT_TRUE(blast.IsActive());
+}
+
+TEST_F(CategoriesScene, EveryLetterOfTheTeleportsTitlePopsUp) {
+  Kill({FUNALITY});
+  Run("until announced == true within 30\nseconds 1");
+  for (const Object* letter : FatalityManager::instance().currentFatality()->FindChild("name")->Children())
+    EXPECT_TRUE(letter->IsActive()) << letter->Name();
+}
+
+TEST_F(CategoriesScene, ThePlainArrowSwordAndBladeAnswerTurnsBreakAndStick) {
+  Kill({COLDWEAPONALITY});
+  Object& stage = Object::Create("plain cold weapons");
+  std::vector<const Coldweaponality_arrow*> arrows;
+  for (const float angle : {0.f, 90.f, 180.f, 270.f, 45.f}) {
+    Object& arrow = Object::Create("arrow", &stage);
+    arrow.SetAngle(angle);
+    arrows.push_back(&arrow.Add<Coldweaponality_arrow>());
+  }
+  Object& blade = Object::Create("blade", &stage);
+  blade.Add<Body>();
+  blade.Add<CircleCollider>();
+  auto& sticking = blade.Add<Coldweaponality_weapon>();
+  RunFrames(1);
+  EXPECT_EQ(arrows[0]->direction(), Key::right);
+  EXPECT_EQ(arrows[1]->direction(), Key::up);
+  EXPECT_EQ(arrows[2]->direction(), Key::left);
+  EXPECT_EQ(arrows[3]->direction(), Key::down);
+  EXPECT_EQ(arrows[4]->direction(), std::nullopt);
+
+  Collider& belly = FatalityScene::body1().object().Get<Collider>();
+  sticking.OnTriggerEnter(belly);
+  RunFrames(1);
+  EXPECT_TRUE(sticking.inBody());
+  EXPECT_EQ(blade.Parent(), &FatalityScene::body1().object());
+  EXPECT_EQ(blade.TryGet<Body>(), nullptr);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+
+  Object::Create("sword", &stage).Add<Coldweaponality_sword>().OnTriggerEnter(belly);
+  EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
+  stage.Destroy();
+}
+
+// The offsets of the room's own walls, not of the pieces that teleports add.
+std::vector<Vec2> WallOffsets() {
+  std::vector<Vec2> offsets;
+  for (const BoxCollider* wall : Object::Named("walls").GetAll<BoxCollider>()) offsets.push_back(wall->Offset());
+  return offsets;
+}
+
+TEST_F(CategoriesScene, TheTeleportMovesTheWallsOnceAndTheWipePutsThemBack) {
+  const std::vector<Vec2> before = WallOffsets();
+  Kill({FUNALITY});
+  Run("until announced == true within 30\nseconds 3");
+  const std::vector<Vec2> during = WallOffsets();
+  ASSERT_EQ(during.size(), before.size());
+  for (std::size_t wall = 0; wall < before.size(); ++wall) {
+    EXPECT_LT(Distance(during[wall], before[wall] + Vec2(0, -0.3f)), 0.001f) << "wall " << wall;
+  }
+  Run("stop\nseconds 1");
+  EXPECT_EQ(WallOffsets(), before);
+}
+
+// Every weapon of a category, and no other, ends the dummy with that category's scene.
+struct CategoryCase {
+  DamageType category;
+  WeaponType scene;
+  // A weapon of another category. Every weapon makes the whole collection.
+  WeaponType spoiler = UNKNOWN_WEAPON;
+};
+
+void PrintTo(const CategoryCase& row, std::ostream* out) { *out << EnumName(row.scene); }
+
+class CategoryChoice : public SceneTest, public testing::WithParamInterface<CategoryCase> {};
+
+TEST_P(CategoryChoice, PlaysTheCategorysSceneAndCountsItBesideTheKiller) {
+  const std::span<const int> weapons = RagdollDamageChecker::WeaponsOf(GetParam().category);
+  const int killer = weapons.back();
+  Run("play\nframes 2");
+  for (const int weapon : weapons.first(weapons.size() - 1))
+    Run(Format("hit {} 1 {}", static_cast<int>(T_HEAD), weapon));
+  Run(Format("move-dummy 0 -1\nkill {}\nexpect fatality == {}", killer, static_cast<int>(GetParam().scene)));
+  EXPECT_EQ(GameSave::GetFatalityCounter(GetParam().scene), 1);
+  EXPECT_EQ(GameSave::GetFatalityCounter(FatalityManager::Fold(killer)), 1);
+
+  if (GetParam().spoiler == UNKNOWN_WEAPON) return;
+  Run("stop\nplay\nframes 2");
+  for (const int weapon : weapons) Run(Format("hit {} 1 {}", static_cast<int>(T_HEAD), weapon));
+  Run(Format("hit {} 1 {}\nmove-dummy 0 -1\nkill {}", static_cast<int>(T_HEAD), static_cast<int>(GetParam().spoiler),
+             killer));
+  EXPECT_NE(Number("fatality"), static_cast<double>(GetParam().scene));
+  EXPECT_EQ(GameSave::GetFatalityCounter(GetParam().scene), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, CategoryChoice,
+                         testing::Values(CategoryCase{DamageType::ALL, CUPCAKEALITY},
+                                         CategoryCase{DamageType::COLD, COLDWEAPONALITY, MINE},
+                                         CategoryCase{DamageType::ELEMENTAL, ELEMENTALITY, SAW},
+                                         CategoryCase{DamageType::FIREARMS, FIREGUNALITY, SAW},
+                                         CategoryCase{DamageType::EXPLOSIVE, EXPLOSIONALITY, SAW},
+                                         CategoryCase{DamageType::OTHER, FUNALITY, SAW}));
 
 }  // namespace
 }  // namespace zorvath

@@ -1,31 +1,133 @@
+#include "engine/text/world_text.h"
+#include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "play/commands.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(DungeonMonsters, FinishingScene,
-                         testing::Values(SceneCase{DRAGON_FIRE}, SceneCase{DRAGON_FROST}, SceneCase{GOBLIN_CANNON},
-                                         SceneCase{HAND}, SceneCase{M_ARBALET}, SceneCase{M_FISH}, SceneCase{M_TESLA},
-                                         SceneCase{HOOK_STATIC}, SceneCase{M_MINIGUN}));
+// The concert by taps at the ring, each as its mark arrives, and the last mark held to the end of its bar.
+void KeepTheBeat(Play& play, Arguments&) {
+  const Object* scene = FatalityManager::instance().currentFatality();
+  if (!scene) Fail("there is no concert");
+  for (const Object* mark : scene->FindChild("actions/dumies")->Children()) {
+    play.RunUntil([&] { return mark->Position().x < 0.2f; }, "the next mark");
+    PutFingerDown(play, {0, 0});
+    if (mark->Name() == "last_dummy") play.RunSeconds(1.2f);
+    LiftFinger(play, {0, 0});
+  }
+}
 
-using DungeonMonstersConcert = SceneTest;
+const Commands CONCERT_COMMANDS{{"keep-the-beat", KeepTheBeat}};
+
+// The weapons as the scenes find them in a real room: the goblin and the bolt must have flown first.
+constexpr auto HAND_ON_THE_WALL = "place 53 left -9.6 0";
+constexpr auto A_CANNON = "place 50 centre -5 -1";
+constexpr auto A_FISH_LAUNCHER = "place 66 centre -5 0";
+constexpr auto AN_ARBALEST = "place 46 centre -4 0";
+
+INSTANTIATE_TEST_SUITE_P(
+    DungeonMonsters, FinishingScene,
+    testing::Values(SceneCase{DRAGON_FIRE}, SceneCase{DRAGON_FROST}, SceneCase{GOBLIN_CANNON}, SceneCase{HAND},
+                    SceneCase{M_ARBALET}, SceneCase{M_FISH}, SceneCase{M_TESLA}, SceneCase{HOOK_STATIC},
+                    SceneCase{M_MINIGUN}, SceneCase{.killer = GUILLOTINE, .input = "keep-the-beat", .within = 15},
+                    SceneCase{.killer = HAND, .build = HAND_ON_THE_WALL, .beforeKill = "seconds 1"},
+                    SceneCase{.killer = GOBLIN_CANNON, .build = A_CANNON, .beforeKill = "seconds 4"},
+                    SceneCase{.killer = M_FISH, .build = A_FISH_LAUNCHER, .beforeKill = "seconds 2"},
+                    SceneCase{.killer = M_ARBALET, .build = AN_ARBALEST, .beforeKill = "seconds 3"}));
+
+class DungeonMonstersConcert : public SceneTest {
+ protected:
+  static bool CanRecordAGif() {
+    return Object::Named("Canvas").Child("SpeedGameGUI_mobile/gifButton").Get<Button>().IsInteractable();
+  }
+};
 
 TEST_F(DungeonMonstersConcert, KeepingTheBeatBurnsTheDummy) {
   Kill({GUILLOTINE});
-  for (const Object* mark : FatalityManager::instance().currentFatality()->FindChild("actions/dumies")->Children()) {
-    RunUntil([&] { return mark->Position().x < 0.2f; }, "the next mark");
-    Run(mark->Name() == "last_dummy" ? "touch 1 down 0 0\nseconds 1.2\ntouch 1 up 0 0" : "tap 0 0");
-  }
-  Run("until announced == true\nexpect speed == 1");
+  EXPECT_FALSE(CanRecordAGif());
+  Run("keep-the-beat\nuntil announced == true\nexpect speed == 1");
   EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
+  EXPECT_TRUE(CanRecordAGif());
+  // A life for each of the 20th and the 40th note in a row.
+  const auto& lives = FatalityManager::instance().currentFatality()->Child("actions/life").Get<WorldText>();
+  EXPECT_EQ(lives.GetText(), "7");
 }
 
-TEST_F(DungeonMonstersConcert, ALostConcertHasNoTitle) {
+TEST_F(DungeonMonstersConcert, ALostConcertHasNoTitleAndGivesTheGifBack) {
   Kill({GUILLOTINE});
   Run("seconds 35\nexpect announced == false");
   EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  EXPECT_TRUE(CanRecordAGif());
+  const auto& lives = FatalityManager::instance().currentFatality()->Child("actions/life").Get<WorldText>();
+  EXPECT_EQ(lives.GetText(), "0");
+  EXPECT_EQ(lives.GetColor(), Color::Hex(0xff4040));
+}
+
+TEST_F(DungeonMonstersConcert, AStopInTheMiddleGivesTheGifBack) {
+  Kill({GUILLOTINE});
+  Run("seconds 6\nstop");
+  EXPECT_TRUE(CanRecordAGif());
+}
+
+TEST_F(DungeonMonstersConcert, TapsBetweenTheNotesCostALifeOnlyAfterThePractice) {
+  Kill({GUILLOTINE});
+  const Object& concert = *FatalityManager::instance().currentFatality();
+  const auto& lives = concert.Child("actions/life").Get<WorldText>();
+  const auto& streak = concert.Child("actions/streak").Get<WorldText>();
+  Run("seconds 0.5\ntap 0 0\nframes 2");
+  EXPECT_EQ(lives.GetText(), "5");
+  // The first bar of seven notes lasts past the practice; a rest follows it.
+  const std::vector<Object*> marks = concert.FindChild("actions/dumies")->Children();
+  for (const Object* mark : std::span(marks).first(7)) {
+    RunUntil([&] { return mark->Position().x < 0.2f; }, "the next mark");
+    Run("tap 0 0");
+  }
+  Run("seconds 0.3\ntap 0 0\nframes 2");
+  EXPECT_EQ(lives.GetText(), "4");
+  EXPECT_EQ(streak.GetText(), "7");
+}
+
+using DungeonMonsterScene = SceneTest;
+
+TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
+  for (const auto& [killer, prop] : {std::pair{M_FISH, "fish"}, std::pair{M_ARBALET, "bolt"}}) {
+    SCOPED_TRACE(prop);
+    Kill({killer}, {4, -2});
+    const Object& thing = *FatalityManager::instance().currentFatality()->FindChild(prop);
+    EXPECT_LT(Distance(thing.Position(), FatalityScene::ragdoll().GetPos()), 1.5f);
+    Run("stop");
+  }
+}
+
+TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt) {
+  for (const WeaponType dragon : {DRAGON_FROST, DRAGON_FIRE}) {
+    SCOPED_TRACE(EnumName(dragon));
+    Kill({dragon});
+    RunUntil([] { return FatalityScene::body1().IsFrozen() || FatalityScene::body1().IsInBurn(); }, "the breath", 10);
+    for (RagdollPart* part : FatalityScene::Trunk())
+      EXPECT_EQ(dragon == DRAGON_FROST ? part->IsFrozen() : part->IsInBurn(), true) << part->object().Name();
+    Run("stop");
+  }
+}
+
+TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
+  Run(A_CANNON);
+  Run("play");
+  RunUntil([] { return !Object::WithTag("goblin").empty(); }, "a goblin", 10);
+  for (Object* goblin : Object::WithTag("goblin")) goblin->SetLocalScale({-std::abs(goblin->LocalScale().x), 1});
+  Run("move-dummy 2 -1\npush-dummy 0 0\nkill 50");
+  std::vector<Object*> goblins = Object::WithTag("goblin");
+  ASSERT_FALSE(goblins.empty());
+  for (int frame = 0; frame < 45; ++frame) {
+    RunFrames(1);
+    for (const Object* goblin : goblins) ASSERT_LT(goblin->LocalScale().x, 0) << "frame " << frame;
+  }
+  const auto grown = std::ranges::min(goblins, {}, [](const Object* goblin) { return goblin->LocalScale().x; });
+  EXPECT_FLOAT_EQ(grown->LocalScale().x, -2);
+  EXPECT_FLOAT_EQ(grown->LocalScale().y, 2);
 }
 
 }  // namespace

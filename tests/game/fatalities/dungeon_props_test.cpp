@@ -1,4 +1,8 @@
+#include "engine/audio/sound_source.h"
+#include "game/fatalities/dungeon/scene_throws.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/ragdoll/camera/mask_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -27,6 +31,58 @@ TEST_P(BreakingScene, ItsPropsFindTheTrunk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DungeonProps, BreakingScene, testing::Values(SPEAR, M_SPIDER_WEB, M_AXE, M_MINE));
+
+TEST_F(DungeonPropScene, TheIronMaidensDoorsSlamAsTheyClose) {
+  Kill({WHEEL});
+  const auto& doors = FatalityManager::instance().currentFatality()->Child("cabinet").Get<SoundSource>();
+  EXPECT_FALSE(doors.IsPlaying());
+  RunUntil([&] { return doors.IsPlaying(); }, "the slam", 15);
+  EXPECT_FALSE(Number("announced"));
+}
+
+TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
+  const auto fireballs = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* prop) { return prop->Name().starts_with("fireball"); });
+  };
+  for (const Vec2 trunk : {Vec2(-8, 2), Vec2(0, -1), Vec2(6, 3)}) {
+    Kill({M_BLOCK}, trunk);
+    RunUntil([&] { return fireballs() > 0; }, "the first fireball", 2);
+    Run("seconds 1.2");
+    RunUntil([&] { return fireballs() == 0; }, "every fireball's hit", 6);
+    Run("stop");
+  }
+}
+
+TEST_F(DungeonPropScene, TheSawAndThePitchforksLeaveTheRoomsMasksAsTheyWere) {
+  const int masks = MaskManager::needMask();
+  for (const WeaponType killer : {SAW_DUNGEON, SPEAR}) {
+    Kill({killer});
+    Run("until announced == true");
+    EXPECT_EQ(MaskManager::needMask(), masks) << EnumName(killer);
+    Run("stop");
+  }
+}
+
+TEST(DungeonSceneThrows, AThrowStraightDownAndABlastAtItsCentreStayFinite) {
+  using namespace scene_throws;
+  EXPECT_FLOAT_EQ(FlightTime({3, 2}, {3, -4}, 10), MIN_FLIGHT_TIME);
+  EXPECT_FLOAT_EQ(FlightTime({-11, 2}, {1, -4}, 6), 2);
+  EXPECT_EQ(AwayFrom({1, -4}, {1, -4}), Vec2(0, 1));
+  EXPECT_LT(Distance(AwayFrom({1, -4}, {1, -3.5f}), {0, 1}), 1e-6f);
+}
+
+TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
+  Vec2 left{-1, 1}, right{1, 1};
+  for (int step = 0; step < 20; ++step) {
+    left = scene_throws::GrownScale(left, 2, 0.07f);
+    right = scene_throws::GrownScale(right, 2, 0.07f);
+    ASSERT_LT(left.x, -0.99f);
+    ASSERT_EQ(left.x, -right.x);
+  }
+  EXPECT_EQ(left, Vec2(-2, 2));
+  EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+}
 
 }  // namespace
 }  // namespace zorvath

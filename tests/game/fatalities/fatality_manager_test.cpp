@@ -7,6 +7,7 @@
 #include "game/fatalities/fatality_counter.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -39,6 +40,25 @@ TEST_F(Fatality, RealWeaponsEndTheLabDummyRaiseItsCounterAndUnlockTheOtherModes)
   EXPECT_TRUE(GameSave::IsDesertModeAvailable());
 }
 
+TEST_F(Fatality, RealMinesEndTheLabDummyAndOpenTheOtherModes) {
+  Run("menu\nmode 1\nmoney 90000\nlevel 0 3");
+  for (int step = -4; step <= 4; ++step) {
+    const float y = 0.9f * static_cast<float>(step);
+    Run(Format("try place 0 left -9.6 {0}\ntry place 0 right 9.6 {0}", y));
+  }
+  for (int x = -8; x <= 8; ++x) Run(Format("try place 0 floor {0} -4.3\ntry place 0 ceiling {0} 4.3", x));
+  for (const float y : {-3.2f, -2.3f, -1.4f, -0.5f, 0.4f, 1.3f}) {
+    for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Run(Format("try place 0 centre {} {}", x, y));
+  }
+  Run("play\nuntil fatality == 0 within 40\nuntil announced == true within 10");
+  EXPECT_GE(Hits(MINE), 16100) << "the mines did it all";
+  EXPECT_EQ(ShownCount(MINE), "1");
+  Run("stop");
+  EXPECT_TRUE(GameSave::labDummyDestroyed());
+  EXPECT_TRUE(GameSave::IsSandboxAvaible());
+  EXPECT_TRUE(GameSave::IsDesertModeAvailable());
+}
+
 TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesTheStageEmpty) {
   Run("play\nkill 37\nstop\nplay\nkill 29");
   EXPECT_EQ(GameSave::GetFatalityCounter(ACID), 1);
@@ -54,6 +74,15 @@ TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {
   ASSERT_EQ(Game::state(), GameState::pre_fatality);
   Game::instance().StopPlay();
   Run("frames 3\nexpect state == build\nexpect fatality == -1");
+}
+
+TEST_F(Fatality, AKillInTheHandModeClosesThePicker) {
+  Run("menu\nmode 5\nplay\nframes 2");
+  HandModeWeaponsGUI::instance().ShowHide();
+  ASSERT_TRUE(HandModeWeaponsGUI::instance().isShowing());
+  Run("kill 53");
+  EXPECT_FALSE(HandModeWeaponsGUI::instance().isShowing());
+  EXPECT_EQ(Game::instance().GetSpeed(), 1);
 }
 
 TEST_F(Fatality, TheDesertHasNoScenes) {

@@ -1,5 +1,9 @@
+#include "engine/content/node.h"
+#include "engine/physics/collider.h"
+#include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/wall_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -11,7 +15,12 @@ INSTANTIATE_TEST_SUITE_P(LabStunts, FinishingScene,
                                          SceneCase{SPICKE}, SceneCase{SPRING, "place 1 floor -6 -4.5"},
                                          SceneCase{M_SPRING}, SceneCase{STAKE}, SceneCase{WALLS_WEAPONS}));
 
-using LabStuntScene = SceneTest;
+class LabStuntScene : public SceneTest {
+ protected:
+  static FatalityScene& Scene() {
+    return FatalityManager::instance().object().Children().front()->Get<FatalityScene>();
+  }
+};
 
 TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
   Kill({SHOTGUN});
@@ -36,14 +45,83 @@ TEST_F(LabStuntScene, TheLavaCatchesTheTrunkAndTheFloorIsBackAfterTheStop) {
 TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
-  const FatalityScene& scene = FatalityManager::instance().object().Children().front()->Get<FatalityScene>();
-  EXPECT_EQ(scene.Child("spike(Clone)").GetLayer(), scene.object().GetLayer());
+  EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
   Kill({GRAVITY}, {-4, 0});
   Run("seconds 2.5");
   for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
+}
+
+TEST_F(LabStuntScene, AHiddenHoleOpensOnTime) {
+  Kill({ROCKET});
+  const Ref<Object> hole = Scene().Child("hole3");
+  hole->SetActive(false);
+  Scene().Launch(FatalityScene::ShowAfter(hole, 0.5f));
+  Run("seconds 0.4");
+  EXPECT_FALSE(hole->IsActive());
+  Run("seconds 0.2");
+  EXPECT_TRUE(hole->IsActive());
+}
+
+TEST_F(LabStuntScene, TheGravityLettersTurnSolidThreeSecondsAfterTheCue) {
+  Kill({GRAVITY});
+  Fields::Read<Action>(Node::Parse("TextOntrigger", "cue")).Invoke(Scene().object());
+  Run("seconds 2.5");
+  const auto solid = [] {
+    const auto letters = Object::Named("FatalityManager/word(Clone)").GetAllBelow<BoxCollider>();
+    return std::ranges::count_if(letters, [](const BoxCollider* letter) { return !letter->IsTrigger(); });
+  };
+  EXPECT_EQ(solid(), 0);
+  Run("seconds 0.6");
+  EXPECT_EQ(solid(), 11);
+}
+
+// As a hit on a room's wall reports it: the wall's stand-in is moved to the middle of the collider that was hit.
+TEST_F(LabStuntScene, TheWarningSignPointsAtTheWallThatDidIt) {
+  struct Hit {
+    Vec2 trunk, wall;
+    std::string_view piece;
+    Vec2 sign;
+  };
+  for (const Hit& hit :
+       {Hit{{8.4f, -1}, {9.8f, 0}, "wall_right", {8.3f, -1}}, Hit{{-8.4f, 1}, {-9.8f, 0}, "wall_left", {-8.3f, 1}},
+        Hit{{2, -3.9f}, {0, -4.8f}, "wall_bot", {2, -3.3f}}, Hit{{-3, 3}, {0, 4.6f}, "wall_top", {-3, 3.1f}}}) {
+    SCOPED_TRACE(hit.piece);
+    Run(Format("play\nframes 2\nmove-dummy {} {}\npush-dummy 0 0\nweaken", hit.trunk.x, hit.trunk.y));
+    Object& wall = WallManager::fakeWall();
+    wall.SetPosition(hit.wall);
+    RunUntil(
+        [&] {
+          if (Game::state() == GameState::play)
+            Game::instance().GetRagdoll()->DealDamage(T_BODY_0, 1000, WALLS_WEAPONS, &wall);
+          return Game::IsFatalityNow();
+        },
+        "the walls' scene");
+    RunFrames(1);
+    EXPECT_TRUE(Scene().Child(hit.piece).IsActive());
+    EXPECT_NEAR(Distance(Scene().Child("wallality_sign").Position(), hit.sign), 0, 0.3f);
+    Run("until announced == true\nstop");
+  }
+}
+
+TEST_F(LabStuntScene, TheTitlesComeOnTheBeat) {
+  struct Beat {
+    WeaponType killer;
+    // Of game time from the scene's first frame, and the waits on the way.
+    float word;
+    int waits;
+  };
+  for (const Beat& beat :
+       {Beat{STAKE, 0.7f, 2}, Beat{WALLS_WEAPONS, 0.8f, 2}, Beat{SHOTGUN, 2.3f, 6}, Beat{GRAVITY, 2, 1}}) {
+    SCOPED_TRACE(EnumName(beat.killer));
+    Kill({beat.killer});
+    const float start = Time::Now();
+    RunUntil([] { return Scene().IsWordShown(); }, "the title");
+    EXPECT_NEAR(Time::Now() - start, beat.word, static_cast<float>(beat.waits + 1) * Time::FRAME);
+    Run("stop");
+  }
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   Run("mode 1");
   const Unlock first = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>().at(0)->unlock();
   const auto notes = [] { return At("HealthGUI_mobile/notes/new_weapons").Children().size(); };
+  // Only the next three wait on the bar, which stays readable.
+  const auto shown = [] {
+    return std::ranges::count_if(At("HealthGUI_mobile/weapons").Children(), &Object::IsSwitchedOn);
+  };
+  EXPECT_EQ(shown(), 3);
   HurtUpTo(static_cast<float>(first.damage - 10));
   EXPECT_FALSE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
 
@@ -86,6 +91,7 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   EXPECT_TRUE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
   EXPECT_TRUE(BuildingGUI::instance().BlinksAsNew(first.weapon));
   EXPECT_EQ(notes(), 1u);
+  EXPECT_EQ(shown(), 3);
   RunSeconds(3.5f);
   EXPECT_EQ(notes(), 0u);
 

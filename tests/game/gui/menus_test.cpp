@@ -216,7 +216,8 @@ TEST_F(Menus, TheArmorysTutorialLeavesTheLabsAlone) {
   Run("mode 5\nseconds 1\nclick 0/Button\nplay");
   RunUntil([] { return StepsShown() == "2"; }, "the dummy to land");
   GameSave::SetArmoryTutorialProgress(armory_stage::PRESS_STOP);
-  Run("stop\nseconds 0.5\nclick 5/Button\nexpect tutorial == 7");
+  Run("stop\nseconds 0.5\nclick 5/Button");
+  EXPECT_EQ(GameSave::GetTutorialProgress(), lab_stage::MONEY_AND_WEAPONS);
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::EARN_WEAPONS);
 
   Game::instance().ShowArmoryAddWeaponsTutorial();

@@ -60,26 +60,43 @@ TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
   }
 }
 
-TEST_F(HandMode, WhatIsLetLooseHurtsAndGoesWithTheStop) {
+TEST_F(HandMode, WhatIsLetLooseHurtsForItsPriceAndGoesWithTheStop) {
   Enter();
   for (Held type : {Held::BLACKHOLE, Held::TESLA, Held::FIRE_DRAGON, Held::ICE_DRAGON, Held::SPIDER, Held::MONSTRO,
-                    Held::FISH, Held::GOBLIN, Held::BARREL, Held::ROCKET}) {
-    for (Formation formation : {Formation{}, {TARGET, 2}}) {
-      SCOPED_TRACE(Format("{} {}", EnumName(type), formation.count));
+                    Held::FISH, Held::GOBLIN, Held::BARREL, Held::ROCKET, Held::FAN, Held::STICKY_BOMB}) {
+    for (auto [formation, byMouse] :
+         {std::pair{Formation{}, false}, {{}, true}, {{TARGET, 2}, false}, {{CIRCLE, 3}, true}}) {
+      if (formation.type != NONE && !HM_WeaponFormation::Allows(type)) continue;
+      SCOPED_TRACE(Format("{} {} {} {}", EnumName(type), EnumName(formation.type), formation.count, byMouse));
       Run(Format("money 0\nplay\nseconds 3\nhold {}", EnumName(type)));
       HM_WeaponFormation::instance().Choose(formation);
       HM_Room::instance().SetWaterLevel(type == Held::FISH ? 0.6f : 0);
       const WeaponType damageId = HandModeToPlacementWeaponId(type);
-      const Vec2 finger = Dummy().GetPos() + Vec2{type == Held::BLACKHOLE ? -1 : -3.5f, 1};
-      FireFrom(finger, 1);
+      // The black hole is held at the finger, and a sticky bomb is left where the dummy lies.
+      const Vec2 finger = Dummy().GetPos() + (type == Held::BLACKHOLE     ? Vec2{-1, 1}
+                                              : type == Held::STICKY_BOMB ? Vec2{-2.2f, 0}
+                                                                          : Vec2{-3.5f, 1});
+      FireFrom(finger, 1, byMouse);
       EXPECT_FALSE(Dummy().hits().contains(damageId));
-      Run("money 240");
-      FireFrom(finger, 2);
+      EXPECT_EQ(Number("dollars"), 0);
+
+      const int volley = std::max(1, HM_WeaponFormation::instance().GetPrice()) *
+                         (formation.type == NONE ? HM_WeaponCreater::instance().GetHMWeapons(type).back()->price() : 1);
+      const int start = 240 / volley * volley;
+      Run(Format("money {}", start));
+      const int rewardsBefore = BaseAchievement::EarnedDollars(GameMode::M_HAND);
+      FireFrom(finger, 2, byMouse);
       Run("seconds 10");
-      EXPECT_TRUE(Dummy().hits().contains(damageId));
+      const int spent = start + BaseAchievement::EarnedDollars(GameMode::M_HAND) - rewardsBefore -
+                        static_cast<int>(Number("dollars"));
+      // The fan only blows, and a ring of sticky bombs hangs clear of a dummy that lies still.
+      const bool hurts = type != Held::FAN && !(type == Held::STICKY_BOMB && formation.type == CIRCLE);
+      EXPECT_EQ(Dummy().hits().contains(damageId), hurts);
+      EXPECT_GT(spent, 0);
+      EXPECT_EQ(spent % volley, 0) << "a volley costs " << volley;
       EXPECT_GE(Number("dollars"), 0);
       Run("money 240");
-      FireFrom(finger, 0.3f);
+      FireFrom(finger, 0.3f, byMouse);
       Run("stop");
       EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(type).empty());
     }
@@ -97,10 +114,38 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::SHOTGUN).size(), 3u);
 }
 
+TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) {
+  Enter();
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BARREL, false);
+  Run("play\nseconds 2");
+  HM_WeaponCreater& creator = HM_WeaponCreater::instance();
+  for (auto [type, kept] : {std::pair{Held::DAGGER, false}, {Held::BARREL, true}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("hold {}", EnumName(type)));
+    const Ref<Object> held = *creator.currentWeapon();
+    Run(Format("click open_picker\nframes 5\nclick weapons/{}\nframes 2", EnumName(type)));
+    EXPECT_EQ(creator.currentWeapon() == held.get(), kept);
+    EXPECT_EQ(static_cast<bool>(held), kept);
+    EXPECT_EQ(creator.currentWeaponType(), type);
+  }
+
+  Run("click b_Pause\nseconds 0.5");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+  Run("click mainMenuButtons/play\nseconds 0.5\nstop\nplay\nframes 2");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+}
+
 TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   Enter();
   Run("play\nseconds 2\nclick open_picker\nframes 10\nexpect speed == 0");
   EXPECT_FALSE(Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/weapons/AXE/icon").IsActive());
+  Object& help = Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/help/page");
+  Run("click help/open\nframes 2");
+  EXPECT_TRUE(help.IsActive());
+  Run("click page/panel/close\nframes 2");
+  EXPECT_FALSE(help.IsActive());
+  Run("click help/open\nframes 2\nclick open_picker\nframes 2\nclick open_picker\nframes 2");
+  EXPECT_FALSE(help.IsActive()) << "the picker opens on its weapons";
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
 }

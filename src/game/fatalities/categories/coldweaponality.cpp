@@ -1,3 +1,5 @@
+#include "game/fatalities/categories/coldweaponality.h"
+
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -119,7 +121,30 @@ class Coldweaponality : public FatalityScene {
 
 }  // namespace
 
+void Coldweaponality_arrow::Start() {
+  const auto turned = std::ranges::find(ARROW_KEYS, object().Angle(), &ArrowKey::angle);
+  if (turned != std::end(ARROW_KEYS)) m_dir = turned->key;
+}
+
+void Coldweaponality_sword::OnTriggerEnter(Collider& other) {
+  if (FatalityScene::TrunkPartOf(other) && !FatalityScene::ragdoll().isBreaked()) FatalityScene::ragdoll().BreakApart();
+}
+
+void Coldweaponality_weapon::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_blood); }
+
+void Coldweaponality_weapon::OnTriggerEnter(Collider& other) {
+  RagdollPart* part = FatalityScene::TrunkPartOf(other);
+  if (!part || std::exchange(m_inBody, true)) return;
+  if (auto* body = TryGet<Body>()) body->Remove();
+  if (auto* collider = TryGet<Collider>()) collider->Remove();
+  object().SetParent(&part->object());
+  if (m_blood) FatalityScene::Stain(*m_blood, 1);
+}
+
 REGISTER_COMPONENT(Coldweaponality);
 REGISTER_COMPONENT(ColdweaponalityWeapon);
+REGISTER_COMPONENT(Coldweaponality_arrow);
+REGISTER_COMPONENT(Coldweaponality_sword);
+REGISTER_COMPONENT(Coldweaponality_weapon);
 
 }  // namespace zorvath

@@ -110,7 +110,12 @@ class Firegunality : public FatalityScene {
     co_await DropMachine();
     co_await Until([this] { return IsMachineHit(); });
     co_await Spin();
-    co_await PayOut();
+    Launch(PayOut());
+    // The arm takes more pulls. The points add up, but nothing more drops.
+    while (true) {
+      co_await Until([this] { return IsMachineHit(); });
+      co_await Spin();
+    }
   }
 
   Sequence DropMachine() {
@@ -134,6 +139,7 @@ class Firegunality : public FatalityScene {
   }
 
   Sequence Spin() {
+    const std::size_t stopped = m_countColumnsStopped + m_columns.size();
     Get<SoundSource>().PlayOneShot(m_slotStart);
     m_machine->Get<SoundSource>().Play(0.2f);
     m_machine->SetTrigger("hit");
@@ -141,7 +147,7 @@ class Firegunality : public FatalityScene {
       Launch(SpinColumn(*column));
       co_await Seconds(0.2f);
     }
-    co_await Until([this] { return m_countColumnsStopped == m_columns.size(); });
+    co_await Until([this, stopped] { return m_countColumnsStopped == stopped; });
   }
 
   Sequence SpinColumn(FiregunalityMachineColumn& column) {
@@ -149,7 +155,8 @@ class Firegunality : public FatalityScene {
     m_points += PlacementGrid::GetCost(column.OnPayLine().id);
     m_numbers->SetText(std::to_string(100000 + m_points % 100000).substr(1));
     Get<SoundSource>().PlayOneShot(m_slotHit);
-    if (++m_countColumnsStopped == 2) m_machine->Get<SoundSource>().Stop();
+    // The third reel stops in silence.
+    if (++m_countColumnsStopped % m_columns.size() == 2) m_machine->Get<SoundSource>().Stop();
   }
 
   Sequence PayOut() {

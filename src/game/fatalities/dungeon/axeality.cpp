@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -63,8 +64,7 @@ class Axeality : public FatalityScene {
     const float side = Random::Chance(0.51f) ? 1 : -1;
     const Vec2 source{side * THROWER_X, Random::Range(0, 4)};
     const Vec2 target = m_table->Position() + Vec2(Random::Range(-2, 2), 0);
-    // A target straight below the thrower still takes a moment to reach.
-    const float flightTime = std::max(std::abs(target.x - source.x) / Random::Range(5, 15), 0.4f);
+    const float flightTime = scene_throws::FlightTime(source, target, Random::Range(5, 15));
     const float turns = static_cast<float>(Random::Int(3, 6)) - 0.5f;
 
     Object& axe = Spawn(m_axePref, source);

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
+#include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/ragdoll/decal_manager.h"
 
@@ -69,9 +70,8 @@ class Boomality : public FatalityScene {
   }
 
   void Blast(RagdollPart& part, Vec2 bomb) {
-    const Vec2 offset = part.Position() - bomb;
-    if (Length(offset) >= BLAST_RADIUS) return;
-    const Vec2 away = Length(offset) > 0.001f ? Normalized(offset) : Vec2(0, 1);
+    if (Distance(part.Position(), bomb) >= BLAST_RADIUS) return;
+    const Vec2 away = scene_throws::AwayFrom(bomb, part.Position());
     part.SetImpuls(away);
     DecalManager::instance().SpawnExplotionDecal(bomb, 0.5f);
     Spray(part.Position(), away);

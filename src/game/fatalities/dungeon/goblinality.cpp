@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
 
@@ -40,9 +41,7 @@ class Goblinality : public FatalityScene {
   Sequence Enrage() {
     for (float time = 0; m_goblin; time += Time::Delta()) {
       Object& goblin = m_goblin->object();
-      const float facing = Sign(goblin.LocalScale().x);
-      const float size = MoveTowards(std::abs(goblin.LocalScale().x), TARGET_SCALE, GROWTH_SPEED * Time::Delta());
-      goblin.SetLocalScale({facing * size, size});
+      goblin.SetLocalScale(scene_throws::GrownScale(goblin.LocalScale(), TARGET_SCALE, GROWTH_SPEED * Time::Delta()));
       goblin.ForSubtree([&](Object& piece) {
         if (piece.Name() != "fatalitySprite") return;
         piece.SetActive(true);

@@ -19,6 +19,8 @@ constexpr float DISTANCE = 0.4f;
 constexpr float FAIL_DELAY = 0.2f, PRACTICE_TIME = 5;
 constexpr int LIVES = 5;
 constexpr std::array BONUS_STREAKS{20, 40};
+// The colours of the life counter.
+constexpr Color LIVING = Color::Hex(0x6fff70), DEAD = Color::Hex(0xff4040);
 
 // The skeleton's "state_id". The marks cue the first three.
 enum SkeletonMove { NONE, STRUM, NOD, SOLO, SULK, LAST_CHORD, TRIUMPH };
@@ -67,13 +69,15 @@ class MGuillotinality : public FatalityScene {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_dumies, m_rowSpeed, m_centerAnim, m_guitarManAnim, m_crowd, m_fires, m_ragdollPos,
                    m_magic);
-    DECLARE_FIELDS(fields, m_hearts, m_streakText, m_helpText, m_okFXTemplate, m_holdFX, m_failGuitar, m_booSound,
-                   m_music);
+    DECLARE_FIELDS(fields, m_hearts, m_streakText, m_lifeText, m_helpText, m_okFXTemplate, m_holdFX, m_failGuitar,
+                   m_booSound, m_music);
     DECLARE_ACTIONS(fields, &MGuillotinality::SlowTime, &MGuillotinality::StartFire);
   }
 
   void Update() override {
     m_dumies->SetLocalPosition(m_dumies->LocalPosition() - Vec2(m_rowSpeed * Time::Delta(), 0));
+    m_lifeText->SetText(std::to_string(m_life));
+    m_lifeText->SetColor(m_life > 0 ? LIVING : DEAD);
   }
 
   void OnDestroy() override {
@@ -97,7 +101,7 @@ class MGuillotinality : public FatalityScene {
     MusicController::FadeGameMusic();
     GUIManager::instance().DisableGIFButtonGUI();
     DecalManager::instance().HideCenterBlood();
-    for (int life = 0; life < LIVES; ++life) m_hearts->AddHeart(false);
+    for (int life = 0; life < m_life; ++life) m_hearts->AddHeart(false);
     m_helpText->SetText(Localization::GetText("guilotine_help_text"));
     After(PRACTICE_TIME, [this] { EndPractice(); });
 
@@ -105,7 +109,7 @@ class MGuillotinality : public FatalityScene {
 
     m_centerAnim->SetTrigger("hide");
     SetFires(false);
-    if (m_hearts->IsEmpty()) {
+    if (m_life == 0) {
       Lose();
     } else {
       co_await Win();
@@ -127,8 +131,9 @@ class MGuillotinality : public FatalityScene {
 
     Cue(action);
     while (Past(action) <= DISTANCE && !IsPressed()) co_await NextFrame();
-    bool hit = Past(action) <= DISTANCE;
-    if (hit && action.m_holdLength > 0) {
+    const bool pressed = Past(action) <= DISTANCE;
+    bool hit = pressed;
+    if (pressed && action.m_holdLength > 0) {
       co_await Hold(action);
       hit = Past(action) >= action.m_holdLength;
     }
@@ -139,8 +144,9 @@ class MGuillotinality : public FatalityScene {
       Spawn(m_okFXTemplate, m_centerAnim->Position());
       SetStreak(m_streak + 1);
     } else {
-      SetStreak(0);
-      m_hearts->DecHeart();
+      // Letting go too soon costs a life, but not the streak.
+      if (!pressed) SetStreak(0);
+      LoseLife();
     }
     // The press that hit this mark is no wrong press for the next.
     co_await NextFrame();
@@ -170,11 +176,19 @@ class MGuillotinality : public FatalityScene {
     m_streak = streak;
     m_streakText->SetText(std::to_string(streak));
     if (streak > 0) m_streakText->Get<Animator>().SetTrigger("pulse");
-    if (std::ranges::count(BONUS_STREAKS, streak) > 0) m_hearts->AddHeart(true);
+    if (std::ranges::count(BONUS_STREAKS, streak) == 0) return;
+    ++m_life;
+    m_hearts->AddHeart(true);
+  }
+
+  // It never counts below 0, so that a bonus after that gives a life back at once.
+  void LoseLife() {
+    m_life = std::max(m_life - 1, 0);
+    m_hearts->DecHeart();
   }
 
   void WrongPress() {
-    m_hearts->DecHeart();
+    LoseLife();
     if (Time::Now() < m_nextFailSound) return;
     m_nextFailSound = Time::Now() + FAIL_DELAY;
     Get<SoundSource>().PlayOneShot(Random::Pick(m_failGuitar), 0.5f);
@@ -257,12 +271,12 @@ class MGuillotinality : public FatalityScene {
   Ref<SoundSource> m_crowd, m_music;
   Ref<Particles> m_magic, m_holdFX;
   Ref<GuillotineHearts> m_hearts;
-  Ref<WorldText> m_streakText, m_helpText;
+  Ref<WorldText> m_streakText, m_lifeText, m_helpText;
   Template m_okFXTemplate;
   std::vector<Clip> m_failGuitar;
   Clip m_booSound;
 
-  int m_streak = 0;
+  int m_streak = 0, m_life = LIVES;
   bool m_decLifeNow = false;
   float m_nextFailSound = 0;
 };

@@ -80,8 +80,18 @@ class Wheelality : public FatalityScene {
   float m_dragSpeed = 2, amplitude = 5, frequency = 1;
 };
 
+// On the cabinet: its doors slam at the moment its animation says.
+class MaidenAnimation : public Component {
+ public:
+  void Declare(Fields& fields) override { DECLARE_ACTIONS(fields, &MaidenAnimation::PlayCloseDoor); }
+
+ private:
+  void PlayCloseDoor() { SoundManager::PlaySoundWeapon(Get<SoundSource>(), WHEEL_DOOR_CLOSED); }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(Wheelality);
+REGISTER_COMPONENT(MaidenAnimation);
 
 }  // namespace zorvath

@@ -32,7 +32,7 @@ class Blackholeality : public FatalityScene {
 
     Burst();
     Launch(SlowMotion(0.3f, 0.2f));
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     co_await Seconds(1.2f);
     PlayShared(BLACKHOLEALITY_TEXT);
     Announce();

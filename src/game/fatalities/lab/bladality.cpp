@@ -44,7 +44,7 @@ class Bladality : public FatalityScene {
     BreakBody();
     co_await Seconds(0.2f);
 
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Announce();
     PlayShared(BLADEALIY_TEXT);
   }

@@ -98,7 +98,7 @@ class Bombality : public FatalityScene {
     for (const float end = Time::Now() + 0.3f; flash->Alpha() < 1 && Time::Now() <= end; co_await NextFrame()) {
       flash->SetAlpha(MoveTowards(flash->Alpha(), 1, FLASH_STEP));
       if (flash->Alpha() < BRIGHT_FLASH) continue;
-      for (RagdollPart* part : Trunk()) part->SetImpuls({Random::Chance(0.5f) ? 1 : -1, Random::Range(1, 1.5f)});
+      for (RagdollPart* part : Trunk()) part->SetImpuls({EitherWay(), Random::Range(1, 1.5f)});
     }
     for (; flash->Alpha() > 0; co_await NextFrame()) flash->SetAlpha(MoveTowards(flash->Alpha(), 0, FLASH_STEP));
     co_await SlowMotion(0.25f, 0.5f);

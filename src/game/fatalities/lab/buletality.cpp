@@ -42,7 +42,7 @@ class Buletality : public FatalityScene {
     PlayOnGuns(BULLETALITY_HIDE);
     co_await Seconds(1);
 
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Announce();
   }
 
@@ -61,7 +61,7 @@ class Buletality : public FatalityScene {
       co_await Seconds(HIT_INTERVAL);
       ragdoll().ShadeForBuletality();
       const Vec2 wound = ragdoll().GetPos() + Vec2{Random::Range(-0.8f, 0.8f), Random::Range(-0.4f, 0.4f)};
-      DecalManager::instance().SpawnAllBlood(nullptr, wound, {0, Random::Chance(0.5f) ? -1 : 1});
+      DecalManager::instance().SpawnAllBlood(nullptr, wound, {0, EitherWay()});
       for (const Ref<Animator>& gun : m_guns) CreateSleeve(gun->Child("sleev_pos").Position());
     }
   }

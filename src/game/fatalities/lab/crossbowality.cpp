@@ -110,7 +110,7 @@ class Crossbowality : public FatalityScene {
     Spawn(m_boom, body0().Position());
     ragdoll().BreakApart();
     ScatterTrunk(1);
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(CROSSBOWALITY_TEXT);
     Announce();
     SoundManager::PlayMineExplosion();

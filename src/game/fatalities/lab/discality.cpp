@@ -46,7 +46,7 @@ class Discality : public FatalityScene {
     co_await Seconds(0.25f);
 
     SetSpeed(1);
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Announce();
     Get<SoundSource>().SetPitch(1);
   }

@@ -65,7 +65,7 @@ class Fatality : public FatalityScene {
     push.Stop();
     growth.Stop();
     Break();
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(FATALITY_TEXT);
     Announce();
   }

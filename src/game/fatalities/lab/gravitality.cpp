@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 
@@ -10,6 +11,7 @@ using enum FatalitySoundType;
 constexpr float WAVE_SPEED = 16, WAVE_INTERVAL = 0.3f;
 constexpr float TEAR_COOLDOWN = 0.2f, TEAR_IMPULSE = 2;
 constexpr float BLEEDING_TIME = 1, BLOOD_INTERVAL = 0.05f;
+constexpr float LETTERS_SOLID_AFTER = 3;
 
 // The gravity gun's scene: its waves pluck the weightless trunk apart, and then the title comes loose too.
 class Gravitality : public FatalityScene {
@@ -17,6 +19,7 @@ class Gravitality : public FatalityScene {
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_wave, m_source);
+    DECLARE_ACTIONS(fields, &Gravitality::TextOntrigger);
   }
 
   void SetUp(Object* weapon) override {
@@ -38,6 +41,9 @@ class Gravitality : public FatalityScene {
     Launch(SpawnBlood(piece));
   }
 
+  // For an animation event: in a while, the loose letters stop passing through one another.
+  void TextOntrigger() { Launch(SolidifyLetters()); }
+
   void OnDestroy() override { SetFiring(false); }
 
  private:
@@ -52,6 +58,7 @@ class Gravitality : public FatalityScene {
     co_await Seconds(2);
 
     const Ref<Object> word = ShowWord();
+    m_letters = word;
     Announce();
     PlayShared(GRAVITALITY_TEXT);
     co_await Seconds(0.2f);
@@ -76,6 +83,12 @@ class Gravitality : public FatalityScene {
     if (m_gun) m_gun->SetBool("attack", firing);
   }
 
+  Sequence SolidifyLetters() {
+    co_await Seconds(LETTERS_SOLID_AFTER);
+    if (!m_letters) co_return;
+    for (BoxCollider* letter : m_letters->GetAllBelow<BoxCollider>()) letter->SetTrigger(false);
+  }
+
   static Sequence SpawnBlood(Ref<RagdollPart> piece) {
     for (const float end = Time::Now() + BLEEDING_TIME; Time::Now() < end; co_await Seconds(BLOOD_INTERVAL)) {
       Bleed(piece->Position() + Vec2(0, 0.2f), {0.2f, 0}, Splash::both, Random::Range(0.8f, 1));
@@ -86,6 +99,7 @@ class Gravitality : public FatalityScene {
   // Where the waves come from, if the gun is not there.
   Vec2 m_source{};
   Ref<Animator> m_gun;
+  Ref<Object> m_letters;
   std::size_t m_countTearBody = 0;
   float m_nextTear = 0;
 };

@@ -84,7 +84,7 @@ class Grenadality : public FatalityScene {
   }
 
   void CreateText() {
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Play(GRENADALITY_SHOW_TEXT);
     Announce();
   }

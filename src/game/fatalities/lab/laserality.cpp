@@ -37,10 +37,14 @@ class Laserality : public FatalityScene {
   }
 
   void ShowBrokenRagdoll() {
+    // The cubes are as large as the trunk is drawn.
+    const float scale = body0().object().LocalScale().y;
     for (RagdollPart* part : Trunk()) part->object().SetActive(false);
     for (const SpriteImage& picture : m_laseralityParts.Current()) {
       const auto [row, column] = std::div(static_cast<int>(m_arrParts.size()), CUBE_COLUMNS);
-      Object& cube = Spawn(m_cube, object().ToWorld(m_firstCube + Vec2(column, -row) * m_cubeSize), object().Angle());
+      const Vec2 place = (m_firstCube + Vec2(column, -row) * m_cubeSize) * scale;
+      Object& cube = Spawn(m_cube, object().ToWorld(place), object().Angle());
+      cube.SetLocalScale(scale);
       cube.Get<Sprite>().SetImage(picture);
       m_arrParts.emplace_back(cube.Get<Body>());
     }

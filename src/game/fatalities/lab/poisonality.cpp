@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/gui/skins/skin.h"
@@ -47,9 +48,10 @@ class Poisonality : public FatalityScene {
     After(0.7f, [this] { Loop(POISONALITY_MECH); });
     co_await Seconds(1);
 
+    Hang();
     co_await Carry({hook.Position().x, std::max(hook.Position().y, CARRYING_Y)});
     co_await Carry({Position().x, hook.Position().y});
-    Drop();
+    Launch(Drop());
     co_await Until([this] { return m_ragdollInBarrel; });
 
     Plunge();
@@ -70,15 +72,27 @@ class Poisonality : public FatalityScene {
     for (Object& hook = m_hook->object(); Distance(hook.Position(), target) > HOOK_SPEED / 2; co_await NextFrame()) {
       const Vec2 step = MoveTowards(hook.Position(), target, HOOK_SPEED) - hook.Position();
       hook.Move(step);
-      for (RagdollPart* part : Trunk()) part->object().Move(step);
     }
   }
 
-  void Drop() {
-    m_hook->SetTrigger("drop");
+  // The chest swings from the claw, and the rest of the trunk from the chest.
+  void Hang() {
     body0().rigidbody().SetKinematic(false);
+    body0().FreezRotation();
+    HingeJoint& grip = m_hook->Get<HingeJoint>();
+    grip.Connect(&body0().rigidbody());
+    grip.SetEnabled(true);
+  }
+
+  Sequence Drop() {
+    m_hook->SetTrigger("drop");
+    m_hook->Get<HingeJoint>().SetEnabled(false);
+    body0().object().SetPosition({Position().x, body0().Position().y});
+    body0().rigidbody().Stop();
     Get<Collider>().SetEnabled(true);
     Clank(POISONALITY_DROP);
+    co_await Seconds(0.01f);
+    body0().FixX();
   }
 
   void Plunge() {

@@ -8,6 +8,8 @@ namespace {
 using enum FatalitySoundType;
 
 constexpr float WORK_TIME = 4;
+// Above this the rabbit's ears would go under the top bar; it stands lower beside a trunk that hangs high.
+constexpr float RABBIT_HIGHEST = 1;
 
 // The saw's scene: a rabbit conjurer saws the trunk in half. It is not a trick.
 class Sawality : public FatalityScene {
@@ -22,6 +24,7 @@ class Sawality : public FatalityScene {
   Sequence Run() override {
     object().SetPosition(ragdoll().GetPos());
     object().SetLocalScale({-Sign(Position().x), 1});
+    m_anim->Child("rabbit").Move({0, std::min(0.f, RABBIT_HIGHEST - Position().y)});
     body1().FreezPos();
     FatalitySound::SetIdleSound(Get<SoundSource>(), SAWALITY_IDLE_SLOW, 0.8f);
     After(0.6f, [this] { Play(SAWALITY_MECHANISM_1); });
@@ -36,7 +39,7 @@ class Sawality : public FatalityScene {
     m_anim->SetBool("active", false);
     body1().UnfreezPos();
     ragdoll().BreakApart();
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(SAWALITY_SHOW);
     Announce();
   }

@@ -12,7 +12,7 @@ namespace {
 
 using enum FatalitySoundType;
 
-constexpr int AMMO = 3;
+constexpr int AMMO = 3, DOG_BLEEDING_FRAMES = 10;
 constexpr Vec2 THROW{0.75f, 3};
 // The gun stops following a trunk that has come this far to its own side.
 constexpr float TOO_NEAR = 6;
@@ -66,7 +66,7 @@ class Shotganality : public FatalityScene {
     co_await Seconds(1);
 
     PlayShared(SHOTGUNALITY_SHOW_TEXT);
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Announce();
   }
 
@@ -96,8 +96,17 @@ class Shotganality : public FatalityScene {
     m_dog->SetTrigger("shoot");
     m_dog->Get<SoundSource>().Stop();
     Achievement75::Progress();
+    Launch(BleedDog(m_dog->Child("dog/wound")));
     co_await Seconds(0.7f);
     PlayOn(*m_gun, SHOTGUNALITY_LAUGH_EVIL);
+  }
+
+  // Stains on the wall, without the dummy's flying sawdust.
+  static Sequence BleedDog(Ref<Object> wound) {
+    for (int frame = 0; frame < DOG_BLEEDING_FRAMES; ++frame) {
+      Bleed(wound->Position(), {0, 0}, Splash::decal, Random::Range(0.8f, 1));
+      co_await NextFrame();
+    }
   }
 
   // The gun is drawn on the right, pointing left.

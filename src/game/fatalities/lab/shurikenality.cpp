@@ -61,7 +61,7 @@ class Shurikenality : public FatalityScene {
     co_await Seconds(1);
 
     shuriken->object().Destroy();
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     Announce();
   }
 

@@ -49,7 +49,7 @@ class Spikality : public FatalityScene {
     PlayShared(SPIKALITY_HIT);
     co_await Seconds(1);
 
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(SPIKALITY_TEXT);
     Announce();
   }

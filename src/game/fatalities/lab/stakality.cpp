@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/joint.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -8,24 +9,23 @@ using enum FatalitySoundType;
 
 constexpr float FOOT_Y = -4.7f;
 constexpr int BLEEDING_FRAMES = 11;
+// Below the top of the totem, which is what is left of the trunk.
+constexpr Vec2 WORD_POSITION{0, -2.4f};
 
 // The stake's scene: the trunk is balanced on the point for a moment, and then becomes the top of a totem pole.
 class Stakality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_spikeAnimator, m_seat, m_blood);
+    DECLARE_FIELDS(fields, m_spikeAnimator, m_blood);
   }
 
  private:
   Sequence Run() override {
     object().SetPosition({body0().Position().x, FOOT_Y});
-    HoldTrunk();
+    Ride();
     PlayShared(STAKEALITY_SHOW);
-    co_await Over(0.5f, [this](float t) {
-      const Vec2 step = (m_seat->Position() - body0().Position()) * t;
-      for (RagdollPart* part : Trunk()) part->object().Move(step);
-    });
+    co_await Seconds(0.5f);
 
     Spawn(m_blood, body0().Position());
     m_spikeAnimator->SetTrigger("attack");
@@ -35,9 +35,19 @@ class Stakality : public FatalityScene {
     After(0.12f, [] { FatalitySound::PlayFatalitySound(STAKEALITY_FLESH, ragdoll().audioSourceMain()); });
     co_await Seconds(0.2f);
 
-    ShowWord();
+    ShowWord(WORD_POSITION);
     PlayShared(STAKEALITY_TEXT);
     Announce();
+  }
+
+  // The chest sits on the point as it rises, and the rest of the trunk hangs from the chest.
+  void Ride() {
+    Body& chest = body0().rigidbody();
+    chest.Stop();
+    chest.SetFrozen(Freeze::x | Freeze::rotation);
+    HingeJoint& point = m_spikeAnimator->Get<HingeJoint>();
+    point.Connect(&chest);
+    point.SetEnabled(true);
   }
 
   static Sequence SpawnBlood() {
@@ -49,8 +59,6 @@ class Stakality : public FatalityScene {
   }
 
   Ref<Animator> m_spikeAnimator;
-  // Where the chest rides, above the point.
-  Ref<Object> m_seat;
   Template m_blood;
 };
 

@@ -35,7 +35,7 @@ class Wallality : public FatalityScene {
     PlayShared(WALLALITY_SHOW);
     co_await SlowMotion(0.3f, 0.3f);
     co_await Seconds(0.5f);
-    ShowWord();
+    ShowWord(ClearOfTrunk());
     PlayShared(WALLALITY_TEXT);
     Announce();
   }

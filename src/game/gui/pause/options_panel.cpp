@@ -1,12 +1,15 @@
 #include "game/gui/pause/options_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/localization.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/gamepad/my_input_manager.h"
 
 namespace zorvath {
 namespace {
@@ -22,9 +25,10 @@ void ShowVolume(Slider& slider, float volume, float min, float max) {
 REGISTER_COMPONENT(OptionsPanel);
 
 void OptionsPanel::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_mainSoundSlider, m_musicSlider, m_sfxSlider, m_lang);
+  DECLARE_FIELDS(fields, m_mainSoundSlider, m_musicSlider, m_sfxSlider, m_lang, m_vibration, m_controller);
   DECLARE_ACTIONS(fields, &OptionsPanel::OptionsShow, &OptionsPanel::AllSoundLevel, &OptionsPanel::MusicLEvel,
-                  &OptionsPanel::EffectsLevel, &OptionsPanel::SetLanguage);
+                  &OptionsPanel::EffectsLevel, &OptionsPanel::SetLanguage, &OptionsPanel::SwitchVibration,
+                  &OptionsPanel::ShowController, &OptionsPanel::HideController);
 }
 
 void OptionsPanel::OnCreate() {
@@ -38,8 +42,10 @@ void OptionsPanel::ShowOptions(bool open) {
   if (open) {
     UpdateSoundSettings();
     m_lang->SetValueSilently(static_cast<int>(Localization::currentLanguage()));
+    m_vibration->SetOn(MyInputManager::instance().vibrationGamePadEnable());
   } else {
     m_lang->Close();
+    m_controller->SetActive(false);
   }
   Get<Animator>().SetBool("show", open);
   UserInterface::instance().Select(nullptr);
@@ -68,6 +74,28 @@ void OptionsPanel::EffectsLevel() {
 
 void OptionsPanel::SetLanguage() {
   Localization::SetCurrentLanguage(static_cast<Language>(m_lang->Value()));
+  UISounds::PlayGuiButton();
+}
+
+void OptionsPanel::SwitchVibration() {
+  MyInputManager::instance().SetVibrationGamePadEnable(m_vibration->IsOn());
+  UISounds::PlayGuiButton();
+}
+
+bool OptionsPanel::isControllerShow() const { return m_controller->IsSwitchedOn(); }
+
+// In the middle of the screen, wherever the menu keeps its options.
+void OptionsPanel::ShowController() {
+  m_lang->Close();
+  m_controller->SetPosition(object().GetAbove<Canvas>().object().Position());
+  m_controller->SetActive(true);
+  UISounds::PlayGuiButton();
+}
+
+// Back on the first of the options.
+void OptionsPanel::HideController() {
+  m_controller->SetActive(false);
+  m_mainSoundSlider->Select();
   UISounds::PlayGuiButton();
 }
 

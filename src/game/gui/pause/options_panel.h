@@ -6,6 +6,7 @@ namespace zorvath {
 
 class Dropdown;
 class Slider;
+class Toggle;
 
 // The three volumes and the language, as the main menu and the pause menu both offer them.
 class OptionsPanel : public Component {
@@ -16,6 +17,10 @@ class OptionsPanel : public Component {
   bool isOptionShow() const { return m_isOptionOpen; }
   void ShowOptions(bool open);
   void OptionsShow() { ShowOptions(!m_isOptionOpen); }
+  // The page of what the pad's buttons do lies over the options.
+  bool isControllerShow() const;
+  void ShowController();
+  void HideController();
 
  private:
   void UpdateSoundSettings();
@@ -23,9 +28,12 @@ class OptionsPanel : public Component {
   void MusicLEvel();
   void EffectsLevel();
   void SetLanguage();
+  void SwitchVibration();
 
   Ref<Slider> m_mainSoundSlider, m_musicSlider, m_sfxSlider;
   Ref<Dropdown> m_lang;
+  Ref<Toggle> m_vibration;
+  Ref<Object> m_controller;
   bool m_isOptionOpen = false;
 };
 

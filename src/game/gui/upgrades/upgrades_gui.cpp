@@ -10,6 +10,7 @@
 #include "game/core/player_money.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/core/weapon_levels.h"
+#include "game/gamepad/my_input_manager.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_table.h"
@@ -157,17 +158,21 @@ bool UpgradesGUI::UpgradeWeapon(int id) {
 // -- Resetting the open tab
 
 void UpgradesGUI::ShowResetMenu() {
+  if (m_resetMenu->IsActive()) return;
   m_resetMenu->SetActive(true);
+  MyInputManager::instance().ChangeMenu(MenuType::YES_NO_DIALOG);
   UISounds::PlayGuiButton();
 }
 
+// Either answer leads back to the upgrades.
 void UpgradesGUI::HideResetMenu() {
   m_resetMenu->SetActive(false);
+  MyInputManager::instance().ChangeMenu(MenuType::UPGRADE);
   UISounds::PlayGuiButton();
 }
 
 void UpgradesGUI::DoReset() {
-  if (GameMode::GetInSandbox()) return;
+  if (GameMode::GetInSandbox()) return HideResetMenu();
   for (const WeaponType id : m_tabs[m_openTab].Weapons()) {
     // They may stand where only an upgrade lets them.
     PlacementGrid::instance().DeleteObjectsIf(

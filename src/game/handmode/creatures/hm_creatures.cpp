@@ -11,6 +11,7 @@
 #include "game/handmode/box/hm_box.h"
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/handmode/hm_room.h"
+#include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
@@ -87,7 +88,8 @@ class HM_MonstroLoad : public Component, public BalloonLoad {
   void SetOnBaloon() override { Get<Body>().SetVelocity(Get<Body>().Velocity() * 0.5f); }
 };
 
-// The hand is empty until the barrel that it lit has exploded.
+// The hand is empty until the barrel that it lit has exploded. The barrel is steered by the hand, so it explodes as
+// soon as the hand takes another weapon.
 class HM_Barrel : public HM_Releaser {
   bool isReady() const override { return !m_lit && Barrel::BarrelsInFlight() == 0; }
 
@@ -104,6 +106,8 @@ class HM_Barrel : public HM_Releaser {
     holder.rocket().object().SetPose(Position(), object().Angle());
     holder.rocket().PutOnFront();
     holder.rocket().StartEngine();
+    Barrel& barrel = holder.rocket();
+    HM_WeaponCreater::instance().weaponTaken.Subscribe(barrel, [&barrel](HM_WeaponType) { barrel.BoomNow(); });
   }
 
   Ref<Object> m_lit;

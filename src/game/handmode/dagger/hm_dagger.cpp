@@ -20,6 +20,12 @@ namespace zorvath {
 // The first weapon of the hand mode. Every attack throws a spinning copy, which sticks in what it meets.
 class HM_Dagger : public HM_BaseRangedWeapon {
  public:
+  // What met the handle takes the spin out of the throw.
+  void StopSpinning() {
+    Get<Body>().SetAngularVelocity(0);
+    Child("trail").SetActive(false);
+  }
+
   void PhysicsStep() override {
     if (!m_inFlight || m_stuck) return;
     m_airTime += Time::STEP;
@@ -65,6 +71,7 @@ class HM_Dagger : public HM_BaseRangedWeapon {
     body.SetVelocity(GetThrowForce());
     body.SetAngularVelocity(std::copysign(SPIN_TO_TARGET / std::max(m_flightTime, SHORTEST_FLIGHT), m_aim.x));
     Get<Collider>().SetEnabled(true);
+    Child("handle").Get<Collider>().SetEnabled(true);
     Child("trail").SetActive(true);
     Achievement231::SetDagger(object());
   }
@@ -92,6 +99,7 @@ class HM_Dagger : public HM_BaseRangedWeapon {
   void Stick(Vec2 at, Vec2 pointing) {
     m_stuck = true;
     Get<Collider>().SetEnabled(false);
+    Child("handle").Get<Collider>().SetEnabled(false);
     Get<Body>().SetEnabled(false);
     object().SetPose(at, AngleOf(pointing));
     Child("trail").SetActive(false);
@@ -105,6 +113,15 @@ class HM_Dagger : public HM_BaseRangedWeapon {
   bool m_stuck = false;
 };
 
+// On the handle of a thrown dagger.
+class HM_DaggerBackCollider : public Component {
+ public:
+  void OnContactBegin(const Contact& contact) override {
+    if (!contact.other.object().HasTag("dagger")) object().GetAbove<HM_Dagger>().StopSpinning();
+  }
+};
+
 REGISTER_COMPONENT(HM_Dagger);
+REGISTER_COMPONENT(HM_DaggerBackCollider);
 
 }  // namespace zorvath

@@ -61,7 +61,7 @@ void HandModeWeaponsGUI::AddButton(const Unlock& weapon) {
   card.SetName(std::string(EnumName(weapon.item)));
   card.Child("icon").Get<Image>().SetImage(weapon.Picture());
   auto& button = card.Get<Button>();
-  button.clicked.Subscribe(*this, [type = weapon.item] { HM_WeaponCreater::instance().CreateWeapon(type, false); });
+  button.clicked.Subscribe(*this, [type = weapon.item] { HM_WeaponCreater::instance().TakeInHand(type); });
   m_weaponsButtons.push_back({weapon, button});
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/gamepad/navigation.h"
+
+namespace zorvath {
+
+// The list of saved rooms: the stick goes along the list and right into the chosen room's buttons, B goes back.
+class LoadRoomControllerInput : public navigation::ScreenInput {
+ public:
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void Update() override;
+
+  void SelectFirstRoom();
+  // Into the chosen room's buttons.
+  void SelectRoom();
+
+ protected:
+  void UpdateInput(InputType type) override;
+
+ private:
+  bool m_inRoomInfo = false;
+  navigation::Guard m_exit{0.3f};
+  Controller::ButtonLatch m_list;
+  Controller::StickLatch m_move;
+};
+
+// B leaves the naming of a room for the pause menu.
+class SaveRoomControllerInput : public Component {
+ public:
+  void Update() override;
+};
+
+// The upgrades: B closes them, the bumpers change the tab.
+class UpgradeGUIControllerInput : public navigation::ScreenInput {
+ public:
+  void OnActivate() override;
+  void Update() override;
+
+ private:
+  int OpenTab() const;
+
+  navigation::Guard m_exit{0.5f};
+  Controller::ButtonLatch m_bumper;
+};
+
+// One tab of the upgrades: the stick or the d-pad moves between its weapons, and Y asks to reset it in the lab.
+class UpdateCategoriesControllerInput : public navigation::ScreenInput {
+ public:
+  void OnActivate() override;
+  void Update() override;
+  void SelectFirstElement();
+
+ protected:
+  void UpdateInput(InputType type) override;
+
+ private:
+  Ref<Control> m_currentButton;
+  Controller::StickLatch m_move;
+};
+
+// Shows the pad's hint of a tutorial step instead of the touch one, and selects the button that the step waits for.
+class TutorialInputController : public navigation::ScreenInput {
+ public:
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void SetTutorialStage(int stage);
+  void ChangeButton();
+
+ protected:
+  void UpdateInput(InputType type) override;
+
+ private:
+  void UpdateMenu(MenuType type);
+
+  int m_currentStage = -1;
+};
+
+}  // namespace zorvath
