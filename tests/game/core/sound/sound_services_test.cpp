@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -206,6 +208,25 @@ TEST_F(SoundServices, MusicFadesOutThenInAndServesARequestMadeMeanwhile) {
   EXPECT_FALSE(MusicController::isPlayingGameMusicNow());
   EXPECT_TRUE(MusicController::isPlayingMenuMusicNow());
   EXPECT_EQ(Music("menu").Volume(), 1);
+}
+
+TEST_F(SoundServices, PlayPicksAmongThreeTracksOrMoreAndTheMenuHasItsOwnTheme) {
+  const auto tracksOf = [this](const std::function<void()>& request, const std::string& kind) {
+    std::set<std::string> names;
+    for (int time = 0; time < 40; ++time) {
+      request();
+      RunSeconds(0.6f);
+      const Clip& track = Music(kind).GetClip();
+      EXPECT_GE(track.Seconds(), 60) << track.Name();
+      names.insert(track.Name());
+    }
+    return names;
+  };
+  const std::set<std::string> play = tracksOf(MusicController::PlayGameMusic, "game");
+  const std::set<std::string> menu = tracksOf(MusicController::PlayMenuMusic, "menu");
+  EXPECT_GE(play.size(), 3);
+  ASSERT_EQ(menu.size(), 1);
+  EXPECT_FALSE(play.contains(*menu.begin()));
 }
 
 TEST_F(SoundServices, FinishingSceneFadesGameMusicThatIsStillRising) {
