@@ -18,14 +18,18 @@ Hearing Hear(std::span<const float> stereo) {
           .brightness = std::sqrt(slopePower / power) * Recording::SAMPLE_RATE / (2 * PI)};
 }
 
-Hearing SoundTest::Listen(float seconds) {
+Hearing ListenWhile(const std::function<void(int)>& runFrames, float seconds) {
   std::vector<float> stereo;
   for (long frame = std::lround(seconds * Time::FRAME_RATE); frame > 0; --frame) {
-    RunFrames(1);
+    runFrames(1);
     const std::vector<float> mixed = Audio::instance().RenderFrame();
     stereo.insert(stereo.end(), mixed.begin(), mixed.end());
   }
   return Hear(stereo);
+}
+
+Hearing SoundTest::Listen(float seconds) {
+  return ListenWhile([this](int frames) { RunFrames(frames); }, seconds);
 }
 
 Hearing SoundTest::ListenSettled(float seconds) {

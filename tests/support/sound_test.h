@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/audio/audio.h"
@@ -17,6 +18,8 @@ struct Hearing {
 
 // Measures the left channel of interleaved stereo.
 Hearing Hear(std::span<const float> stereo);
+// Runs that many seconds, one frame at a time, and measures what the loopback device mixed meanwhile.
+Hearing ListenWhile(const std::function<void(int)>& runFrames, float seconds);
 
 // An engine whose sound is mixed into memory, so that a test can measure what the player would hear.
 class SoundTest : public EngineTest {

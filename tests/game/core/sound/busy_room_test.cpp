@@ -33,14 +33,9 @@ class BusyRoom : public WeaponTest {
   // Also counts the clips that began meanwhile.
   Hearing Listen(float seconds, int* started = nullptr) {
     const int before = Audio::instance().ClipsStarted();
-    std::vector<float> stereo;
-    for (long frame = std::lround(seconds * Time::FRAME_RATE); frame > 0; --frame) {
-      RunFrames(1);
-      const std::vector<float> mixed = Audio::instance().RenderFrame();
-      stereo.insert(stereo.end(), mixed.begin(), mixed.end());
-    }
+    const Hearing heard = ListenWhile([this](int frames) { RunFrames(frames); }, seconds);
     if (started) *started = Audio::instance().ClipsStarted() - before;
-    return Hear(stereo);
+    return heard;
   }
 
   static Slider& OptionsSlider(std::string_view row) {
