@@ -78,27 +78,18 @@ TEST_F(LabStuntScene, TheGravityLettersTurnSolidThreeSecondsAfterTheCue) {
   EXPECT_EQ(solid(), 11);
 }
 
-// As a hit on a room's wall reports it: the wall's stand-in is moved to the middle of the collider that was hit.
+// The kill stands in for a real hit on the room's wall nearest the trunk. The sign stands 1.5 inside the middle of
+// the thick wall that was hit, and its board leans out into the room.
 TEST_F(LabStuntScene, TheWarningSignPointsAtTheWallThatDidIt) {
   struct Hit {
-    Vec2 trunk, wall;
+    Vec2 trunk;
     std::string_view piece;
     Vec2 sign;
   };
-  for (const Hit& hit :
-       {Hit{{8.4f, -1}, {9.8f, 0}, "wall_right", {8.3f, -1}}, Hit{{-8.4f, 1}, {-9.8f, 0}, "wall_left", {-8.3f, 1}},
-        Hit{{2, -3.9f}, {0, -4.8f}, "wall_bot", {2, -3.3f}}, Hit{{-3, 3}, {0, 4.6f}, "wall_top", {-3, 3.1f}}}) {
+  for (const Hit& hit : {Hit{{8.4f, -1}, "wall_right", {9.85f, -1}}, Hit{{-8.4f, 1}, "wall_left", {-9.85f, 1}},
+                         Hit{{2, -3.9f}, "wall_bot", {2, -4.8f}}, Hit{{-3, 3}, "wall_top", {-3, 4.3f}}}) {
     SCOPED_TRACE(hit.piece);
-    Run(Format("play\nframes 2\nmove-dummy {} {}\npush-dummy 0 0\nweaken", hit.trunk.x, hit.trunk.y));
-    Object& wall = WallManager::fakeWall();
-    wall.SetPosition(hit.wall);
-    RunUntil(
-        [&] {
-          if (Game::state() == GameState::play)
-            Game::instance().GetRagdoll()->DealDamage(T_BODY_0, 1000, WALLS_WEAPONS, &wall);
-          return Game::IsFatalityNow();
-        },
-        "the walls' scene");
+    Kill({WALLS_WEAPONS}, hit.trunk);
     RunFrames(1);
     EXPECT_TRUE(Scene().Child(hit.piece).IsActive());
     EXPECT_NEAR(Distance(Scene().Child("wallality_sign").Position(), hit.sign), 0, 0.3f);
