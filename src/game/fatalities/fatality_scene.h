@@ -78,8 +78,9 @@ class FatalityScene : public Component {
   static Sequence ShowAfter(Ref<Object> prop, float seconds);
   // A prop that does not move with the scene's object, but goes when the scene does.
   static Object& Spawn(const Template& prop, Vec2 position, float angle = 0);
-  // Where a word at the middle of the room would cover the trunk, a height above or below it instead.
-  static Vec2 ClearOfTrunk();
+  // Where a word at the middle of the room would cover that point, or the trunk: a height above or below it instead.
+  static Vec2 ClearOf(Vec2 point);
+  static Vec2 ClearOfTrunk() { return ClearOf(ragdoll().GetPos()); }
   // The scene's `m_word`: popped up in place, or flown down to `m_wordEnd`. Only the first call of either makes it.
   Object& ShowWord(Vec2 position = {0, 0});
   FatalityText& DropWord();
