@@ -1,8 +1,10 @@
 #include "engine/content/node.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
 #include "support/finishing_scene.h"
 
@@ -46,6 +48,21 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
+}
+
+TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
+  Object& turret = Place(GRAVITY, "left", {-9.6f, 2.5f}).object().Child("turret");
+  const float resting = turret.Angle();
+  const Particles& waves = turret.Child("emitter/waves").Get<Particles>();
+  Kill({GRAVITY});
+  RunFrames(2);
+  EXPECT_TRUE(waves.IsEmitting());
+  EXPECT_GT(Dot(turret.Right(), Normalized(FatalityScene::body0().Position() - turret.Position())), 0.99f);
+  Run("seconds 2.5");
+  EXPECT_FALSE(waves.IsEmitting());
+  for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
+  Run("stop");
+  EXPECT_FLOAT_EQ(turret.Angle(), resting);
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
