@@ -31,10 +31,13 @@ TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
     return std::ranges::count(FatalityManager::instance().object().Children(), "bullet_hole(Clone)", &Object::Name);
   };
   int waits = 1;
-  for (const float due : {0.4f, 0.7f, 1.f}) {
+  for (const auto& [due, mark] : {std::pair{0.4f, "2"}, {0.7f, "1"}, {1.f, "0"}}) {
     const auto before = holes();
     RunUntil([&] { return holes() > before; }, "a shot");
     EXPECT_NEAR(Time::Now() - start, due, static_cast<float>(++waits) * 0.4f * Time::FRAME);
+    const Object& hole = *FatalityManager::instance().object().Children().back();
+    for (const Object* shown : hole.Children())
+      EXPECT_EQ(shown->IsActive(), shown->Name() == mark || shown->Name() == "burst");
   }
 }
 
