@@ -49,7 +49,7 @@ class FatalityScene : public Component {
   static void Fountain(int count, float scale);
   // -1 or 1, as a coin falls; a coin that favours one side comes up -1 with that chance.
   static float EitherWay(float chanceOfMinus = 0.5f) { return Random::Chance(chanceOfMinus) ? -1 : 1; }
-  // A whole number from 0 to 99 that is 50 or less.
+  // The chance that a whole number from 0 to 99 is 50 or less.
   static constexpr float FIFTY_OR_LESS = 0.51f;
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
