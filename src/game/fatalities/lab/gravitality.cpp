@@ -44,6 +44,8 @@ class Gravitality : public FatalityScene {
     const bool first = m_countTearBody++ % 2 == 0;
     FatalitySound::PlayFatalitySound(first ? GRAVITALITY_FLESH_1 : GRAVITALITY_FLESH_2, ragdoll().audioSourceMain());
     Launch(SpawnBlood(piece));
+    // The last tear silences the gun at once.
+    if (m_countTearBody == Trunk().size()) SetFiring(false);
   }
 
   // For an animation event: in a while, the loose letters stop passing through one another.
