@@ -170,6 +170,11 @@ TEST_F(SoundServices, DestroyedDummysSourcesCountAsNone) {
   SoundManager::PlayRagdollIdleFire(true);
   EXPECT_EQ(m_source->GetClip(), FIRE);
   EXPECT_EQ(ClipsStartedBy([] { SoundManager::PlayMineExplosion(1); }), 1);
+  m_source->SetVolume(1);
+  SoundManager::PlayRagdollIdleFire(false);
+  EXPECT_FALSE(m_source->IsPlaying());
+  EXPECT_EQ(m_source->Volume(), 0.5f);
+  SoundManager::PlayRagdollIdleFire(true);
 
   m_source->object().Destroy();
   RunSeconds(0.5f);
