@@ -124,6 +124,17 @@ TEST_F(SoundServices, FrequentSoundsWaitForTheirInterval) {
   }
 }
 
+TEST_F(SoundServices, WeaponsUnlockedByOneHitSoundOnceAndLouder) {
+  RunSeconds(0.5f);
+  m_source->PlayOneShot(Clip::WithId("UI_NEW_WEAPON"));
+  const float once = Listen(2).level;
+  EXPECT_EQ(ClipsStartedBy([] {
+              for (int weapon = 0; weapon < 3; ++weapon) UISounds::NewWeaponOpen();
+            }),
+            1);
+  EXPECT_NEAR(Listen(2).level - once, LinearToDecibel(2.5f), 0.5f);
+}
+
 TEST_F(SoundServices, TeleportIsSilentForTwoSecondsAfterAnArrival) {
   RunSeconds(5);
   WeaponSound::resetTeleportTime();
