@@ -1,0 +1,38 @@
+#include "engine/input/input.h"
+#include "game/gamepad/my_input_manager.h"
+#include "game/gui/gui_manager.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+// The lab's room, driven by a pad. The play commands move one axis a frame; these tests hold two at once.
+class PadRoom : public PlayTest {
+ protected:
+  PadRoom() : PlayTest({.features = {"gamepad"}}) { Run("skip-tutorials\npad A\nmode 1\nseconds 1"); }
+
+  static MenuType Screen() { return MyInputManager::instance().currentMenu(); }
+  void DPad(Vec2 direction) {
+    Input::instance().FeedPadAxis(PadAxis::dpadX, direction.x);
+    Input::instance().FeedPadAxis(PadAxis::dpadY, direction.y);
+    RunFrames(2);
+  }
+};
+
+TEST_F(PadRoom, ADiagonalOnTheDPadOpensOneScreen) {
+  ASSERT_EQ(Screen(), MenuType::INGAME);
+  DPad({-1, 1});
+  EXPECT_EQ(Screen(), MenuType::DAMAGE);
+  EXPECT_TRUE(GUIManager::instance().DamagesGUIShown());
+  EXPECT_FALSE(GUIManager::instance().UpgradesGUIShown()) << "the upgrades opened under the damage";
+
+  // Still held when B leads back to the room: the same press opens nothing more.
+  Run("seconds 0.6\npad B\nseconds 0.3");
+  EXPECT_EQ(Screen(), MenuType::INGAME);
+  DPad({0, 0});
+  DPad({0, 1});
+  EXPECT_EQ(Screen(), MenuType::UPGRADE);
+}
+
+}  // namespace
+}  // namespace zorvath
