@@ -31,6 +31,10 @@ class Control : public Widget {
   // Content names the neighbours `up`, `down`, `left` and `right`.
   Control* Neighbour(Side side) const { return m_neighbours[static_cast<std::size_t>(side)].get(); }
   void SetNeighbour(Side side, Control* neighbour) { m_neighbours[static_cast<std::size_t>(side)] = neighbour; }
+  // Switched off, the arrow keys no longer move the selection away from it: a screen that moves it along the
+  // neighbours itself does so. A slider still takes left and right.
+  bool Navigates() const { return m_navigates; }
+  void SetNavigation(bool on) { m_navigates = on; }
 
   // Does what a press and release do, if the control is live and interactable.
   void Click();
@@ -59,6 +63,7 @@ class Control : public Widget {
   std::array<Ref<Control>, 4> m_neighbours;
   Vec2 m_pressPoint{0, 0};
   bool m_interactable = true;
+  bool m_navigates = true;
   bool m_hovered = false;
   bool m_pressed = false;
 };
