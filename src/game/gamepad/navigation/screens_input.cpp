@@ -62,8 +62,11 @@ void LoadRoomControllerInput::SelectRoom() {
 void LoadRoomControllerInput::Update() {
   if (!IsCurrent(MenuType::LOAD)) return;
   auto& screen = Get<LoadRoomGUI>();
-  if (m_list.Press(Controller::GetButton(PadButton::LB))) {
-    screen.ShowLocalRooms();
+  // The left bumper lists the rooms saved here; the right one would list the shared rooms, which this game has not,
+  // and so only leads back to the top of the list.
+  const bool local = Controller::GetButton(PadButton::LB);
+  if (local || Controller::GetButton(PadButton::RB)) {
+    if (local) screen.ShowLocalRooms();
     screen.HideRoomInfo();
     SelectFirstRoom();
   }
