@@ -34,5 +34,29 @@ TEST_F(PadRoom, ADiagonalOnTheDPadOpensOneScreen) {
   EXPECT_EQ(Screen(), MenuType::UPGRADE);
 }
 
+TEST_F(PadRoom, BSellsAPlacedWeaponOnlyWhereTheCursorShows) {
+  // The room's dollars buy one mine, so that nothing comes into hand after it.
+  Run(R"(pad A
+seconds 0.3
+expect in_hand == 0
+axis leftY -1
+seconds 1.5
+axis leftY 0
+pad A
+seconds 0.5
+expect in_hand == -1
+pad B
+seconds 0.5
+expect weapons == [0])");
+  Run(R"(axis leftX -0.3
+seconds 0.2
+axis leftX 0
+seconds 0.2
+expect screen == SELECTING_WEAPONS
+pad B
+seconds 0.5
+expect weapons == [])");
+}
+
 }  // namespace
 }  // namespace zorvath

@@ -210,7 +210,8 @@ void GameControllerInput::UpdatePlayGame() {
   }
 }
 
-// Dropping the weapon in hand takes the press: it sells no placed weapon that the cursor is then over.
+// Dropping the weapon in hand takes the press: it sells no placed weapon that the cursor is then over. A placed weapon
+// is sold only while picking, where the cursor shows which.
 void GameControllerInput::UpdateDeleteCurrentObject() {
   if (!IsOn({MenuType::INGAME, MenuType::SELECTING_WEAPONS})) return;
   if (!IsHeld(PadButton::B)) {
@@ -224,7 +225,8 @@ void GameControllerInput::UpdateDeleteCurrentObject() {
     grid.TrySellSelectedWeapon();
     HideWeaponInfo();
     if (Current() == MenuType::SELECTING_WEAPONS) IconShow(true);
-  } else if (grid.IsObjectUnderMouseExist() && Game::state() == GameState::build) {
+  } else if (Current() == MenuType::SELECTING_WEAPONS && grid.IsObjectUnderMouseExist() &&
+             Game::state() == GameState::build) {
     m_isDeleteButtonPressed = true;
     grid.DeleteObjectUnderMouse();
   }
