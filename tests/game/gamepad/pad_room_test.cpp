@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
+#include "engine/ui/user_interface.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/rooms/load_room_gui.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -56,6 +58,33 @@ expect screen == SELECTING_WEAPONS
 pad B
 seconds 0.5
 expect weapons == [])");
+}
+
+TEST_F(PadRoom, BLeavesARoomsButtonsForThatRoomInTheList) {
+  Run("money 2000\nplace 6 left -9.6 0");
+  for (const char* name : {"first", "second"})
+    Run(Format("click b_Pause\nseconds 0.5\nclick save_room\nseconds 0.5\ntype {}\nclick panel/save\nseconds 0.6",
+               name));
+  Run("click b_Pause\nseconds 0.5\nclick load_room\nseconds 0.5\nexpect screen == LOAD");
+  // The first press brings the pad in; down to the second room, A shows it, right into its buttons, and B back.
+  Run(R"(pad A
+axis leftY -1
+frames 1
+axis leftY 0
+frames 1
+pad A
+seconds 0.4
+axis leftX 1
+frames 1
+axis leftX 0
+frames 1)");
+  const auto& screen = Object::Named("room_info").GetAbove<LoadRoomGUI>();
+  Control* second = screen.GetSelectedRoomInList();
+  ASSERT_TRUE(second);
+  ASSERT_NE(second, screen.GetFirstRoomInList());
+  ASSERT_NE(UserInterface::instance().Selected(), second) << "in the room's buttons";
+  Run("pad B\nseconds 0.3\nexpect screen == LOAD");
+  EXPECT_EQ(UserInterface::instance().Selected(), second);
 }
 
 }  // namespace

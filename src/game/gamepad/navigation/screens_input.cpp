@@ -76,7 +76,9 @@ void LoadRoomControllerInput::Update() {
     m_exit.Restart();
     if (m_inRoomInfo) {
       m_inRoomInfo = false;
-      return SelectFirstRoom();
+      // Back to the room whose buttons these are.
+      if (!navigation::Select(screen.GetSelectedRoomInList())) SelectFirstRoom();
+      return;
     }
     PauseMenu::instance().HideLoadRoomMenu();
     return PauseMenu::instance().SetSelectedElement("load_room");
