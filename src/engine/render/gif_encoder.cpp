@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -90,8 +91,8 @@ int Append(GifFileType* gif, const GifByteType* bytes, int count) {
 
 }  // namespace
 
-GifEncoder::GifEncoder(int width, int height, int delayMilliseconds)
-    : m_gif(EGifOpen(&m_bytes, Append, nullptr)), m_delay((delayMilliseconds + 5) / 10), m_previous(width, height) {
+GifEncoder::GifEncoder(int width, int height, double millisecondsAFrame)
+    : m_gif(EGifOpen(&m_bytes, Append, nullptr)), m_millisecondsAFrame(millisecondsAFrame), m_previous(width, height) {
   if (!m_gif) throw std::bad_alloc();
   EGifSetGifVersion(m_gif, /*gif89=*/true);
   Check(EGifPutScreenDesc(m_gif, width, height, PALETTE_BITS, 0, nullptr));
@@ -127,7 +128,9 @@ void GifEncoder::AddFrame(Picture frame) {
   std::ranges::transform(frame.pixels, m_previous.pixels, indices.begin(),
                          [&](Pixel now, Pixel before) { return now == before ? UNCHANGED : indexOfShade[KeyOf(now)]; });
 
-  const GraphicsControlBlock control{DISPOSE_DO_NOT, false, m_delay, UNCHANGED};
+  const int shownTime = static_cast<int>(std::lround(++m_frames * m_millisecondsAFrame / 10));
+  const int delay = shownTime - std::exchange(m_shownTime, shownTime);
+  const GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, UNCHANGED};
   GifByteType extension[4];
   Check(EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, EGifGCBToExtension(&control, extension), extension));
   const ColorMapObject palette{PALETTE_SIZE, PALETTE_BITS, false, colors.data()};

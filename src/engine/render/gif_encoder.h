@@ -13,7 +13,9 @@ namespace zorvath {
 // Whatever fails throws.
 class GifEncoder {
  public:
-  GifEncoder(int width, int height, int delayMilliseconds);
+  // A GIF counts time in hundredths of a second; the frames' delays take turns round `millisecondsAFrame`, so that the
+  // whole runs as long as the frames were apart.
+  GifEncoder(int width, int height, double millisecondsAFrame);
   GifEncoder(const GifEncoder&) = delete;
   GifEncoder& operator=(const GifEncoder&) = delete;
   ~GifEncoder();
@@ -28,7 +30,9 @@ class GifEncoder {
 
   std::string m_bytes;
   GifFileType* m_gif = nullptr;
-  int m_delay;  // in hundredths of a second
+  double m_millisecondsAFrame;
+  // In hundredths of a second.
+  int m_frames = 0, m_shownTime = 0;
   Picture m_previous;
 };
 

@@ -14,6 +14,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
+#include "game/gui/skins/helmet_manager.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll.h"
@@ -75,6 +76,7 @@ void Game::LeaveRoom() {
   Time::SetScale(1);
   SoundManager::UnderwaterEffect(false);
   Input::instance().SetMultiTouch(false);
+  HelmetManager::instance().GoToMenu();
 
   // From the start of a play until the wipe has put them back, the weapons are not where the player left them.
   if (m_state == GameState::build && !(m_inStop && m_ragdollScript)) GameSave::AutosaveRoom();

@@ -143,6 +143,7 @@ void Game::RoundEnd() {
 
 void Game::StopPlay() {
   RagdollDamageChecker::ResetRecord();
+  HelmetManager::instance().RemoveCoroutines();
   StopPlayWithMode(ClearScreen::NEW_RAGDOLL);
   MyInputManager::instance().ChangeMenu(MenuType::INGAME);
   Combo::instance().Reset();

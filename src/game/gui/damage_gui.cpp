@@ -40,7 +40,7 @@ void DamageStat::SetValues(float life, float maxLife) {
 
 void DamageFigurePiece::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_looks); }
 
-void DamageFigurePiece::Show(int level) { Get<Image>().SetImage(m_looks.at(level)); }
+void DamageFigurePiece::Show(int level) { Get<Image>().SetImage(m_looks.Current().at(level)); }
 
 void DamageGUI::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_currDamage, m_recordDamage, m_tabletBackdrop); }
 

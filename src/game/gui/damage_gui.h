@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_image.h"
 #include "engine/scene/component.h"
+#include "game/gui/skins/skin.h"
 #include "game/ragdoll/part_type.h"
 
 namespace zorvath {
@@ -34,14 +35,14 @@ class DamageStat : public Component {
   Ref<Image> m_bar;
 };
 
-// A piece of the figure on the damage screen, with a picture for each level of damage.
+// A piece of the figure on the damage screen, with a picture for each level of damage in the skin that is worn.
 class DamageFigurePiece : public Component {
  public:
   void Declare(Fields& fields) override;
   void Show(int level);
 
  private:
-  std::array<SpriteImage, DamageStat::STEPS_COUNT + 1> m_looks;
+  SkinPictures m_looks;
 };
 
 // The damage screen. It follows the dummy during play, and while building shows what became of the last one.

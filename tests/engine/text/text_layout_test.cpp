@@ -42,6 +42,7 @@ TEST(TextLayout, FollowsTheLanguage) {
   const GlyphId japanese = LayOutText("直", {}).glyphs.at(0).id;
   SetTextLanguage("zh-CN");
   EXPECT_NE(LayOutText("直", {}).glyphs.at(0).id.index, japanese.index);
+  EXPECT_EQ(LayOutText("直", {.language = "ja"}).glyphs.at(0).id, japanese) << "a text of its own language";
 
   EXPECT_EQ(ToUpper("mine größe мина"), "MINE GRÖSSE МИНА");
   SetTextLanguage("tr");

@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
 #include "game/gui/skins/helmet_manager.h"
@@ -32,6 +34,46 @@ TEST_F(Helmets, OnlyHarmToTheHeadKnocksItOff) {
   head.damageLevelChanged.Fire(1);
   RunFrames(2);
   EXPECT_FALSE(head.object().FindChild("helmet/staticHelmet"));
+}
+
+TEST_F(Helmets, EachIsWornUntilTheHeadIsHurtAndThenFadesAway) {
+  HelmetManager& helmets = HelmetManager::instance();
+  for (int id = 0; id < helmets.HelmetsCount(); ++id) {
+    helmets.SetHelmet(id);
+    Run("play");
+    RagdollPart& head = *Game::instance().GetRagdoll()->GetPartByType(T_HEAD);
+    EXPECT_EQ(head.object().Child("helmet/staticHelmet").Get<Sprite>().GetImage(), helmets.GetHelmetImg(id));
+    Run("hit 1 300 11\nframes 2");
+    ASSERT_TRUE(helmets.lastPiece()) << id;
+    EXPECT_EQ(helmets.lastPiece()->GetImage(), helmets.GetHelmetImg(id));
+    Run("seconds 1.5");
+    EXPECT_EQ(helmets.lastPiece()->Alpha(), 1) << "it waits before it fades";
+    Run("seconds 1.5");
+    EXPECT_FALSE(helmets.lastPiece()) << id;
+    Run("stop");
+  }
+}
+
+TEST_F(Helmets, AStopBeforeTheFadeLeavesThePieceWhole) {
+  Run("play\nhit 1 300 11\nframes 2\nstop\nseconds 3");
+  const Sprite* piece = HelmetManager::instance().lastPiece();
+  EXPECT_TRUE(!piece || piece->Alpha() == 1);
+}
+
+TEST_F(Helmets, TheBannerShowsTheHelmetForAMomentAndGoesWithAStop) {
+  HelmetManager& helmets = HelmetManager::instance();
+  helmets.ShowOpenHelmet(3);
+  Run("frames 2");
+  ASSERT_TRUE(helmets.IsAnnouncing());
+  EXPECT_EQ(Object::Named("open_helmet/banner/icon").Get<Image>().GetImage(), helmets.GetHelmetImg(3));
+  Run("seconds 2.1");
+  EXPECT_FALSE(helmets.IsAnnouncing());
+  EXPECT_FALSE(Object::Find("open_helmet"));
+
+  helmets.ShowOpenHelmet(1);
+  Run("play\nstop\nframes 2");
+  EXPECT_FALSE(helmets.IsAnnouncing());
+  EXPECT_FALSE(Object::Find("open_helmet"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gif_lib.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -33,6 +34,21 @@ std::vector<Picture> Decode(const fs::path& file) {
   }
   DGifCloseFile(gif, nullptr);
   return frames;
+}
+
+// In hundredths of a second.
+std::vector<int> Delays(const fs::path& file) {
+  std::vector<int> delays;
+  GifFileType* gif = DGifOpenFileName(file.c_str(), nullptr);
+  if (!gif) return delays;
+  EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+  for (int frame = 0; frame < gif->ImageCount; ++frame) {
+    GraphicsControlBlock control;
+    DGifSavedExtensionToGCB(gif, frame, &control);
+    delays.push_back(control.DelayTime);
+  }
+  DGifCloseFile(gif, nullptr);
+  return delays;
 }
 
 TEST(GifEncoder, ThousandsOfColoursComeBackCloseAndAStillFrameStaysAsItWas) {
@@ -109,6 +125,16 @@ TEST_F(Replay, ATrimIsPlayedAndSavedThereAndBackAndForgottenOnReopening) {
   OpenWith(20);
   Save();
   EXPECT_EQ(Decode(Gif(2)).size(), 20);
+}
+
+TEST_F(Replay, AGifRunsAsLongAsWhatItShows) {
+  OpenWith(30);
+  Save();
+  const std::vector<int> delays = Delays(Gif(1));
+  ASSERT_EQ(delays.size(), 30);
+  EXPECT_EQ(std::accumulate(delays.begin(), delays.end(), 0), 200) << "every second frame of two seconds";
+  EXPECT_EQ(*std::ranges::min_element(delays), 6);
+  EXPECT_EQ(*std::ranges::max_element(delays), 7);
 }
 
 TEST_F(Replay, TheLimitsStayOnTheBarAndApart) {

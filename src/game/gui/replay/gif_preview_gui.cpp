@@ -25,9 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int GIF_DELAY_MILLISECONDS = 33;
-// Every second frame of the game is kept.
+// Every second frame of the game is kept, and the GIF shows them as far apart.
 constexpr int GAME_FRAMES_A_PICTURE = 2;
+constexpr double GIF_MILLISECONDS_A_PICTURE = 1000.0 * GAME_FRAMES_A_PICTURE / Time::FRAME_RATE;
 // What the worker can encode well within a frame of the game.
 constexpr std::size_t PICTURES_A_BATCH = 2;
 
@@ -158,7 +158,7 @@ Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
   m_saveProgress->SetActive(true);
 
   const std::shared_ptr<Texture> film = m_renderCamera->Target();
-  GifEncoder encoder(film->width(), film->height(), GIF_DELAY_MILLISECONDS);
+  GifEncoder encoder(film->width(), film->height(), GIF_MILLISECONDS_A_PICTURE);
   // Declared after the encoder: if the sequence is cut short, this waits for the worker before the encoder goes.
   std::future<void> worker;
   for (std::size_t next = 0; next < frames.size();) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/ui/image.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
 #include "game/gui/skins/skin_manager.h"
@@ -17,7 +21,8 @@ constexpr int FIRST_HELMET = 0;
 constexpr float KNOCK_TORQUE = 5;
 constexpr float SHARE_OF_VELOCITY = 1.f / 3;
 constexpr float SECONDS_BEFORE_FADE = 2;
-constexpr int FADE_FRAMES = 10;
+constexpr float FADE_STEP = 0.1f;
+constexpr float BANNER_SECONDS = 1;
 
 bool IsRobot() { return SkinManager::instance().skinType() == SkinEnum::Robot; }
 
@@ -31,30 +36,19 @@ Object* WornHelmet() {
   return helmet && !helmet->IsDoomed() ? helmet : nullptr;
 }
 
-// A helmet that was knocked off: it tumbles for a while and fades away.
-class BrokenHelmet : public Component {
- public:
-  void Start() override { Launch(FadeAway()); }
-
- private:
-  Sequence FadeAway() {
-    co_await Seconds(SECONDS_BEFORE_FADE);
-    for (int left = FADE_FRAMES - 1; left > 0; --left) {
-      Get<Sprite>().SetColor({1, 1, 1, static_cast<float>(left) / FADE_FRAMES});
-      co_await NextFrame();
-    }
-    object().Destroy();
-  }
-};
-
 }  // namespace
 
-REGISTER_COMPONENT(BrokenHelmet);
 REGISTER_COMPONENT(HelmetManager);
 
 void HelmetManager::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_helmetsPref, m_brokenHelmetPref, m_openAllHelmets);
+  DECLARE_FIELDS(fields, m_helmetsPref, m_brokenHelmetPref, m_openHatPref, m_openAllHelmets);
 }
+
+void HelmetManager::Update() {
+  if (Engine::instance().IsEnabled("developer") && Input::instance().Pressed(Key::h)) OpenRandomHelmet();
+}
+
+void HelmetManager::OpenRandomHelmet() { Random::Index(static_cast<std::size_t>(HelmetsCount())); }
 
 int HelmetManager::currentHelmet() const {
   const int stored = GameSave::GetCurrentHat();
@@ -94,13 +88,57 @@ void HelmetManager::BreakHelmet() {
   Object* worn = WornHelmet();
   if (!worn || IsRobot()) return;
   Object& piece = m_brokenHelmetPref.Instantiate(worn->Position());
+  piece.SetName("broken_helmet");
   piece.SetAngle(worn->Angle());
   piece.Get<Sprite>().SetImage(worn->Get<Sprite>().GetImage());
   worn->Destroy();
 
+  m_helmetSpriteRenderer = piece.Get<Sprite>();
+
   Body& body = piece.Get<Body>();
   body.AddTorque(KNOCK_TORQUE);
   body.AddImpulse(Game::instance().GetRagdoll()->mainBody().rigidbody().Velocity() * SHARE_OF_VELOCITY);
+  Launch(FadeAway());
+}
+
+Sequence HelmetManager::FadeAway() {
+  co_await Seconds(SECONDS_BEFORE_FADE);
+  while (m_helmetSpriteRenderer) {
+    Sprite& piece = *m_helmetSpriteRenderer;
+    const float alpha = piece.Alpha() - FADE_STEP;
+    if (alpha <= 0) {
+      piece.object().Destroy();
+      m_helmetSpriteRenderer = nullptr;
+      break;
+    }
+    piece.SetAlpha(alpha);
+    co_await NextFrame();
+  }
+}
+
+void HelmetManager::ShowOpenHelmet(int id) {
+  if (m_openHelmetAnim) m_openHelmetAnim->object().Destroy();
+  Object& banner = m_openHatPref.Instantiate(&Object::Named("Canvas"));
+  banner.SetName("open_helmet");
+  banner.Child("banner/icon").Get<Image>().SetImage(GetHelmetImg(id));
+  m_openHelmetAnim = banner.Get<Animator>();
+  Launch(HideOpenHelmet());
+}
+
+Sequence HelmetManager::HideOpenHelmet() {
+  co_await RealSeconds(BANNER_SECONDS);
+  m_openHelmetAnim->SetTrigger("hide");
+  co_await RealSeconds(BANNER_SECONDS);
+  m_openHelmetAnim->object().Destroy();
+  m_openHelmetAnim = nullptr;
+}
+
+void HelmetManager::RemoveCoroutines() {
+  if (m_openHelmetAnim) {
+    m_openHelmetAnim->object().Destroy();
+    m_openHelmetAnim = nullptr;
+  }
+  StopSequences();
 }
 
 void HelmetManager::ResetOpenHelmets() {

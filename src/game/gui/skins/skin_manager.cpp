@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
@@ -29,13 +30,19 @@ void SkinManager::Start() {
   if (m_openSkinIndex.empty()) m_openSkinIndex = {LOG_SKIN};
 }
 
+const Skin* SkinManager::Find(SkinEnum type) const {
+  const auto found = std::ranges::find(m_skins, type, &Skin::type);
+  return found == m_skins.end() ? nullptr : found->get();
+}
+
 const Skin& SkinManager::skin() const {
-  const auto found = std::ranges::find(m_skins, m_currentSkinType, &Skin::type);
-  if (found == m_skins.end()) Fail("there is no skin {}", EnumName(m_currentSkinType));
-  return **found;
+  const Skin* found = Find(m_currentSkinType);
+  if (!found) Fail("there is no skin {}", EnumName(m_currentSkinType));
+  return *found;
 }
 
 bool SkinManager::IsSkinOpen(SkinEnum type) const {
+  if (Engine::instance().IsEnabled("skins")) return true;
   return std::ranges::count(m_openSkinIndex, static_cast<int>(type)) > 0;
 }
 

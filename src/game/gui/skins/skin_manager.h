@@ -13,6 +13,9 @@ class SkinManager : public Component, public Single<SkinManager> {
   SkinEnum skinType() const { return m_currentSkinType; }
   // Throws when the content has no skin of the current type.
   const Skin& skin() const;
+  // Null when the content has no skin of that type.
+  const Skin* Find(SkinEnum type) const;
+  // Every skin is, while the skins are enabled.
   bool IsSkinOpen(SkinEnum type) const;
 
   // Dresses the live parts of the dummy, and saves the progress.

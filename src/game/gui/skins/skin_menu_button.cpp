@@ -1,12 +1,13 @@
 #include "engine/engine.h"
 #include "engine/ui/control.h"
 #include "game/grid/placement_grid.h"
+#include "game/gui/skins/skin_menu.h"
 
 namespace zorvath {
 namespace {
 
-// The room's way into the skin menu, which its `onClick` names. It lies dormant with the skins, and takes no clicks
-// while anything covers the room.
+// The room's way into the skin menu. It lies dormant with the skins, and takes no clicks while anything covers the
+// room.
 class SkinMenuButton : public Control {
  public:
   void Declare(Fields& fields) override {
@@ -20,6 +21,11 @@ class SkinMenuButton : public Control {
     SetInteractable(!PlacementGrid::instance().ignoreSelection());
     m_normalSprite->SetActive(!IsPressed());
     m_pressedSprite->SetActive(IsPressed());
+  }
+
+ protected:
+  void OnClick() override {
+    if (SkinMenu* menu = SkinMenu::TryInstance()) menu->Show();
   }
 
  private:
