@@ -3,6 +3,7 @@
 #include "game/gamepad/my_input_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/rooms/load_room_gui.h"
+#include "game/gui/skins/skin_menu.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -11,7 +12,9 @@ namespace {
 // The lab's room, driven by a pad. The play commands move one axis a frame; these tests hold two at once.
 class PadRoom : public PlayTest {
  protected:
-  PadRoom() : PlayTest({.features = {"gamepad"}}) { Run("skip-tutorials\npad A\nmode 1\nseconds 1"); }
+  explicit PadRoom(std::vector<std::string> features = {"gamepad"}) : PlayTest({.features = std::move(features)}) {
+    Run("skip-tutorials\npad A\nmode 1\nseconds 1");
+  }
 
   static MenuType Screen() { return MyInputManager::instance().currentMenu(); }
   void DPad(Vec2 direction) {
@@ -85,6 +88,40 @@ frames 1)");
   ASSERT_NE(UserInterface::instance().Selected(), second) << "in the room's buttons";
   Run("pad B\nseconds 0.3\nexpect screen == LOAD");
   EXPECT_EQ(UserInterface::instance().Selected(), second);
+}
+
+class PadSkins : public PadRoom {
+ protected:
+  PadSkins() : PadRoom({"gamepad", "skins"}) {}
+};
+
+TEST_F(PadSkins, TheDPadOpensTheSkinMenuWhoseBumpersTurnTheTabsAndWhoseBAppliesAndCloses) {
+  DPad({1, 0});
+  DPad({0, 0});
+  ASSERT_EQ(Screen(), MenuType::SKIN);
+  SkinMenu& menu = SkinMenu::instance();
+  const Object& bar = menu.Child("menu/panel/bot");
+  EXPECT_TRUE(bar.Child("okController").IsActive());
+  EXPECT_FALSE(bar.Child("ok").IsActive());
+  EXPECT_TRUE(menu.HelmetsShown());
+  Run("pad RB\nseconds 0.1");
+  EXPECT_FALSE(menu.HelmetsShown());
+  Run("pad LB\nseconds 0.1");
+  EXPECT_TRUE(menu.HelmetsShown());
+
+  // The stick goes along the helmets, and A picks the one it is on.
+  Object* before = menu.selectedItem();
+  Run("axis leftX 1\nframes 1\naxis leftX 0\nframes 1");
+  ASSERT_TRUE(UserInterface::instance().Selected());
+  Object& pointed = UserInterface::instance().Selected()->object();
+  EXPECT_NE(&pointed, before);
+  EXPECT_EQ(menu.selectedItem(), &pointed);
+  Run("seconds 0.4\npad A\nseconds 0.2");
+  EXPECT_EQ(menu.chosenHelmet(), &pointed);
+
+  Run("pad B\nseconds 0.3");
+  EXPECT_FALSE(menu.IsShown());
+  EXPECT_EQ(Screen(), MenuType::INGAME);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/grid/weapon_info.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/skins/skin_menu.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/tutorial.h"
 
@@ -292,7 +293,12 @@ void GameControllerInput::UpdateDPad() {
   if (!m_dpad.Press(dpad != Vec2(0))) return;
   using enum DPadIcon::DpadButton;
   GUIManager& gui = GUIManager::instance();
-  if (dpad.x < 0) {
+  if (dpad.x > 0) {
+    if (SkinMenu* skins = SkinMenu::TryInstance()) {
+      LightDPad(DPadIcon::DpadType::MENUS, Right);
+      skins->Show();
+    }
+  } else if (dpad.x < 0) {
     LightDPad(DPadIcon::DpadType::MENUS, Left);
     gui.ShowDamageGUI();
   } else if (dpad.y > 0) {
