@@ -12,7 +12,7 @@
 namespace zorvath::bake {
 namespace {
 
-constexpr std::string_view RECIPE = "texts 1";
+constexpr std::string_view RECIPE = "texts 2";
 constexpr const char* SPREADSHEET_NAMESPACE = "urn:schemas-microsoft-com:office:spreadsheet";
 
 using Texts = std::map<std::string, std::string>;
@@ -64,12 +64,14 @@ std::string BuildSheet(const fs::path& textFolder) {
   pugi::xml_node worksheet = workbook.append_child("ss:Worksheet");
   worksheet.append_attribute("ss:Name") = "Texts";
   pugi::xml_node table = worksheet.append_child("Table");
-  for (const auto& [key, fallback] : english) {
+  // A language without a key gets an empty cell, which the game shows as "translate error": never English.
+  for (const auto& entry : english) {
+    const std::string& key = entry.first;
     const pugi::xml_node row = table.append_child("Row");
     AddCell(row, key);
     for (const Texts& column : columns) {
       const auto found = column.find(key);
-      AddCell(row, found != column.end() ? found->second : fallback);
+      AddCell(row, found != column.end() ? found->second : std::string());
     }
   }
 

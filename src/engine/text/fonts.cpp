@@ -16,6 +16,30 @@ const char* CjkFamily(std::string_view language) {
   return "Noto Sans CJK SC";
 }
 
+bool IsHangul(gunichar c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+// Korean wraps between words, at the spaces, but Unicode allows a break between any two syllables.
+void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  const char* run = nullptr;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const bool hangul = *at != 0 && IsHangul(g_utf8_get_char(at));
+    if (hangul && !run) run = at;
+    if (!hangul && run) {
+      PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+      keep->start_index = static_cast<guint>(run - text);
+      keep->end_index = static_cast<guint>(at - text);
+      pango_attr_list_insert(attributes, keep);
+      run = nullptr;
+    }
+    if (*at == 0) break;
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
 }  // namespace
 
 Fonts& Fonts::instance() {
@@ -48,6 +72,7 @@ GObjectPtr<PangoLayout> Fonts::NewLayout(std::string_view text, const char* lang
   // Room names come from files and may hold any bytes.
   char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
   pango_layout_set_text(layout.get(), valid, -1);
+  KeepHangulWordsWhole(layout.get(), valid);
   g_free(valid);
   return layout;
 }

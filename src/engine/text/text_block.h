@@ -18,6 +18,8 @@ class TextBlock {
   const std::string& GetText() const { return m_text; }
   void SetText(std::string text) { m_text = std::move(text); }
   void SetFontSize(float pixels) { m_format.size = pixels; }
+  // For a text in another language than the player's, such as a language's own name.
+  void SetLanguage(std::string tag) { m_format.language = std::move(tag); }
 
   // Tells how large the text came out, whether it fits its box and whether the fonts had every character.
   const TextLayout& Shaped() const;

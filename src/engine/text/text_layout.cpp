@@ -21,7 +21,8 @@ std::string g_language = "en";
 class Paragraph {
  public:
   Paragraph(std::string_view text, const TextFormat& format)
-      : m_layout(Fonts::instance().NewLayout(text, g_language.c_str())), m_format(format) {
+      : m_layout(Fonts::instance().NewLayout(text, (format.language.empty() ? g_language : format.language).c_str())),
+        m_format(format) {
     Resize(format.size);
     while (!Fits() && m_size > format.minSize) Resize(std::max(m_size * SHRINK_STEP, format.minSize));
   }

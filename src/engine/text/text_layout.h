@@ -21,6 +21,7 @@ struct TextFormat {
   bool wrap = true;
   TextAlign align = TextAlign::centre;
   TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
+  std::string language;  // BCP 47, for a text that is not in the player's language; empty for the player's
 
   bool operator==(const TextFormat&) const = default;
 };

@@ -29,13 +29,14 @@ void Dropdown::OnDeactivate() {
   if (m_list) m_list->SetActive(false);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(std::vector<std::string> options, std::vector<std::string> languages) {
   Close();
   for (const Ref<Button>& item : std::exchange(m_items, {})) {
     item->object().SetActive(false);
     item->object().Destroy();
   }
   m_options = std::move(options);
+  m_languages = std::move(languages);
   SetValueSilently(m_value);
 }
 
@@ -72,7 +73,9 @@ void Dropdown::MakeItems() {
     const int index = static_cast<int>(m_items.size());
     auto& item = m_item.Instantiate(&m_view->Contents()).Get<Button>();
     item.object().SetName(std::to_string(index));
-    item.Child("Text").Get<Text>().SetText(option);
+    Text& text = item.Child("Text").Get<Text>();
+    text.SetText(option);
+    text.SetLanguage(LanguageOf(static_cast<std::size_t>(index)));
     item.clicked.Subscribe(*this, [this, index] {
       Close();
       SetValue(index);
@@ -85,8 +88,14 @@ void Dropdown::MakeItems() {
   }
 }
 
+std::string Dropdown::LanguageOf(std::size_t option) const {
+  return option < m_languages.size() ? m_languages[option] : std::string();
+}
+
 void Dropdown::ShowValue() {
-  m_label->SetText(m_options.empty() ? "" : m_options.at(static_cast<std::size_t>(m_value)));
+  const auto value = static_cast<std::size_t>(m_value);
+  m_label->SetText(m_options.empty() ? "" : m_options.at(value));
+  m_label->SetLanguage(LanguageOf(value));
 }
 
 }  // namespace zorvath

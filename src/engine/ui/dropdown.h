@@ -19,7 +19,8 @@ class Dropdown : public Button {
   void OnCreate() override { ShowValue(); }
   void OnDeactivate() override;
 
-  void SetOptions(std::vector<std::string> options);
+  // `languages` may give each option's language, so that it is drawn with that language's letter forms.
+  void SetOptions(std::vector<std::string> options, std::vector<std::string> languages = {});
   int Value() const { return m_value; }
   // Tells the listeners if the value changes, as a choice does.
   void SetValue(int index);
@@ -37,8 +38,9 @@ class Dropdown : public Button {
  private:
   void MakeItems();
   void ShowValue();
+  std::string LanguageOf(std::size_t option) const;
 
-  std::vector<std::string> m_options;
+  std::vector<std::string> m_options, m_languages;
   int m_value = 0;
   Ref<Text> m_label;
   Ref<Object> m_list;

@@ -46,7 +46,9 @@ std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key
   if (row == sheet.end()) row = sheet.find(key);
   if (row == sheet.end()) return std::nullopt;
   const auto column = static_cast<std::size_t>(language);
-  return column < row->second.size() ? row->second[column] : "translate error";
+  // An empty cell is a text nobody has translated yet.
+  if (column >= row->second.size() || row->second[column].empty()) return "translate error";
+  return row->second[column];
 }
 
 }  // namespace zorvath

@@ -15,6 +15,7 @@ class LocalizedText : public Component {
   void OnCreate() override;
 
   const std::string& Key() const { return m_key; }
+  bool Upper() const { return m_upper; }
   void SetKey(std::string key);
   void UpdateText();
 

@@ -30,6 +30,13 @@ TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItDoesNotFit) {
   EXPECT_EQ(hopeless.size, 22);
 }
 
+TEST(TextLayout, KoreanWrapsOnlyBetweenWords) {
+  EXPECT_EQ(LayOutText("당신이 나뭇조각을", InBox({220, 400})).lines, 2);
+  const TextLayout word = LayOutText("나뭇조각을", InBox({120, 400}));
+  EXPECT_EQ(word.lines, 1) << "a word too wide for its box shrinks rather than breaks";
+  EXPECT_LT(word.size, 40);
+}
+
 TEST(TextLayout, HebrewRunsFromTheRight) {
   const GlyphId first = LayOutText("א", {}).glyphs.at(0).id;
   const TextLayout word = LayOutText("אבג", {});
@@ -42,6 +49,7 @@ TEST(TextLayout, FollowsTheLanguage) {
   const GlyphId japanese = LayOutText("直", {}).glyphs.at(0).id;
   SetTextLanguage("zh-CN");
   EXPECT_NE(LayOutText("直", {}).glyphs.at(0).id.index, japanese.index);
+  EXPECT_EQ(LayOutText("直", {.language = "ja"}).glyphs.at(0).id, japanese) << "a text of its own language";
 
   EXPECT_EQ(ToUpper("mine größe мина"), "MINE GRÖSSE МИНА");
   SetTextLanguage("tr");

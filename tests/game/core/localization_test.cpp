@@ -20,7 +20,7 @@ TEST(TextSheet, FindsTextsByKeyAndColumn) {
       <Row><Cell>blood</Cell><Cell>Blood</Cell></Row>
       <Row><Cell>blood_safe</Cell><Cell>Sap</Cell></Row>)"));
   EXPECT_EQ(FindText(sheet, "go", Language::EN), "Go now");
-  EXPECT_EQ(FindText(sheet, "go", Language::ES), "");
+  EXPECT_EQ(FindText(sheet, "go", Language::ES), "translate error");
   EXPECT_EQ(FindText(sheet, "go", Language::DE), "translate error");
   EXPECT_EQ(FindText(sheet, "blood", Language::EN), "Sap");
   EXPECT_EQ(FindText(sheet, "Go", Language::EN), std::nullopt);
@@ -30,7 +30,7 @@ TEST(TextSheet, FindsTextsByKeyAndColumn) {
   }
 }
 
-TEST(TextSheet, TheBakeFillsGapsWithEnglishAndRefusesUnknownKeys) {
+TEST(TextSheet, TheBakeLeavesGapsEmptyAndRefusesUnknownKeys) {
   const TemporaryFolder content, baked;
   // The other stages insist on this file.
   ASSERT_TRUE(WriteFileAtomically(content.Path() / "core/sound/instruments.orc", ""));
@@ -42,7 +42,9 @@ TEST(TextSheet, TheBakeFillsGapsWithEnglishAndRefusesUnknownKeys) {
   ASSERT_EQ(bake("yes: Ja").status, 0);
   const TextSheet sheet = ParseTextSheet(ReadFile(baked.Path() / "xmlLocalization.xml").value());
   EXPECT_EQ(FindText(sheet, "yes", Language::DE), "Ja");
-  EXPECT_EQ(FindText(sheet, "both", Language::VN), "This & <that>");
+  EXPECT_EQ(FindText(sheet, "both", Language::EN), "This & <that>");
+  EXPECT_EQ(FindText(sheet, "both", Language::DE), "translate error");
+  EXPECT_EQ(FindText(sheet, "yes", Language::VN), "translate error");
 
   const ProcessResult misspelt = bake("yes: Ja\nyse: Ja");
   EXPECT_NE(misspelt.status, 0);

@@ -32,9 +32,12 @@ void OptionsPanel::Declare(Fields& fields) {
 }
 
 void OptionsPanel::OnCreate() {
-  std::vector<std::string> names;
-  for (const LanguageInfo& language : LANGUAGES) names.emplace_back(language.ownName);
-  m_lang->SetOptions(std::move(names));
+  std::vector<std::string> names, tags;
+  for (const LanguageInfo& language : LANGUAGES) {
+    names.emplace_back(language.ownName);
+    tags.emplace_back(language.tag);
+  }
+  m_lang->SetOptions(std::move(names), std::move(tags));
 }
 
 void OptionsPanel::ShowOptions(bool open) {
