@@ -50,6 +50,8 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   void ClickItem();
   void ShowSelectedItem();
   void SelectNextItem(Vec2 direction);
+  // The item that the pad has moved to is the one in focus.
+  void PointAt(Object& item) { SelectItem(item); }
   // Applies the chosen helmet and skin, and closes.
   void SelectHelmet();
 
