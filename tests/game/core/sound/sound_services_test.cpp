@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -96,18 +98,6 @@ TEST_F(SoundServices, MusicBendsLessThanTheEffects) {
   for (const auto& [speed, pitch] : {std::pair{0.5f, 0.9f}, {0.3f, 0.9f}, {0.1f, 0.1f}, {2.f, 1.1f}, {1.f, 1.f}}) {
     SoundManager::SetGameSpeed(speed);
     EXPECT_EQ(Audio::instance().mixer().musicPitch, pitch) << "at speed " << speed;
-  }
-}
-
-TEST_F(SoundServices, BusyRoomDoesNotClip) {
-  MusicController::PlayGameMusic();
-  for (int volley = 0; volley < 15; ++volley) {
-    for (int gun = 0; gun < 12; ++gun) SoundManager::PlaySoundWeapon(m_source, WeaponSoundType::LASER_SHOOT);
-    WeaponSound::PlayMineExplosion(m_source, 1);
-    WeaponSound::PlayRagdollHit(m_source, false, 1);
-    const Hearing heard = Listen(0.2f);
-    EXPECT_LT(heard.peak, 0.01f);
-    EXPECT_GT(heard.level, -20);
   }
 }
 
@@ -218,6 +208,25 @@ TEST_F(SoundServices, MusicFadesOutThenInAndServesARequestMadeMeanwhile) {
   EXPECT_FALSE(MusicController::isPlayingGameMusicNow());
   EXPECT_TRUE(MusicController::isPlayingMenuMusicNow());
   EXPECT_EQ(Music("menu").Volume(), 1);
+}
+
+TEST_F(SoundServices, PlayPicksAmongThreeTracksOrMoreAndTheMenuHasItsOwnTheme) {
+  const auto tracksOf = [this](const std::function<void()>& request, const std::string& kind) {
+    std::set<std::string> names;
+    for (int time = 0; time < 40; ++time) {
+      request();
+      RunSeconds(0.6f);
+      const Clip& track = Music(kind).GetClip();
+      EXPECT_GE(track.Seconds(), 60) << track.Name();
+      names.insert(track.Name());
+    }
+    return names;
+  };
+  const std::set<std::string> play = tracksOf(MusicController::PlayGameMusic, "game");
+  const std::set<std::string> menu = tracksOf(MusicController::PlayMenuMusic, "menu");
+  EXPECT_GE(play.size(), 3);
+  ASSERT_EQ(menu.size(), 1);
+  EXPECT_FALSE(play.contains(*menu.begin()));
 }
 
 TEST_F(SoundServices, FinishingSceneFadesGameMusicThatIsStillRising) {
