@@ -1,0 +1,12 @@
+# `cmake --install build --prefix P` lays the game out as it looks for itself: the program in P/bin, and what it reads
+# while it runs in P/share/zorvath, where the program finds it from its own folder.
+include(GNUInstallDirs)
+
+install(TARGETS zorvath RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvath/authored)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvath/baked
+        PATTERN stamps.txt EXCLUDE)
+
+install(FILES ${PROJECT_SOURCE_DIR}/content/platform/zorvath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/content/platform/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME zorvath.svg)
