@@ -7,6 +7,19 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DAT
 install(DIRECTORY ${PROJECT_BINARY_DIR}/baked/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvath/baked
         PATTERN stamps.txt EXCLUDE)
 
-install(FILES ${PROJECT_SOURCE_DIR}/content/platform/zorvath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop's launcher. It is no content of the game, which never reads it.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/zorvath.desktop CONTENT [=[[Desktop Entry]
+Type=Application
+Version=1.5
+Name=Zorvath
+GenericName=Physics sandbox
+Comment=Arm a room, press play, and see how the dummy fares
+Exec=zorvath
+Icon=zorvath
+Terminal=false
+Categories=Game;Simulation;
+Keywords=physics;ragdoll;sandbox;weapons;
+]=])
+install(FILES ${PROJECT_BINARY_DIR}/zorvath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/content/platform/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME zorvath.svg)
