@@ -53,7 +53,7 @@ TEST_F(Cards, TheFirstMinePaysWhileBuildingAndTheNextCardArrives) {
   EXPECT_EQ(Numbers(), (std::vector{3, 128, 2}));
   EXPECT_EQ(body.LocalPosition().y, 0);
   EXPECT_EQ(body.Child("caption").Get<zorvath::Text>().GetText(), "Hat Trick");
-  EXPECT_EQ(body.Child("reward").Get<zorvath::Text>().GetText(), "€1");
+  EXPECT_EQ(body.Child("reward").Get<zorvath::Text>().GetText(), "1") << "the crystal icon is its sign";
   EXPECT_EQ(Number("dollars"), 170);
 
   Run("menu");

@@ -136,6 +136,12 @@ TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) 
   EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
   Run("click mainMenuButtons/play\nseconds 0.5\nstop\nplay\nframes 2");
   EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+
+  // Paused while building, the next play starts with the free hand as well.
+  Run("hold DAGGER\nstop\nexpect state == build\nclick b_Pause\nseconds 0.5");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+  Run("click mainMenuButtons/play\nseconds 0.5\nplay\nframes 2");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
 }
 
 TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {

@@ -243,6 +243,10 @@ void SkinMenu::SelectItem(Object& item) {
   }
 }
 
+void SkinMenu::HoverOver(Object& item) {
+  if (MyInputManager::instance().currentInput() == InputType::KEYBOARD) SelectItem(item);
+}
+
 void SkinMenu::DeselectItem() {
   m_skinPointerObjectSprite->SetActive(false);
   SetHint("");
