@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "play/play.h"
+
+namespace zorvath {
+namespace {
+
+// The sandbox with twelve different weapons that fire, six on each side, two of them on a block.
+constexpr auto BUSY_ROOM = R"(skip-tutorials
+mode 2
+money 90000
+place 4 left -9.6 -3.6
+place 5 left -9.6 -1.8
+place 6 left -9.6 0
+place 69 left -9.6 1.8
+place 14 left -9.6 3.6
+place 19 right 9.6 -3.6
+place 24 right 9.6 -1.8
+place 25 right 9.6 0
+place 28 right 9.6 1.8
+place 30 right 9.6 3.6
+place 11 centre 5 0
+place 15 block 3.9 0
+place 31 block 6.1 0
+play
+seconds 2)";
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// The share of frames at or under which `share` of them lie.
+double Quantile(std::vector<double> frames, double share) {
+  std::ranges::sort(frames);
+  return frames[std::min(frames.size() - 1, static_cast<std::size_t>(share * static_cast<double>(frames.size())))];
+}
+
+void CountRoom(benchmark::State& state, const Play& play) {
+  state.counters["objects"] = play.Number("objects");
+  state.counters["damage"] = play.Number("damage");
+  state.counters["bodies"] = play.Number("bodies");
+  state.counters["peak_rss_mb"] = PeakMegabytes();
+}
+
+// How many times faster than real time the busy room plays without drawing. Each iteration is one game frame.
+void BusyRoomNotDrawn(benchmark::State& state) {
+  Play play;
+  play.Run(BUSY_ROOM);
+  for ([[maybe_unused]] auto iteration : state) play.RunFrames(1);
+  CountRoom(state, play);
+  state.counters["times_real_time"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// Runs and draws frames, and gives the milliseconds that each took.
+std::vector<double> DrawnFrames(benchmark::State& state, const std::function<void()>& frame) {
+  std::vector<double> frames;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = Clock::now();
+    frame();
+    Renderer::Screenshot();
+    frames.push_back(Milliseconds(Clock::now() - start));
+  }
+  state.counters["median_ms"] = Quantile(frames, 0.5);
+  state.counters["p99_ms"] = Quantile(frames, 0.99);
+  state.counters["draw_calls"] = Renderer::DrawCalls();
+  return frames;
+}
+
+// The busy room drawn at 1280 x 720, read back so that the driver finishes each frame.
+void BusyRoomDrawn(benchmark::State& state) {
+  Play play({.screenSize = {1280, 720}});
+  play.Run(BUSY_ROOM);
+  Renderer::Screenshot();
+  DrawnFrames(state, [&play] { play.RunFrames(1); });
+  CountRoom(state, play);
+}
+BENCHMARK(BusyRoomDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// The floor under every drawn frame: two full-screen pictures and nothing else.
+void TwoBareLayers(benchmark::State& state) {
+  const TemporaryFolder data;
+  Engine engine({.dataFolder = data.Path(), .screenSize = {1280, 720}});
+  Object::Create("camera").Add<Camera>();
+  for (int layer = 0; layer < 2; ++layer) {
+    Object::Create("layer").Add<Sprite>().SetImage(SpriteImage::Load("core/background/lab.svg#wall"));
+  }
+  Renderer::Screenshot();
+  DrawnFrames(state, [&engine] { engine.RunFrame(); });
+}
+BENCHMARK(TwoBareLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// From nothing to the main menu drawn, and from there to the sandbox drawn.
+void StartToMenuToRoom(benchmark::State& state) {
+  double toMenu = 0, toRoom = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = Clock::now();
+    Play play({.screenSize = {1280, 720}});
+    play.Run("skip-tutorials\nframes 1");
+    Renderer::Screenshot();
+    const auto menu = Clock::now();
+    play.Run("mode 2");
+    Renderer::Screenshot();
+    toMenu += Milliseconds(menu - start);
+    toRoom += Milliseconds(Clock::now() - menu);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["to_menu_ms"] = toMenu / runs;
+  state.counters["to_room_ms"] = toRoom / runs;
+}
+BENCHMARK(StartToMenuToRoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+}  // namespace zorvath
