@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -49,6 +52,13 @@ double PeakMegabytes() {
 double Quantile(std::vector<double> frames, double share) {
   std::ranges::sort(frames);
   return frames[std::min(frames.size() - 1, static_cast<std::size_t>(share * static_cast<double>(frames.size())))];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 void CountRoom(benchmark::State& state, const Play& play) {
@@ -126,6 +136,34 @@ void StartToMenuToRoom(benchmark::State& state) {
   state.counters["to_room_ms"] = toRoom / runs;
 }
 BENCHMARK(StartToMenuToRoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Two hundred plays over twenty changes of mode: what the world and the process hold after them, beside what they
+// held after the first round.
+void LongSession(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    Play play;
+    play.Run(R"(skip-tutorials
+mode 2
+money 90000
+place 6 left -9.6 0
+place 0 floor 2 -4.3
+play
+seconds 1
+stop
+menu)");
+    const double objects = play.Number("objects"), bodies = play.Number("bodies"), resident = ResidentMegabytes();
+    for (int change = 0; change < 20; ++change) {
+      play.Run(Format("mode {}", 1 + change % 6));
+      for (int round = 0; round < 10; ++round) play.Run("play\nseconds 0.5\nstop");
+      play.Run("menu");
+    }
+    state.counters["objects_added"] = play.Number("objects") - objects;
+    state.counters["bodies_added"] = play.Number("bodies") - bodies;
+    state.counters["rss_first_mb"] = resident;
+    state.counters["rss_growth_percent"] = 100 * (ResidentMegabytes() / resident - 1);
+  }
+}
+BENCHMARK(LongSession)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace zorvath
