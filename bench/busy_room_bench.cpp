@@ -35,8 +35,7 @@ place 30 right 9.6 3.6
 place 11 centre 5 0
 place 15 block 3.9 0
 place 31 block 6.1 0
-play
-seconds 2)";
+play)";
 
 using Clock = std::chrono::steady_clock;
 
@@ -72,6 +71,7 @@ void CountRoom(benchmark::State& state, const Play& play) {
 void BusyRoomNotDrawn(benchmark::State& state) {
   Play play;
   play.Run(BUSY_ROOM);
+  play.RunSeconds(2);
   for ([[maybe_unused]] auto iteration : state) play.RunFrames(1);
   CountRoom(state, play);
   state.counters["times_real_time"] =
@@ -90,6 +90,7 @@ std::vector<double> DrawnFrames(benchmark::State& state, const std::function<voi
   }
   state.counters["median_ms"] = Quantile(frames, 0.5);
   state.counters["p99_ms"] = Quantile(frames, 0.99);
+  state.counters["max_ms"] = std::ranges::max(frames);
   state.counters["draw_calls"] = Renderer::DrawCalls();
   return frames;
 }
@@ -98,11 +99,24 @@ std::vector<double> DrawnFrames(benchmark::State& state, const std::function<voi
 void BusyRoomDrawn(benchmark::State& state) {
   Play play({.screenSize = {1280, 720}});
   play.Run(BUSY_ROOM);
+  play.RunSeconds(2);
   Renderer::Screenshot();
   DrawnFrames(state, [&play] { play.RunFrames(1); });
   CountRoom(state, play);
 }
 BENCHMARK(BusyRoomDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// The first ten seconds of the busy room, drawn: the first shot, blast, hit and wound of each weapon. No frame should
+// stand out from the median.
+void BusyRoomFirstSeconds(benchmark::State& state) {
+  Play play({.screenSize = {1280, 720}});
+  play.Run(BUSY_ROOM);
+  // As the player saw the room before the play.
+  Renderer::Screenshot();
+  const std::vector<double> frames = DrawnFrames(state, [&play] { play.RunFrames(1); });
+  state.counters["max_over_median"] = std::ranges::max(frames) / Quantile(frames, 0.5);
+}
+BENCHMARK(BusyRoomFirstSeconds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 // The floor under every drawn frame: two full-screen pictures and nothing else.
 void TwoBareLayers(benchmark::State& state) {
