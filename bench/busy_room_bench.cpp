@@ -60,29 +60,54 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-void CountRoom(benchmark::State& state, const Play& play) {
-  state.counters["objects"] = play.Number("objects");
-  state.counters["damage"] = play.Number("damage");
-  state.counters["bodies"] = play.Number("bodies");
-  state.counters["peak_rss_mb"] = PeakMegabytes();
-}
+// The busy room, kept busy: its weapons run dry after about fifteen seconds, so a new play begins every eight.
+class BusyRoom {
+ public:
+  static constexpr int PLAY_FRAMES = 8 * Time::FRAME_RATE;
+
+  explicit BusyRoom(EngineOptions options = {}) : m_play(std::move(options)) { m_play.Run(BUSY_ROOM); }
+
+  // Begins a new play if this one has run its time, which is not part of any frame.
+  void KeepBusy(benchmark::State& state) {
+    if (m_frames < PLAY_FRAMES) return;
+    state.PauseTiming();
+    m_play.Run("stop\nplay");
+    m_frames = 0;
+    state.ResumeTiming();
+  }
+  void Frame() {
+    m_play.RunFrames(1);
+    ++m_frames;
+  }
+  void Count(benchmark::State& state) const {
+    for (const char* key : {"objects", "bodies", "damage"}) state.counters[key] = m_play.Number(key);
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+  }
+
+ private:
+  Play m_play;
+  int m_frames = 0;
+};
 
 // How many times faster than real time the busy room plays without drawing. Each iteration is one game frame.
 void BusyRoomNotDrawn(benchmark::State& state) {
-  Play play;
-  play.Run(BUSY_ROOM);
-  play.RunSeconds(2);
-  for ([[maybe_unused]] auto iteration : state) play.RunFrames(1);
-  CountRoom(state, play);
+  BusyRoom room;
+  for ([[maybe_unused]] auto iteration : state) {
+    room.KeepBusy(state);
+    room.Frame();
+  }
+  room.Count(state);
   state.counters["times_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
 
-// Runs and draws frames, and gives the milliseconds that each took.
-std::vector<double> DrawnFrames(benchmark::State& state, const std::function<void()>& frame) {
+// Runs and draws frames, and gives the milliseconds that each took. `between` is untimed.
+std::vector<double> DrawnFrames(
+    benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between = [] {}) {
   std::vector<double> frames;
   for ([[maybe_unused]] auto iteration : state) {
+    between();
     const auto start = Clock::now();
     frame();
     Renderer::Screenshot();
@@ -95,28 +120,30 @@ std::vector<double> DrawnFrames(benchmark::State& state, const std::function<voi
   return frames;
 }
 
-// The busy room drawn at 1280 x 720, read back so that the driver finishes each frame.
+// The busy room drawn at 1280 x 720, read back so that the driver finishes each frame, after a first play that has
+// used everything once.
 void BusyRoomDrawn(benchmark::State& state) {
-  Play play({.screenSize = {1280, 720}});
-  play.Run(BUSY_ROOM);
-  play.RunSeconds(2);
-  Renderer::Screenshot();
-  DrawnFrames(state, [&play] { play.RunFrames(1); });
-  CountRoom(state, play);
+  BusyRoom room({.screenSize = {1280, 720}});
+  for (int frame = 0; frame < BusyRoom::PLAY_FRAMES; ++frame) {
+    room.Frame();
+    Renderer::DrawOffscreen();
+  }
+  DrawnFrames(
+      state, [&room] { room.Frame(); }, [&] { room.KeepBusy(state); });
+  room.Count(state);
 }
-BENCHMARK(BusyRoomDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BusyRoomDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3 * BusyRoom::PLAY_FRAMES);
 
-// The first ten seconds of the busy room, drawn: the first shot, blast, hit and wound of each weapon. No frame should
-// stand out from the median.
-void BusyRoomFirstSeconds(benchmark::State& state) {
-  Play play({.screenSize = {1280, 720}});
-  play.Run(BUSY_ROOM);
+// The first play of the busy room, drawn: the first shot, blast, hit and wound of each weapon. No frame should stand
+// out from the median.
+void BusyRoomFirstPlay(benchmark::State& state) {
+  BusyRoom room({.screenSize = {1280, 720}});
   // As the player saw the room before the play.
   Renderer::Screenshot();
-  const std::vector<double> frames = DrawnFrames(state, [&play] { play.RunFrames(1); });
+  const std::vector<double> frames = DrawnFrames(state, [&room] { room.Frame(); });
   state.counters["max_over_median"] = std::ranges::max(frames) / Quantile(frames, 0.5);
 }
-BENCHMARK(BusyRoomFirstSeconds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BusyRoomFirstPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BusyRoom::PLAY_FRAMES);
 
 // The floor under every drawn frame: two full-screen pictures and nothing else.
 void TwoBareLayers(benchmark::State& state) {
