@@ -1,15 +1,20 @@
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <set>
 #include <span>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/music_file.h"
+#include "engine/content/content.h"
+#include "engine/platform/files.h"
 #include "game/core/sound/fatality_sound_type.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/core/sound/weapon_sound_type.h"
+#include "game/grid/weapon_type.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace zorvath {
 namespace {
@@ -87,6 +92,56 @@ TEST_F(Clips, EveryNameInCapitalsIsAnIdWithOneRecipe) {
   for (const std::string_view id : EnumNames<UISoundType>()) {
     EXPECT_TRUE(id.empty() || served.contains(id)) << id << " has no recipe";
   }
+}
+
+// The names in capitals of the game's code and of its templates and scenes, but not of the sound recipes or of the
+// lists of ids themselves.
+std::set<std::string, std::less<>> NamesInCapitals() {
+  std::string text;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
+    if (entry.is_regular_file() && !entry.path().filename().string().ends_with("_sound_type.h")) {
+      text += ReadFile(entry.path()).value_or("");
+    }
+  }
+  for (const std::string& path : Content::instance().List(".yaml")) {
+    if (!path.ends_with(".sounds.yaml")) text += ReadFile(Content::instance().Folder() / path).value_or("");
+  }
+  const std::regex name(R"(\b[A-Z][A-Z0-9_]+\b)");
+  std::set<std::string, std::less<>> names;
+  for (auto found = std::sregex_iterator(text.begin(), text.end(), name); found != std::sregex_iterator(); ++found) {
+    names.insert(found->str());
+  }
+  return names;
+}
+
+TEST_F(Clips, EverySoundTheGameNamesHasItsRecipe) {
+  const std::set<std::string, std::less<>> named = NamesInCapitals();
+  std::vector<std::string_view> ids(EnumNames<WeaponSoundType>().begin(), EnumNames<WeaponSoundType>().end());
+  ids.insert(ids.end(), EnumNames<FatalitySoundType>().begin(), EnumNames<FatalitySoundType>().end());
+  int served = 0;
+  for (const std::string_view id : ids) {
+    if (!named.contains(id)) continue;
+    EXPECT_TRUE(m_library.FindId(id)) << id << " is played but has no recipe";
+    ++served;
+  }
+  EXPECT_GT(served, 150);
+}
+
+TEST_F(Clips, EveryFinishingSceneHasItsAnnouncerLine) {
+  const std::regex voice(R"(m_voice: *([A-Z_0-9]+))");
+  int scenes = 0;
+  for (const std::string& path : Content::instance().List(".yaml")) {
+    const std::string text = ReadFile(Content::instance().Folder() / path).value_or("");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), voice); found != std::sregex_iterator(); ++found) {
+      SCOPED_TRACE(path);
+      const std::optional<WeaponType> weapon = EnumFromName<WeaponType>((*found)[1].str());
+      ASSERT_TRUE(weapon) << (*found)[1];
+      const std::string line = Format("ANNOUNCER_{}", static_cast<int>(*weapon));
+      EXPECT_TRUE(m_library.FindId(line)) << line;
+      ++scenes;
+    }
+  }
+  EXPECT_GT(scenes, 40);
 }
 
 }  // namespace

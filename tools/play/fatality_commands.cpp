@@ -6,6 +6,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/grid/wall_manager.h"
 #include "play/commands.h"
 #include "play/report.h"
 
@@ -20,18 +21,37 @@ Ragdoll& Dummy() {
   return *dummy;
 }
 
+float DistanceToDummy(const Collider& collider) {
+  return Distance(collider.Bounds().Clamp(Dummy().GetPos()), Dummy().GetPos());
+}
+
 Object* NearestTagged(std::string_view tag) {
   const std::vector<Object*> tagged = Object::WithTag(tag);
   const auto nearest = std::ranges::min_element(tagged, {}, [](const Object* object) {
     const auto* collider = object->TryGet<Collider>();
-    return Distance(collider ? collider->Bounds().Clamp(Dummy().GetPos()) : object->Position(), Dummy().GetPos());
+    return collider ? DistanceToDummy(*collider) : Distance(object->Position(), Dummy().GetPos());
   });
   return nearest == tagged.end() ? nullptr : *nearest;
 }
 
+// As a hit on the room's boundary: the walls' stand-in moves to the middle of the solid wall nearest the dummy.
+Object* NearestWall() {
+  std::vector<Collider*> walls;
+  for (const Object* object : Object::WithTag("walls")) {
+    for (Collider* wall : object->GetAll<Collider>()) {
+      if (wall->IsLive() && !wall->IsTrigger()) walls.push_back(wall);
+    }
+  }
+  const auto nearest = std::ranges::min_element(walls, {}, [](const Collider* wall) { return DistanceToDummy(*wall); });
+  if (nearest == walls.end()) return nullptr;
+  Object& standIn = WallManager::fakeWall();
+  standIn.SetPosition((*nearest)->Bounds().Centre());
+  return &standIn;
+}
+
 // What a real hit with this id would pass.
 Object* SourceOf(int id) {
-  if (id == WALLS_WEAPONS) return NearestTagged("walls");
+  if (id == WALLS_WEAPONS) return NearestWall();
   if (id == GOBLIN_CANNON) return NearestTagged("goblin");
   const GridElement* placed = PlacementGrid::instance().FindWeapon(id);
   return placed ? &placed->object() : nullptr;

@@ -10,8 +10,11 @@ namespace zorvath {
 namespace {
 
 // At the greatest volumes one clip stays under full scale; the device limits the sum of several.
-constexpr float HEADROOM = 0.85f;
+constexpr float HEADROOM = 0.5f;
 constexpr float MUFFLE_SECONDS = 0.05f;
+// How far the room and its music sink while a voice speaks, and how fast they go and come back.
+constexpr float DUCKING_DECIBELS = -10;
+constexpr float DUCKING_SECONDS = 0.08f, UNDUCKING_SECONDS = 0.4f;
 // Below it a clip would be an inaudible rumble.
 constexpr float LOWEST_PITCH = 0.02f;
 
@@ -53,6 +56,9 @@ std::vector<float> Audio::RenderFrame() {
 void Audio::Update() {
   m_muffle = MoveTowards(m_muffle, m_mixer.underwater ? 1.f : 0.f, Time::FRAME / MUFFLE_SECONDS);
   std::erase_if(m_voices, [](const Voice& voice) { return !voice.source; });
+  const bool speaks = std::ranges::any_of(
+      m_voices, [](const Voice& voice) { return voice.delay <= 0 && voice.source->Group() == SoundGroup::voice; });
+  m_ducking = MoveTowards(m_ducking, speaks ? 1.f : 0.f, Time::FRAME / (speaks ? DUCKING_SECONDS : UNDUCKING_SECONDS));
   if (m_device) m_device->Play(Loudest());
   for (Voice& voice : m_voices) Advance(voice);
   std::erase_if(m_voices, [](const Voice& voice) { return voice.position >= voice.recording->seconds; });
@@ -76,9 +82,11 @@ Voicing Audio::VoicingOf(const Voice& voice) const {
   const SoundSource& source = *voice.source;
   const bool isMusic = source.Group() == SoundGroup::music;
   const bool isInRoom = source.Group() != SoundGroup::interface;
+  const bool makesWay = isInRoom && source.Group() != SoundGroup::voice;
 
   float gain = m_mixer.muted ? 0 : HEADROOM * GainOf(m_mixer.masterVolume);
   gain *= GainOf(isMusic ? m_mixer.musicVolume : m_mixer.effectsVolume);
+  if (makesWay) gain *= DecibelToLinear(DUCKING_DECIBELS * m_ducking);
   gain *= Clamp01(source.Volume()) * (voice.oneShot ? voice.oneShot->volume : 1);
   float pitch = voice.oneShot ? voice.oneShot->pitch : source.Pitch();
   if (isInRoom) pitch *= isMusic ? m_mixer.musicPitch : m_mixer.effectsPitch;

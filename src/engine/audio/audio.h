@@ -79,6 +79,8 @@ class Audio : public Single<Audio> {
 
   Mixer m_mixer;
   float m_muffle = 0;
+  // From 0 to 1, while a voice speaks.
+  float m_ducking = 0;
   std::unique_ptr<ClipLibrary> m_library;
   std::unique_ptr<SoundDevice> m_device;
   std::vector<Voice> m_voices;

@@ -6,7 +6,8 @@
 namespace zorvath {
 
 // Which of the mixer's settings apply. The interface shares the effects' volume, but is neither slowed nor muffled.
-enum class SoundGroup { effects, music, interface };
+// A `voice` is heard as an effect, and while one speaks the effects and the music make way for it.
+enum class SoundGroup { effects, music, interface, voice };
 
 // Plays a clip of its own, once or as a loop, and any number of one-shots over it. All of them end when the source is
 // deactivated or destroyed, and none starts while it is inactive.

@@ -16,6 +16,37 @@ const char* CjkFamily(std::string_view language) {
   return "Noto Sans CJK SC";
 }
 
+bool IsHangul(gunichar c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+// Korean wraps between words, at the spaces, but Unicode allows a break between any two syllables, and between a
+// number and its counter ("10초"). A word that holds Hangul is kept whole.
+void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  const char* word = nullptr;
+  bool hangul = false;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    const bool space = c == 0 || g_unichar_isspace(c);
+    if (!space && !word) word = at;
+    hangul = hangul || (!space && IsHangul(c));
+    if (space && word) {
+      if (hangul) {
+        PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+        keep->start_index = static_cast<guint>(word - text);
+        keep->end_index = static_cast<guint>(at - text);
+        pango_attr_list_insert(attributes, keep);
+      }
+      word = nullptr;
+      hangul = false;
+    }
+    if (c == 0) break;
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
 }  // namespace
 
 Fonts& Fonts::instance() {
@@ -48,6 +79,7 @@ GObjectPtr<PangoLayout> Fonts::NewLayout(std::string_view text, const char* lang
   // Room names come from files and may hold any bytes.
   char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
   pango_layout_set_text(layout.get(), valid, -1);
+  KeepHangulWordsWhole(layout.get(), valid);
   g_free(valid);
   return layout;
 }

@@ -12,7 +12,6 @@ constexpr Color PRESSED_SHADE{0.9f, 0.9f, 0.93f, 1};
 constexpr float RISE_RATE = 0.34f, SWELL_RATE = 0.4f;
 // In pixels, on the longer side: a wide button swells no further than a small one.
 constexpr float SWELL = 6;
-constexpr float FOCUS_GAP = 7;
 
 }  // namespace
 
@@ -24,7 +23,6 @@ void Button::Declare(Fields& fields) {
   fields.Add("depth", m_depth);
   fields.Add("disabledTint", m_disabledTint);
   fields.Add("disabledImage", m_disabledImage);
-  fields.Add("focusImage", m_focusImage);
 }
 
 void Button::OnFieldsChanged() {
@@ -55,10 +53,8 @@ void Button::Decorate(CanvasState& state) const {
 
 void Button::PaintBehind(Painter& painter) const {
   const Vec2 drop(0, -m_depth * (1 - m_sunk));
-  if (m_focusImage && IsSelected()) {
-    const Rect box = Box();
-    painter.Picture(m_focusImage, {box.min + drop - FOCUS_GAP, box.max + FOCUS_GAP}, Color());
-  }
+  const Rect box = Box();
+  PaintFocus(painter, {box.min + drop, box.max});
   const auto* face = TryGet<Image>();
   if (face && face->IsEnabled() && m_depth > 0) face->PaintCopy(painter, drop, LIP_SHADE);
 }

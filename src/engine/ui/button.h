@@ -7,7 +7,7 @@ namespace zorvath {
 
 // A control that stands on a lip, swells under the pointer and sinks when pressed, with all that is on it. The lip is
 // the Image beside it, darkened and `depth` pixels lower. While the button is not interactable, that image shows the
-// `disabledImage` and everything takes the `disabledTint`; while it is selected it wears the `focusImage`.
+// `disabledImage` and everything takes the `disabledTint`; while it is selected its frame stands on the lip.
 class Button : public Control {
  public:
   void Declare(Fields& fields) override;
@@ -23,7 +23,7 @@ class Button : public Control {
  private:
   float m_depth = 8;
   Color m_disabledTint{0.62f, 0.64f, 0.72f, 1};
-  SpriteImage m_disabledImage, m_focusImage;
+  SpriteImage m_disabledImage;
   // From 0 to 1.
   float m_sunk = 0, m_swollen = 0;
 };

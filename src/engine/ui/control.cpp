@@ -1,9 +1,16 @@
 #include "engine/ui/control.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/user_interface.h"
 
 namespace zorvath {
+namespace {
+
+// In pixels, between the box and its frame.
+constexpr float FOCUS_GAP = 7;
+
+}  // namespace
 
 REGISTER_COMPONENT(Control);
 
@@ -16,6 +23,7 @@ void Control::Declare(Fields& fields) {
   fields.Add("onDrag", m_onDrag);
   fields.Add("onUp", m_onUp);
   fields.Add("onClick", m_onClick);
+  fields.Add("focusImage", m_focusImage);
   for (Side side : {Side::up, Side::down, Side::left, Side::right})
     fields.Add(EnumName(side), m_neighbours[static_cast<std::size_t>(side)]);
 }
@@ -30,6 +38,10 @@ void Control::OnDeactivate() { m_hovered = m_pressed = false; }
 void Control::SetInteractable(bool interactable) {
   m_interactable = interactable;
   OnFieldsChanged();
+}
+
+void Control::PaintFocus(Painter& painter, const Rect& box) const {
+  if (m_focusImage && IsSelected()) painter.Picture(m_focusImage, {box.min - FOCUS_GAP, box.max + FOCUS_GAP}, Color());
 }
 
 bool Control::IsSelected() const { return UserInterface::instance().Selected() == this; }

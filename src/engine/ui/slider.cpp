@@ -6,6 +6,8 @@ namespace zorvath {
 namespace {
 
 constexpr float KEY_STEPS = 10;
+// Of the box's height, what the frame of the selection leaves out above and below.
+constexpr float FOCUS_INSET = 13;
 
 }  // namespace
 
@@ -46,6 +48,11 @@ void Slider::SetRange(float min, float max) {
   m_min = min;
   m_max = max;
   SetValueSilently(m_value);
+}
+
+void Slider::PaintBehind(Painter& painter) const {
+  const Rect box = Box();
+  PaintFocus(painter, {box.min + Vec2(0, FOCUS_INSET), box.max - Vec2(0, FOCUS_INSET)});
 }
 
 bool Slider::OnStep(Side side) {

@@ -27,6 +27,8 @@ class Slider : public Control {
   void OnDrag(Vec2) override { FollowFinger(); }
   bool KeepsDrag() const override { return true; }
   bool OnStep(Side side) override;
+  // Closer round the track than the box that the finger takes.
+  void PaintBehind(Painter& painter) const override;
 
  private:
   void FollowFinger();

@@ -115,7 +115,7 @@ Control* UserInterface::Selected() const { return m_selected && m_selected->IsLi
 
 void UserInterface::MoveSelection(Side side) {
   Control* from = Selected();
-  if (!from || (from->IsInteractable() && from->OnStep(side))) return;
+  if (!from || (from->IsInteractable() && from->OnStep(side)) || !from->Navigates()) return;
   Control* to = from->Neighbour(side);
   if (!to || !to->IsLive() || !to->IsInteractable()) return;
   Select(to);

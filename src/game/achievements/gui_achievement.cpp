@@ -104,7 +104,8 @@ void GUIAchievement::UpdateText() {
 void GUIAchievement::ShowReward() {
   const auto [type, amount] = m_currAchievement->reward();
   const bool coins = type == BaseAchievement::COINS;
-  m_reward->SetText(fmt::format("{}{}", coins ? "$" : "€", amount));
+  // Crystals have their icon for a sign.
+  m_reward->SetText(coins ? fmt::format("${}", amount) : std::to_string(amount));
   m_reward->SetColor(coins ? m_coinsColor : m_crystalsColor);
   m_coin->SetActive(coins);
   m_crystal->SetActive(!coins);

@@ -31,11 +31,13 @@ void PlayerMoney::IncDollars(int amount, bool specialAdd) {
 
 void PlayerMoney::IncEuros(int amount) { m_euros = SaturatingAdd(m_euros, amount); }
 
-int PlayerMoney::GetMoneyForDamage(float share) { return static_cast<int>(std::floor(share * MONEY_FOR_DAMAGE)); }
+int PlayerMoney::GetMoneyForDamage(float share) {
+  const float bonus = GameMode::IsHandMode() ? HAND_MODE_RECORD_BONUS : 1;
+  return static_cast<int>(std::floor(share * MONEY_FOR_DAMAGE * bonus));
+}
 
 int PlayerMoney::GiveMoneyForDamageRecord(float share) {
-  const float bonus = GameMode::IsHandMode() ? HAND_MODE_RECORD_BONUS : 1;
-  const int worth = static_cast<int>(Clamp01(share) * MONEY_FOR_DAMAGE * bonus);
+  const int worth = GetMoneyForDamage(Clamp01(share));
   const int owed = worth - std::exchange(m_currDamageMoney, worth);
   IncDollars(owed);
   return owed;

@@ -25,7 +25,9 @@ class PlayerMoney {
   static void IncDollars(int amount, bool specialAdd = false);
   static void IncEuros(int amount);
 
-  // `share` is the damage as a share of the dummy's health.
+  // `share` is the damage as a share of the dummy's health. What a record up to `share` pays in the current mode: the
+  // hand mode pays a fifth more. Play pays this and a restart rebuilds it, so that the wallet comes back as the player
+  // left it.
   static int GetMoneyForDamage(float share);
   // Pays, and returns, what a record is worth beyond what has been paid for the last one.
   static int GiveMoneyForDamageRecord(float share);

@@ -146,9 +146,9 @@ Object& FatalityScene::Spawn(const Template& prop, Vec2 position, float angle) {
   return spawned;
 }
 
-Vec2 FatalityScene::ClearOfTrunk() {
+Vec2 FatalityScene::ClearOf(Vec2 point) {
   constexpr float ROOM_MIDDLE = 0.5f, ABOVE = 2.3f, BELOW = -2.2f;
-  return {0, ragdoll().GetPos().y < ROOM_MIDDLE ? ABOVE : BELOW};
+  return {0, point.y < ROOM_MIDDLE ? ABOVE : BELOW};
 }
 
 Object& FatalityScene::ShowWord(Vec2 position) {

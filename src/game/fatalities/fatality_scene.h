@@ -47,8 +47,10 @@ class FatalityScene : public Component {
   static void Spray(Vec2 position, Vec2 aim);
   // So many splashes straight up from the dummy.
   static void Fountain(int count, float scale);
-  // -1 or 1, as a coin falls.
-  static float EitherWay() { return Random::Chance(0.5f) ? -1 : 1; }
+  // -1 or 1, as a coin falls; a coin that favours one side comes up -1 with that chance.
+  static float EitherWay(float chanceOfMinus = 0.5f) { return Random::Chance(chanceOfMinus) ? -1 : 1; }
+  // The chance that a whole number from 0 to 99 is 50 or less.
+  static constexpr float FIFTY_OR_LESS = 0.51f;
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
@@ -78,8 +80,9 @@ class FatalityScene : public Component {
   static Sequence ShowAfter(Ref<Object> prop, float seconds);
   // A prop that does not move with the scene's object, but goes when the scene does.
   static Object& Spawn(const Template& prop, Vec2 position, float angle = 0);
-  // Where a word at the middle of the room would cover the trunk, a height above or below it instead.
-  static Vec2 ClearOfTrunk();
+  // Where a word at the middle of the room would cover that point, or the trunk: a height above or below it instead.
+  static Vec2 ClearOf(Vec2 point);
+  static Vec2 ClearOfTrunk() { return ClearOf(ragdoll().GetPos()); }
   // The scene's `m_word`: popped up in place, or flown down to `m_wordEnd`. Only the first call of either makes it.
   Object& ShowWord(Vec2 position = {0, 0});
   FatalityText& DropWord();

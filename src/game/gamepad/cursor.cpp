@@ -11,6 +11,7 @@
 #include "game/grid/grid_pointer.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_info.h"
+#include "game/gui/skins/skin_menu.h"
 
 namespace zorvath {
 namespace {
@@ -180,6 +181,7 @@ void DPadIcon::UpdateInput(InputType type) {
 
 void DPadIcon::ShowDpad(bool show) {
   object().SetActive(show);
+  if (Object* skins = m_menus->FindChild("itemRight")) skins->SetActive(SkinMenu::TryInstance() != nullptr);
   for (const Ref<Object>& highlight : m_highlights) highlight->SetActive(false);
   SetAlpha(1);
 }

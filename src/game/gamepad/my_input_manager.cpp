@@ -43,8 +43,8 @@ void MyInputManager::Update() {
   const Input& input = Input::instance();
   Controller::ForgetReleased();
   // A clicks the selected control, as Enter does; the press that brings the pad in only brings it in. In the room,
-  // A belongs to the weapon in hand, and to the placed weapons while picking.
-  if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A) && !IsRoomTakingA()) {
+  // A belongs to the weapon in hand, and to the placed weapons while picking; the skin menu picks with it itself.
+  if (m_currentInput == InputType::GAMEPAD && input.Pressed(PadButton::A) && !IsScreenTakingA()) {
     if (Control* selected = UserInterface::instance().Selected()) selected->Guarded([selected] { selected->Click(); });
   }
   if (m_currentInput == InputType::KEYBOARD) {
@@ -55,8 +55,8 @@ void MyInputManager::Update() {
   }
 }
 
-bool MyInputManager::IsRoomTakingA() const {
-  if (m_currentMenu == MenuType::SELECTING_WEAPONS) return true;
+bool MyInputManager::IsScreenTakingA() const {
+  if (m_currentMenu == MenuType::SELECTING_WEAPONS || m_currentMenu == MenuType::SKIN) return true;
   const PlacementGrid* grid = PlacementGrid::TryInstance();
   return m_currentMenu == MenuType::INGAME && grid && grid->IsCurrObjectExist();
 }

@@ -54,7 +54,7 @@ class MyInputManager : public Component, public Single<MyInputManager> {
 
  private:
   bool IsKeyboardOrPointerUsed() const;
-  bool IsRoomTakingA() const;
+  bool IsScreenTakingA() const;
 
   InputType m_currentInput = InputType::KEYBOARD;
   MenuType m_currentMenu = MenuType::MAIN;

@@ -51,6 +51,10 @@ bool MoveSelection(Controller::StickLatch& latch, Vec2 stick, const std::functio
   return false;
 }
 
+void TakeOverNavigation(const std::vector<Control*>& controls) {
+  for (Control* control : controls) control->SetNavigation(false);
+}
+
 void ShowExitButtons(Object* controller, Object* touch) {
   const bool pad = UsesGamepad();
   if (controller) controller->SetActive(pad);

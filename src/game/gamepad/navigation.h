@@ -28,6 +28,9 @@ bool IsInteractable(const Control& control);
 bool MoveSelection(Controller::StickLatch& latch, Vec2 stick,
                    const std::function<bool(const Control&)>& accepts = IsInteractable, bool passing = false);
 
+// The screen moves the selection itself: the arrow keys no longer do, and the neighbours stay as they are.
+void TakeOverNavigation(const std::vector<Control*>& controls);
+
 // A screen that has a button marked with the pad's B shows it instead of its touch button while the pad is used.
 void ShowExitButtons(Object* controller, Object* touch);
 

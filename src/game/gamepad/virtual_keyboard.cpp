@@ -117,6 +117,7 @@ void VirtualKeyboard::ChangeNavigation() {
       key->SetNeighbour(side, best);
     }
   }
+  navigation::TakeOverNavigation(keys);
 }
 
 void VirtualKeyboardKey::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_keyType, m_mainChar, m_capsChar); }

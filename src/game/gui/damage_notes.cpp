@@ -9,6 +9,9 @@ namespace zorvath {
 namespace {
 
 constexpr float SIZE_Y = 87;
+// Nine notes reach down to the speed buttons at the foot of the screen.
+constexpr int MOST_NOTES = 9;
+constexpr float LOWEST_NOTE_Y = -(MOST_NOTES - 1) * SIZE_Y;
 // The share of the remaining way that the stack rises in a frame, and the rest that it skips.
 constexpr float RISE = 0.1f, SNAP = 1;
 constexpr float FLAG_FLIPS_AT = 1550;
@@ -31,12 +34,28 @@ REGISTER_COMPONENT(DamageRecord);
 void NewWeapons::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_note); }
 
 void NewWeapons::AddWeapon(std::string name, SpriteImage icon, float posX) {
-  object().SetLocalPosition({posX, object().LocalPosition().y});
+  m_waiting.push_back({std::move(name), std::move(icon), posX});
+  ShowWaiting();
+}
+
+bool NewWeapons::HasRoom() const {
+  return m_newWeapons.empty() || m_newWeapons.back()->LocalPosition().y - SIZE_Y >= LOWEST_NOTE_Y;
+}
+
+void NewWeapons::ShowWaiting() {
+  while (!m_waiting.empty() && HasRoom()) {
+    Show(std::move(m_waiting.front()));
+    m_waiting.pop_front();
+  }
+}
+
+void NewWeapons::Show(Waiting waiting) {
+  object().SetLocalPosition({waiting.posX, object().LocalPosition().y});
   Object& note = m_note.Instantiate(&object());
   if (!m_newWeapons.empty()) note.SetLocalPosition(m_newWeapons.back()->LocalPosition() - Vec2(0, SIZE_Y));
   note.Child("bg/triangle").SetActive(m_newWeapons.empty());
-  note.Child("bg/name").Get<Text>().SetText(std::move(name));
-  note.Child("bg/icon").Get<Image>().SetImage(std::move(icon));
+  note.Child("bg/name").Get<Text>().SetText(std::move(waiting.name));
+  note.Child("bg/icon").Get<Image>().SetImage(std::move(waiting.icon));
   m_newWeapons.emplace_back(note);
 }
 
@@ -48,9 +67,11 @@ void NewWeapons::HideLastWeapon() {
 
 void NewWeapons::Update() {
   const float gap = m_newWeapons.empty() ? 0 : -m_newWeapons.front()->LocalPosition().y;
-  if (gap <= 0) return;
-  const Vec2 rise(0, gap < SNAP ? gap : gap * RISE);
-  for (const Ref<Object>& note : m_newWeapons) note->SetLocalPosition(note->LocalPosition() + rise);
+  if (gap > 0) {
+    const Vec2 rise(0, gap < SNAP ? gap : gap * RISE);
+    for (const Ref<Object>& note : m_newWeapons) note->SetLocalPosition(note->LocalPosition() + rise);
+  }
+  ShowWaiting();
 }
 
 void DamageRecord::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_plate, m_bonus); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace zorvath {
 class Text;
 
 // The notes that hang from the damage bar as weapons unlock. They stack downwards, and move up as the oldest leaves.
+// When a burst of damage unlocks more than the screen holds, the rest wait their turn below the stack.
 class NewWeapons : public Component {
  public:
   void Declare(Fields& fields) override;
@@ -22,8 +24,19 @@ class NewWeapons : public Component {
   void HideLastWeapon();
 
  private:
+  struct Waiting {
+    std::string name;
+    SpriteImage icon;
+    float posX;
+  };
+
+  bool HasRoom() const;
+  void ShowWaiting();
+  void Show(Waiting note);
+
   Template m_note;
   std::vector<Ref<Object>> m_newWeapons;  // oldest first
+  std::deque<Waiting> m_waiting;
 };
 
 // The flag that marks a new record on the damage bar, with what it has paid.

@@ -56,6 +56,7 @@ class GUIManager : public Component, public Single<GUIManager> {
   bool DamagesGUIShown() const;
   void ShowUpgradesGUI();
   void HideUpgradesGUI();
+  bool UpgradesGUIShown() const { return m_upgradesGUI->IsSwitchedOn(); }
   void CreateAndroidRateAppMenu() { m_androidRate.Instantiate(&object()); }
   // The decorations of the start and stop buttons, which would show through a screen.
   void SetButtonEffects(bool visible);

@@ -1,8 +1,13 @@
 #include "game/handmode/hm_room.h"
 
+#include "engine/scene/world.h"
 #include "game/achievements/hand_hooks.h"
 #include "game/core/game.h"
+#include "game/handmode/bomb/hm_bomb.h"
 #include "game/handmode/box/hm_box.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/weapons/environment/water/fish.h"
+#include "game/weapons/environment/water/swimmer.h"
 #include "game/weapons/environment/water/water.h"
 #include "game/weapons/environment/water/water_pool.h"
 
@@ -44,13 +49,26 @@ WaterPool& HM_Room::pool() {
   return *m_water;
 }
 
+// Fish, goblins and bombs leave the water, and those still in it come back in at the next physics step, counted
+// afresh by what counts them.
+namespace {
+void TakeSwimmersOutOfWater() {
+  for (const std::unique_ptr<Object>& thing : World::instance().Objects()) {
+    auto* swimmer = thing->TryGet<Swimmer>();
+    if (swimmer && (thing->TryGet<Fish>() || thing->TryGet<Goblin>() || thing->TryGet<HM_Bomb>()))
+      swimmer->SetInWater(false);
+  }
+}
+}  // namespace
+
 void HM_Room::SetWaterLevel(float level) {
   m_waterLevel = level;
   pool().object().SetPosition({POOL_X, level > FULL_LEVEL ? FULL_Y : DRY_Y + Clamp01(level) * DEPTH});
   m_water->object().SetActive(level > 0);
-  if (level > 0) return;
+  TakeSwimmersOutOfWater();
   Achievement257::Reset();
-  Achievement258::Reset();
+  // Leaving the water, the dummy's parts are let go by the pool itself.
+  if (level <= 0) Achievement258::Reset();
 }
 
 bool HM_Room::IsObjInHMWater(const Object& thing) const {

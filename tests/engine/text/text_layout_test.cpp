@@ -30,6 +30,16 @@ TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItDoesNotFit) {
   EXPECT_EQ(hopeless.size, 22);
 }
 
+TEST(TextLayout, KoreanWrapsOnlyBetweenWords) {
+  EXPECT_EQ(LayOutText("당신이 나뭇조각을", InBox({220, 400})).lines, 2);
+  const TextLayout word = LayOutText("나뭇조각을", InBox({120, 400}));
+  EXPECT_EQ(word.lines, 1) << "a word too wide for its box shrinks rather than breaks";
+  EXPECT_LT(word.size, 40);
+  for (const char* whole : {"5초", "인형(2개)", "“인형”을", "30%의"}) {
+    EXPECT_EQ(LayOutText(whole, InBox({40, 400})).lines, 1) << whole;
+  }
+}
+
 TEST(TextLayout, HebrewRunsFromTheRight) {
   const GlyphId first = LayOutText("א", {}).glyphs.at(0).id;
   const TextLayout word = LayOutText("אבג", {});

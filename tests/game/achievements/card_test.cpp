@@ -53,7 +53,7 @@ TEST_F(Cards, TheFirstMinePaysWhileBuildingAndTheNextCardArrives) {
   EXPECT_EQ(Numbers(), (std::vector{3, 128, 2}));
   EXPECT_EQ(body.LocalPosition().y, 0);
   EXPECT_EQ(body.Child("caption").Get<zorvath::Text>().GetText(), "Hat Trick");
-  EXPECT_EQ(body.Child("reward").Get<zorvath::Text>().GetText(), "€1");
+  EXPECT_EQ(body.Child("reward").Get<zorvath::Text>().GetText(), "1") << "the crystal icon is its sign";
   EXPECT_EQ(Number("dollars"), 170);
 
   Run("menu");
@@ -113,8 +113,11 @@ TEST_F(Cards, ModesWithoutAchievementsShowAndRecordNone) {
   Run("skip-tutorials");
   for (int mode : {GameMode::M_SANDBOX, GameMode::M_MASTER}) {
     Run(fmt::format("mode 1\nmenu\nmode {}", mode));
-    TopBar().SetVisibleAchievements(4);
     const double dollars = Number("dollars");
+    // The sandbox's first mine is free, and earns nothing.
+    if (mode == GameMode::M_SANDBOX)
+      Run("place 0 floor 3 -4.4\nframes 2\nexpect dollars == " + std::to_string(static_cast<int>(dollars)));
+    TopBar().SetVisibleAchievements(4);
     Achievement1::MinePlaced();
     TopBar().CompleteCurrentAchievements();
     RunSeconds(1);

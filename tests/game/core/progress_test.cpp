@@ -179,6 +179,9 @@ TEST_F(Wallet, ARecordPaysOnlyForWhatIsNew) {
   GameMode::SetGameMode(GameMode::M_HAND);
   PlayerMoney::SetCurrRecordMoneyPrc(0);
   EXPECT_EQ(PlayerMoney::GiveMoneyForDamageRecord(0.5f), 1800);
+  // A record loaded from the file counts as paid with its bonus, so the next one pays only what is new.
+  PlayerMoney::SetCurrRecordMoneyPrc(0.5f);
+  EXPECT_EQ(PlayerMoney::GiveMoneyForDamageRecord(0.75f), 900);
 }
 
 TEST_F(Wallet, AHandModePlayGivesBackWhatItSpentAndKeepsItsRewards) {

@@ -2,6 +2,7 @@
 
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
+#include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/data_folder.h"
 #include "game/core/save/game_data.h"
@@ -53,9 +54,9 @@ TEST_F(Rooms, EachModeRebuildsItsOwnWalletAndLevels) {
     data.m_eurosDungeon = 5;
     data.m_upgrades[MINE] = 1;
   });
-  // The sandbox keeps the dollars of the mode before.
+  // The sandbox keeps the dollars of the mode before. The hand mode's record pays a fifth more, as it did in play.
   const std::array<int, 4> cases[] = {{1, 1575, 3, 2}, {2, 1575, 0, 3},  {4, 3075, 5, 2},
-                                      {5, 2300, 0, 3}, {6, 16500, 0, 3}, {1, 1575, 3, 2}};
+                                      {5, 2600, 0, 3}, {6, 16500, 0, 3}, {1, 1575, 3, 2}};
   for (const auto& [mode, dollars, crystals, mineLevel] : cases) {
     SCOPED_TRACE(mode);
     Run(Format("mode {}", mode));
@@ -82,12 +83,17 @@ TEST_F(Rooms, ARestartAfterAStopGivesTheSameRoomAndWallet) {
 }
 
 TEST_F(Rooms, WhatAPlayEarnsIsStillThereAfterARestart) {
-  Run("mode 1\nplace 0 floor 0 -4.5\nplay\nuntil hits.0 > 0\nseconds 8\nstop\nexpect record > 100");
-  const double dollars = Number("dollars");
-  Restart();
-  Run("mode 1");
-  EXPECT_EQ(Number("dollars"), dollars);
-  EXPECT_EQ(Text("weapons"), "[0]");
+  for (auto [mode, mine] : {std::pair{GameMode::M_LAB_STORY, MINE}, {GameMode::M_DUNGEON, M_MINE}}) {
+    SCOPED_TRACE(mode);
+    Run(Format("mode {}\nplace {} floor 0 -4.5\nplay\nuntil hits.{} > 0\nseconds 8\nstop", mode, int{mine}, int{mine}));
+    Run("expect record > 100\nexpect achievements > 0");
+    const double dollars = Number("dollars");
+    Restart();
+    Run(Format("mode {}", mode));
+    EXPECT_EQ(Number("dollars"), dollars);
+    EXPECT_EQ(Text("weapons"), Format("[{}]", int{mine}));
+    Run("menu");
+  }
 }
 
 TEST_F(Rooms, LeavingKeepsTheRoomAsItWasBuiltAndTheRecord) {

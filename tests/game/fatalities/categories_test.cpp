@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -162,6 +164,27 @@ TEST_P(CategoryChoice, PlaysTheCategorysSceneAndCountsItBesideTheKiller) {
              killer));
   EXPECT_NE(Number("fatality"), static_cast<double>(GetParam().scene));
   EXPECT_EQ(GameSave::GetFatalityCounter(GetParam().scene), 1);
+}
+
+// A room of the elemental weapons alone, each of them placed where it reaches the dummy before the rest have finished
+// it: two flamethrowers on the floor under the door, two ice guns beside it, a beam across the room, a tesla on each
+// wall and a dragon of each kind on the ceiling. Nothing but the weapons themselves touches the dummy.
+TEST_F(CategoriesScene, ARoomOfElementalWeaponsAloneEarnsTheirSceneAndCountsItBesideTheKiller) {
+  Run("money 99999\nlevel 14 2\nplace 14 floor -2.5 -4.5\nplace 14 floor 2.5 -4.5\nplace 33 centre 3 -1\n"
+      "place 33 centre -3 -1\nplace 13 left -9.6 -2\nplace 13 right 9.6 -2\nplace 69 right 9.6 1.5\n"
+      "place 69 left -9.6 1.5\nplace 54 ceiling 5 4\nplace 55 ceiling -5 4\n"
+      "play\nuntil fatality != -1 within 60");
+  EXPECT_EQ(Number("fatality"), ELEMENTALITY);
+  for (const int weapon : RagdollDamageChecker::WeaponsOf(DamageType::ELEMENTAL))
+    EXPECT_GT(Hits(WeaponType(weapon)), 0);
+  EXPECT_EQ(GameSave::GetFatalityCounter(ELEMENTALITY), 1);
+  std::set<int> counted;
+  for (const int weapon : RagdollDamageChecker::WeaponsOf(DamageType::ELEMENTAL))
+    counted.insert(FatalityManager::Fold(weapon));
+  int killers = 0;
+  for (const int scene : counted) killers += GameSave::GetFatalityCounter(scene);
+  EXPECT_EQ(killers, 1);
+  Run("until announced == true within 30");
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, CategoryChoice,

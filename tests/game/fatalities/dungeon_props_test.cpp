@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/audio/sound_source.h"
+#include "engine/core/time.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -82,6 +85,21 @@ TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
   }
   EXPECT_EQ(left, Vec2(-2, 2));
   EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+}
+
+// A fireball's frame at 7 units a second is longer than twice its reach: from some distances a full step would leap
+// over a still target and back again for ever.
+TEST(DungeonSceneThrows, AFlightStraightAtAStillGoalArrivesFromAnyDistance) {
+  constexpr float step = 7 * Time::FRAME, reach = 0.1f;
+  const Vec2 goal{1, -2};
+  for (int hundredths = 0; hundredths <= 300; ++hundredths) {
+    const float distance = static_cast<float>(hundredths) / 100;
+    Vec2 fireball = goal + Rotated({distance, 0}, static_cast<float>(hundredths * 7));
+    const int frames = static_cast<int>(std::ceil(distance / step)) + 1;
+    for (int frame = 0; frame < frames && !scene_throws::StepTowards(fireball, goal, step, reach); ++frame) {
+    }
+    EXPECT_LT(Distance(fireball, goal), reach) << "from " << distance;
+  }
 }
 
 }  // namespace

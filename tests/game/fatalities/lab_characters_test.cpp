@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "support/finishing_scene.h"
 
@@ -21,7 +26,13 @@ TEST_F(LabCharacterScene, TheAxeAndTheSkewerFindTheTrunkAtAnyHeight) {
     Run("stop");
     Kill({PERIODIC_FIRE}, {3, y});
     Run("seconds 3");
-    EXPECT_GT(FatalityScene::body0().Position().y, 1.5f);
+    // On the skewer, which has carried a low trunk up off the grill.
+    const Object& scene = *FatalityManager::instance().object().Children().front();
+    const HingeJoint& skewer = scene.Child("collider").Get<HingeJoint>();
+    EXPECT_TRUE(skewer.IsEnabled());
+    ASSERT_TRUE(skewer.Connected());
+    EXPECT_TRUE(FatalityScene::TrunkPartOf(skewer.Connected()->Get<Collider>()));
+    EXPECT_GT(FatalityScene::body0().Position().y, std::max(y, 0.f));
     Run("stop");
   }
 }

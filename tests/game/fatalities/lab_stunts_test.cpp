@@ -1,8 +1,10 @@
 #include "engine/content/node.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
 #include "support/finishing_scene.h"
 
@@ -29,10 +31,13 @@ TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
     return std::ranges::count(FatalityManager::instance().object().Children(), "bullet_hole(Clone)", &Object::Name);
   };
   int waits = 1;
-  for (const float due : {0.4f, 0.7f, 1.f}) {
+  for (const auto& [due, mark] : {std::pair{0.4f, "2"}, {0.7f, "1"}, {1.f, "0"}}) {
     const auto before = holes();
     RunUntil([&] { return holes() > before; }, "a shot");
     EXPECT_NEAR(Time::Now() - start, due, static_cast<float>(++waits) * 0.4f * Time::FRAME);
+    const Object& hole = *FatalityManager::instance().object().Children().back();
+    for (const Object* shown : hole.Children())
+      EXPECT_EQ(shown->IsActive(), shown->Name() == mark || shown->Name() == "burst");
   }
 }
 
@@ -46,6 +51,21 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
+}
+
+TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
+  Object& turret = Place(GRAVITY, "left", {-9.6f, 2.5f}).object().Child("turret");
+  const float resting = turret.Angle();
+  const Particles& waves = turret.Child("emitter/waves").Get<Particles>();
+  Kill({GRAVITY});
+  RunFrames(2);
+  EXPECT_TRUE(waves.IsEmitting());
+  EXPECT_GT(Dot(turret.Right(), Normalized(FatalityScene::body0().Position() - turret.Position())), 0.99f);
+  Run("seconds 2.5");
+  EXPECT_FALSE(waves.IsEmitting());
+  for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
+  Run("stop");
+  EXPECT_FLOAT_EQ(turret.Angle(), resting);
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
@@ -78,27 +98,18 @@ TEST_F(LabStuntScene, TheGravityLettersTurnSolidThreeSecondsAfterTheCue) {
   EXPECT_EQ(solid(), 11);
 }
 
-// As a hit on a room's wall reports it: the wall's stand-in is moved to the middle of the collider that was hit.
+// The kill stands in for a real hit on the room's wall nearest the trunk. The sign stands 1.5 inside the middle of
+// the thick wall that was hit, and its board leans out into the room.
 TEST_F(LabStuntScene, TheWarningSignPointsAtTheWallThatDidIt) {
   struct Hit {
-    Vec2 trunk, wall;
+    Vec2 trunk;
     std::string_view piece;
     Vec2 sign;
   };
-  for (const Hit& hit :
-       {Hit{{8.4f, -1}, {9.8f, 0}, "wall_right", {8.3f, -1}}, Hit{{-8.4f, 1}, {-9.8f, 0}, "wall_left", {-8.3f, 1}},
-        Hit{{2, -3.9f}, {0, -4.8f}, "wall_bot", {2, -3.3f}}, Hit{{-3, 3}, {0, 4.6f}, "wall_top", {-3, 3.1f}}}) {
+  for (const Hit& hit : {Hit{{8.4f, -1}, "wall_right", {9.85f, -1}}, Hit{{-8.4f, 1}, "wall_left", {-9.85f, 1}},
+                         Hit{{2, -3.9f}, "wall_bot", {2, -4.8f}}, Hit{{-3, 3}, "wall_top", {-3, 4.3f}}}) {
     SCOPED_TRACE(hit.piece);
-    Run(Format("play\nframes 2\nmove-dummy {} {}\npush-dummy 0 0\nweaken", hit.trunk.x, hit.trunk.y));
-    Object& wall = WallManager::fakeWall();
-    wall.SetPosition(hit.wall);
-    RunUntil(
-        [&] {
-          if (Game::state() == GameState::play)
-            Game::instance().GetRagdoll()->DealDamage(T_BODY_0, 1000, WALLS_WEAPONS, &wall);
-          return Game::IsFatalityNow();
-        },
-        "the walls' scene");
+    Kill({WALLS_WEAPONS}, hit.trunk);
     RunFrames(1);
     EXPECT_TRUE(Scene().Child(hit.piece).IsActive());
     EXPECT_NEAR(Distance(Scene().Child("wallality_sign").Position(), hit.sign), 0, 0.3f);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
 #include "engine/text/world_text.h"
@@ -99,6 +101,35 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   EXPECT_TRUE(BuildingGUI::instance().IsWeaponOpened(first.weapon));
   EXPECT_FALSE(BuildingGUI::instance().BlinksAsNew(first.weapon));
   EXPECT_EQ(notes(), 0u);
+}
+
+TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTurn) {
+  Run("mode 1\nplace 0 floor 3 -4.4\nplay\nseconds 0.5\nhit 7 20000 0");
+  const Object& stack = At("HealthGUI_mobile/notes/new_weapons");
+  // The top of the speed buttons, and half the height of a note.
+  const float pixel = stack.Scale().y;
+  const float lowestEdge = At("SpeedGameGUI_mobile/controls/button0").Position().y + 43 * pixel;
+  std::set<std::string> named;
+  std::size_t most = 0;
+  float lowest = stack.Position().y;
+  RunUntil(
+      [&] {
+        for (const Object* note : stack.Children()) {
+          named.insert(note->Child("bg/name").Get<zorvath::Text>().GetText());
+          lowest = std::min(lowest, note->Position().y - 41 * pixel);
+        }
+        most = std::max(most, stack.Children().size());
+        return named.size() > 1 && stack.Children().empty();
+      },
+      "every note to have come and gone", 60);
+  EXPECT_GT(lowest, lowestEdge);
+  EXPECT_EQ(most, 9u);
+  const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
+  const auto opened = std::ranges::count_if(icons, [](const WeaponUnlockIcon* icon) {
+    return BuildingGUI::instance().IsWeaponOpened(icon->unlock().weapon);
+  });
+  EXPECT_GT(opened, 9);
+  EXPECT_EQ(named.size(), static_cast<std::size_t>(opened));
 }
 
 TEST_F(Hud, EveryWeaponOfAStoryCanBeUnlocked) {

@@ -155,7 +155,9 @@ TEST_F(Menus, OnlyAModeWithTheLabsTutorialIsHeldByIt) {
 
 TEST_F(Menus, ACrystalBuysALevelUpToTheLastAndAResetGivesItBack) {
   Run("skip-tutorials\nmode 1\nplace 0 floor 0 -4.4\nclick upgrades\nseconds 0.4\nclick mine/button");
-  Run("click description/button\nexpect upgrades == 0\ncrystals 3\nframes 1\nclick mine/buy");
+  Run("click description/button\nexpect upgrades == 0\ncrystals 3\nframes 1");
+  EXPECT_EQ(TextOf(At("UpgradesGUI/panel/caption/crystals/crystals_left_text")), "3") << "beside the crystal icon";
+  Run("click mine/buy");
   EXPECT_EQ(TextOf(At("UpgradesGUI/panel/description/text")), Localization::GetText("mine_upgrade_2"));
   Run("click description/button\nclick description/button\nexpect crystals == 1\nexpect upgrades == 2");
   EXPECT_EQ(TextOf(At("UpgradesGUI/panel/description/text")), "");

@@ -162,7 +162,7 @@ TEST_F(Replay, AnExportOutlivesItsRecordingAndEndsQuietlyWithTheMode) {
   OpenWith(12);
   replay().SavePreview();
   replay().ClearReplay();
-  Run("seconds 1");
+  RunUntil([] { return !replay().inGifSave(); }, "the export");
   EXPECT_EQ(Decode(Gif(1)).size(), 12);
 
   replay().HidePreview();

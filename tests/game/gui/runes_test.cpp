@@ -1,5 +1,6 @@
 #include "game/gui/runes/runes.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "game/grid/base_weapon.h"
@@ -48,11 +49,19 @@ children: {button: {Control: {}}, selection: {}})")
 TEST_F(RunedWeapon, HasThriceTheAmmunitionUntilTheRuneIsReplaced) {
   BaseWeapon& gun = Place(GUN, "left", {-9.6f, 2});
   const int ammo = gun.maxAmmo();
-  auto& icon = EngineTest::Spawn("{RuneIcon: {}, Sprite: {}}", &gun.object()).Get<RuneIcon>();
-  for (auto [rune, expected] : {std::pair{MAX_AMMO_RUNE, 3 * ammo}, {FIRE_GUNS_RUNE, ammo}}) {
+  auto& icon =
+      EngineTest::Spawn("{RuneIcon: {}, Sprite: {image: gui/runes/runes.svg#rune1}}", &gun.object()).Get<RuneIcon>();
+  Run("frames 1");
+  EXPECT_FALSE(icon.Get<Sprite>().IsEnabled());
+  for (auto [rune, expected] : {std::pair{MAX_AMMO_RUNE, 3 * ammo}, {FIRE_GUNS_RUNE, ammo}, {NO_RUNE, ammo}}) {
     icon.SelectRune(gun, rune);
     Run("play\nframes 2");
     EXPECT_EQ(gun.ammo(), expected);
+    const auto pictures = icon.object().GetAllBelow<Sprite>();
+    ASSERT_EQ(pictures.size(), rune == NO_RUNE ? 1 : 2) << "the icon's own and at most one rune";
+    if (rune != NO_RUNE) {
+      EXPECT_EQ(pictures.back()->GetImage(), SpriteImage::Load(Format("gui/runes/runes.svg#rune{}", rune)));
+    }
     Run("stop");
   }
 }

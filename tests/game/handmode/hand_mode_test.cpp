@@ -1,3 +1,6 @@
+#include "engine/core/time.h"
+#include "engine/physics/body.h"
+#include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
@@ -133,6 +136,12 @@ TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) 
   EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
   Run("click mainMenuButtons/play\nseconds 0.5\nstop\nplay\nframes 2");
   EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+
+  // Paused while building, the next play starts with the free hand as well.
+  Run("hold DAGGER\nstop\nexpect state == build\nclick b_Pause\nseconds 0.5");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
+  Run("click mainMenuButtons/play\nseconds 0.5\nplay\nframes 2");
+  EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
 }
 
 TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
@@ -144,8 +153,10 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_TRUE(help.IsActive());
   Run("click page/panel/close\nframes 2");
   EXPECT_FALSE(help.IsActive());
-  Run("click help/open\nframes 2\nclick open_picker\nframes 2\nclick open_picker\nframes 2");
-  EXPECT_FALSE(help.IsActive()) << "the picker opens on its weapons";
+  // Over the help, a tap on the picker's opener only takes the help away.
+  const Vec2 opener = Object::Named("Canvas").Child("HandModeWeaponsGUI/open_picker").Position();
+  Run(Format("click help/open\nframes 2\ntap {} {}\nframes 2\nexpect speed == 0", opener.x, opener.y));
+  EXPECT_FALSE(help.IsActive());
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
 }
@@ -179,6 +190,29 @@ TEST_F(HandMode, TheWaterDrainsAtAStop) {
   EXPECT_TRUE(HM_Room::instance().IsObjInHMWater(Dummy().GetPartByType(T_BODY_1)->object()));
   Run("stop");
   EXPECT_EQ(HM_Room::instance().waterLevel(), 0);
+}
+
+TEST_F(HandMode, ANewWaterLevelCountsTheBombsInItAfresh) {
+  Enter();
+  Run("play\nseconds 3");
+  // Over the top: a bomb, which floats, stays under the surface.
+  HM_Room::instance().SetWaterLevel(0.98f);
+  Run("seconds 1\nmove-dummy 7 0");
+  Run("hold BOMB\ntouch 1 down -8 0\nseconds 1\ntouch 2 down 5 0\nframes 1\ntouch 2 up 5 0\ntouch 1 up -8 0");
+  // The thrown one, away from the dummy and the boxes.
+  const Ref<Body> bomb = HM_WeaponCreater::instance().GetHMWeapons(Held::BOMB).back()->Get<Body>();
+  bomb->object().SetPosition({-4.5f, 3});
+  bomb->Stop();
+  Run("hold FREE_HAND\nseconds 2");
+  AchievementRule& bombsInWater = AchievementRule::Of(257);
+  const auto count = [&] { return bombsInWater.Poll({Time::FRAME, Time::Now()}); };
+  ASSERT_TRUE(bomb);
+  ASSERT_EQ(count(), 1);
+  for (float level : {0.99f, 1.f, 0.f, 0.98f}) {
+    HM_Room::instance().SetWaterLevel(level);
+    Run("frames 2");
+    EXPECT_EQ(count(), level > 0 ? 1 : 0) << "at " << level;
+  }
 }
 
 TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {

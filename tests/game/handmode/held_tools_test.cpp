@@ -1,8 +1,11 @@
 // The balloon, the rope, the swung weapons, the bombs and the fan.
 
 #include "engine/audio/sound_source.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/scene/object.h"
+#include "game/achievements/achievement_rule.h"
 #include "game/core/functions.h"
 #include "game/core/game.h"
 #include "game/handmode/balloon/hm_balloon.h"
@@ -80,6 +83,20 @@ TEST_F(HeldTools, BalloonsLiftTheDummyOnSteadyStringsUntilABlastPopsThem) {
   EXPECT_EQ(All(Held::BALLOON).size(), 1) << "the limp one in the hand does not pop";
 }
 
+TEST_F(HeldTools, EveryBalloonLostInPlayCountsAsAPop) {
+  AchievementRule& pops = AchievementRule::Of(263);
+  pops.Init();
+  const auto count = [&] { return pops.Poll({Time::FRAME, Time::Now()}); };
+  Run("hold BALLOON");
+  TieTo(Dummy().mainBody());
+  EXPECT_EQ(count(), 0);
+  Run("hold FAN\nframes 1");
+  EXPECT_EQ(count(), 1) << "the one in the hand";
+  Balloon(0).Pop();
+  Run("frames 1");
+  EXPECT_EQ(count(), 2);
+}
+
 TEST_F(HeldTools, ABalloonLiftsABombAndFollowsItThroughATeleport) {
   Run("hold BOMB\ntouch 1 down -8 0\nseconds 1");
   TapSecondFinger();
@@ -122,6 +139,22 @@ TEST_F(HeldTools, ARopeIsAFreeLeashThatOutlastsAChangeOfWeapon) {
   EXPECT_LT(Distance(Dummy().GetPos(), ring), Distance(chest, ring) + 0.6f);
   EXPECT_EQ(All(Held::ROPE).size(), 1);
   EXPECT_EQ(Number("dollars"), 500);
+}
+
+TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
+  const Vec2 chest = Dummy().GetPos(), head = Dummy().GetPartByType(T_HEAD)->Position();
+  for (auto [first, second, holds] : {std::tuple{chest, head, true}, {Vec2{-9.45f, -3}, Vec2{9.45f, -1}, false}}) {
+    SCOPED_TRACE(holds);
+    Run(Format("hold ROPE\ntap {} {}\ntap {} {}\nframes 2", first.x, first.y, second.x, second.y));
+    const std::vector<HM_BaseWeapon*> ropes = All(Held::ROPE);
+    ASSERT_EQ(ropes.size(), 2u) << "a fresh one in the hand";
+    const Object& finished = ropes.front()->object();
+    EXPECT_TRUE(finished.Child("rope").IsActive());
+    EXPECT_EQ(finished.Child("ring").Get<DistanceJoint>().IsEnabled(), holds);
+    EXPECT_NEAR(Distance(finished.Child("ring").Position(), first), 0, 0.2f);
+    EXPECT_NEAR(Distance(finished.Child("rope/knot").Position(), second), 0, 0.2f);
+    Run("stop\nplay\nseconds 3");
+  }
 }
 
 TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {

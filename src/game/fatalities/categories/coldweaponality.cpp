@@ -93,7 +93,7 @@ class Coldweaponality : public FatalityScene {
   }
 
   void CreateWeapon() const {
-    const Vec2 source{Random::Chance(0.51f) ? -15 : 15, Random::Range(2, 10)};
+    const Vec2 source{EitherWay(FIFTY_OR_LESS) * 15, Random::Range(2, 10)};
     const Vec2 velocity = ThrowVelocity(source, body0().Position(), Random::Range(0.75f, 1));
     Spawn(Random::Pick(m_weapons), source, AngleOf(velocity)).Get<Body>().SetVelocity(velocity);
   }

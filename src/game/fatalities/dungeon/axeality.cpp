@@ -61,7 +61,7 @@ class Axeality : public FatalityScene {
   }
 
   void CreateAxe(int index) const {
-    const float side = Random::Chance(0.51f) ? 1 : -1;
+    const float side = -EitherWay(FIFTY_OR_LESS);
     const Vec2 source{side * THROWER_X, Random::Range(0, 4)};
     const Vec2 target = m_table->Position() + Vec2(Random::Range(-2, 2), 0);
     const float flightTime = scene_throws::FlightTime(source, target, Random::Range(5, 15));

@@ -22,10 +22,8 @@ class Boomality : public FatalityScene {
   }
 
  private:
-  static float EitherWay() { return Random::Chance(0.51f) ? -1 : 1; }
-
   Sequence Run() override {
-    Vec2 direction{EitherWay(), m_angle * EitherWay()};
+    Vec2 direction{EitherWay(FIFTY_OR_LESS), m_angle * EitherWay(FIFTY_OR_LESS)};
     Vec2 heading = direction;
     m_turkey->SetLocalScale({direction.x, 1});
     m_turkey->SetPosition({-direction.x * START_X, Random::Range(1, 1.6f)});
@@ -57,7 +55,8 @@ class Boomality : public FatalityScene {
 
   Sequence DropBomb() {
     Object& bomb = Spawn(m_bombPref, m_turkey->Position(), Random::Range(0, 360));
-    bomb.Get<Body>().SetAngularVelocity(EitherWay() * Random::Range(10, 20));
+    // Turned back when the number is above 50.
+    bomb.Get<Body>().SetAngularVelocity(EitherWay(1 - FIFTY_OR_LESS) * Random::Range(10, 20));
     while (bomb.Position().y > BURST_Y) co_await NextFrame();
 
     bomb.Get<Body>().Remove();

@@ -54,7 +54,7 @@ class MArbaletality : public FatalityScene {
         Advance();
         co_await NextFrame();
       }
-      const float spin = Random::Chance(0.5f) ? SPIN_SPEED : -SPIN_SPEED;
+      const float spin = EitherWay() * SPIN_SPEED;
       for (; std::abs(AimError()) >= AIM_DEGREES; co_await NextFrame()) {
         m_bolt->SetAngle(m_bolt->Angle() + spin * Time::Delta());
       }

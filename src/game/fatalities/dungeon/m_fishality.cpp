@@ -55,8 +55,8 @@ class MFishality : public FatalityScene {
   }
 
   Sequence Swim() {
-    const auto eitherWay = [] { return Random::Chance(0.51f) ? -1.f : 1.f; };
-    for (Vec2 velocity = Normalized({eitherWay(), eitherWay()}) * SWIM_SPEED;; co_await NextFrame()) {
+    for (Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;;
+         co_await NextFrame()) {
       const Vec2 free = m_fish->Position() + velocity * Time::Delta();
       const Vec2 kept = POND.Clamp(free);
       m_fish->SetPosition(kept);

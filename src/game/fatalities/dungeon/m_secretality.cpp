@@ -2,6 +2,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -70,8 +71,10 @@ class MSecretality : public FatalityScene {
   // True once it is there.
   static bool FlyTowards(Object& fireball, Vec2 goal) {
     fireball.SetAngle(AngleOf(goal - fireball.Position()));
-    fireball.SetPosition(MoveTowards(fireball.Position(), goal, FIREBALL_SPEED * Time::Delta()));
-    return Distance(fireball.Position(), goal) < REACH;
+    Vec2 position = fireball.Position();
+    const bool there = scene_throws::StepTowards(position, goal, FIREBALL_SPEED * Time::Delta(), REACH);
+    fireball.SetPosition(position);
+    return there;
   }
 
   Sequence Break() {

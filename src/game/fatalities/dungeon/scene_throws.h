@@ -29,4 +29,11 @@ inline Vec2 GrownScale(Vec2 scale, float target, float step) {
   return {std::copysign(size, scale.x), size};
 }
 
+// One frame of a flight straight at `goal`, never past it, so that a step longer than `reach` cannot leap over the
+// goal and back for ever. True once within `reach`.
+inline bool StepTowards(Vec2& position, Vec2 goal, float step, float reach) {
+  position = MoveTowards(position, goal, step);
+  return Distance(position, goal) < reach;
+}
+
 }  // namespace zorvath::scene_throws

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/sound_source.h"
 #include "engine/physics/joint.h"
 #include "game/fatalities/fatality_scene.h"
@@ -8,6 +10,9 @@ namespace {
 using enum FatalitySoundType;
 
 constexpr float FLOOR_Y = -4.3f;
+// Over the kebab, under the top bar; unless the trunk was caught hanging high, when it goes under the trunk.
+constexpr Vec2 WORD_OVER_KEBAB{0, 2.9f};
+constexpr float WORD_REACH = 1.1f, TRUNK_PIECE_REACH = 0.6f;
 constexpr Vec2 SPIKE_FORCE{0, 2300};
 constexpr float MAX_TIME_TO_KINEMATIC = 5, FIRST_DRAG = 200, LAST_DRAG = 700;
 
@@ -44,10 +49,17 @@ class Fireality : public FatalityScene {
     FatalitySound::SetIdleSound(Get<SoundSource>(), FIREALITY_IDLE);
     Play(FIREALITY_SPIKE);
     co_await Seconds(1);
-    ShowWord();
+    ShowWord(WordClearOfKebab());
     co_await Seconds(0.75f);
     PlayShared(FIREALITY_SHOW);
     Announce();
+  }
+
+  static Vec2 WordClearOfKebab() {
+    const auto [lowest, highest] =
+        std::ranges::minmax(Trunk(), {}, [](const RagdollPart* piece) { return piece->Position().y; });
+    if (highest->Position().y + TRUNK_PIECE_REACH < WORD_OVER_KEBAB.y - WORD_REACH) return WORD_OVER_KEBAB;
+    return {0, lowest->Position().y - TRUNK_PIECE_REACH - WORD_REACH};
   }
 
   void SlowNow() { Launch(Brake()); }

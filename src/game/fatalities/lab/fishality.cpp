@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/decal_manager.h"
@@ -9,6 +11,8 @@ using enum FatalitySoundType;
 
 constexpr int MAX_BLOOD_SPAWNS = 10, DECALS_PER_SPAWN = 10;
 constexpr float MAX_WAIT_TIME = 0.05f;
+// A word nearer than this to the scene's middle, in height, would cover the fish at their meal.
+constexpr float SHOAL_REACH = 2;
 
 // Clear of a pool whose top is at this height.
 float WordHeight(float pool) {
@@ -37,7 +41,7 @@ class Fishality : public FatalityScene {
     co_await Seconds(1);
     PlayShared(FISHALITY_SHOW);
     Announce();
-    ShowWord({0, m_wordHeight});
+    ShowWord(std::abs(m_wordHeight - Position().y) < SHOAL_REACH ? ClearOf(Position()) : Vec2(0, m_wordHeight));
   }
 
   Sequence Devour() {

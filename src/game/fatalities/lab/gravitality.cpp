@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 
@@ -13,7 +15,9 @@ constexpr float TEAR_COOLDOWN = 0.2f, TEAR_IMPULSE = 2;
 constexpr float BLEEDING_TIME = 1, BLOOD_INTERVAL = 0.05f;
 constexpr float LETTERS_SOLID_AFTER = 3;
 
-// The gravity gun's scene: its waves pluck the weightless trunk apart, and then the title comes loose too.
+// The gravity gun's scene: its waves pluck the weightless trunk apart, and then the title comes loose too. The gun
+// that did it turns to each piece in turn and fires its own waves; an unseen front flies with them and does the
+// tearing. Without the gun, the scene's own waves come in from the left wall.
 class Gravitality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
@@ -26,6 +30,7 @@ class Gravitality : public FatalityScene {
     if (!weapon) return;
     BaseWeapon::SetLayerRecursively(*weapon, "fatality");
     m_gun = weapon->Child("turret").Get<Animator>();
+    m_spray = m_gun->Child("emitter/waves").Get<Particles>();
     m_source = m_gun->Child("emitter").Position();
   }
 
@@ -39,11 +44,14 @@ class Gravitality : public FatalityScene {
     const bool first = m_countTearBody++ % 2 == 0;
     FatalitySound::PlayFatalitySound(first ? GRAVITALITY_FLESH_1 : GRAVITALITY_FLESH_2, ragdoll().audioSourceMain());
     Launch(SpawnBlood(piece));
+    // The last tear silences the gun at once.
+    if (m_countTearBody == Trunk().size()) SetFiring(false);
   }
 
   // For an animation event: in a while, the loose letters stop passing through one another.
   void TextOntrigger() { Launch(SolidifyLetters()); }
 
+  // The gun turns back itself, as the room is built again.
   void OnDestroy() override { SetFiring(false); }
 
  private:
@@ -71,16 +79,32 @@ class Gravitality : public FatalityScene {
   Sequence Fire() {
     SetFiring(true);
     for (; m_countTearBody < Trunk().size(); co_await Seconds(WAVE_INTERVAL)) {
-      const float angle = AngleOf(Trunk()[m_countTearBody]->Position() - m_source);
+      const Vec2 target = Trunk()[m_countTearBody]->Position();
+      const float angle = AngleOf(target - m_source);
       Object& wave = Spawn(m_wave, m_source, angle);
-      wave.Get<Body>().SetVelocity(Direction(angle) * WAVE_SPEED);
+      wave.Get<Body>().SetVelocity(Direction(angle) * WaveSpeed());
       wave.DestroyAfter(2);
+      if (m_spray) AimGun(target, wave);
     }
     SetFiring(false);
   }
 
+  // The gun's waves end at the piece that it aims at; the scene's own front goes unseen beside them.
+  void AimGun(Vec2 target, Object& wave) {
+    m_gun->object().SetAngle(AngleOf(target - m_gun->Position()));
+    m_source = m_gun->Child("emitter").Position();
+    const float flight = Distance(m_source, target) / WaveSpeed();
+    m_spray->SetLifetime({flight, flight});
+    wave.Get<Sprite>().SetEnabled(false);
+  }
+
+  float WaveSpeed() const { return m_spray ? m_spray->Speed().max : WAVE_SPEED; }
+
   void SetFiring(bool firing) {
-    if (m_gun) m_gun->SetBool("attack", firing);
+    if (!m_gun) return;
+    m_gun->SetBool("attack", firing);
+    if (!m_spray) return;
+    firing ? m_spray->Play() : m_spray->Stop();
   }
 
   Sequence SolidifyLetters() {
@@ -99,6 +123,7 @@ class Gravitality : public FatalityScene {
   // Where the waves come from, if the gun is not there.
   Vec2 m_source{};
   Ref<Animator> m_gun;
+  Ref<Particles> m_spray;
   Ref<Object> m_letters;
   std::size_t m_countTearBody = 0;
   float m_nextTear = 0;

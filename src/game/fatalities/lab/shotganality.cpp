@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
@@ -52,10 +54,11 @@ class Shotganality : public FatalityScene {
     gun.SetLocalScale({m_direction, 1});
     gun.SetActive(true);
     PlayOn(*m_gun, SHOTGUNALITY_SHOW);
-    for (int shot = 0; shot < AMMO; ++shot) {
+    for (int ammo = AMMO; ammo > 0;) {
       co_await Seconds(0.3f);
       Shoot();
-      Spawn(m_bulletHole, body0().Position(), Random::Range(0, 360));
+      // Marked with the shots still left.
+      Spawn(m_bulletHole, body0().Position()).Child(std::to_string(--ammo)).SetActive(true);
     }
     co_await Seconds(0.3f);
 

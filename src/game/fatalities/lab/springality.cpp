@@ -10,6 +10,8 @@ using enum FatalitySoundType;
 
 constexpr float FIRST_IMPULSE = 5, IMPULSE_DECAY = 0.2f, LAST_DECAYING_IMPULSE = 0.3f;
 constexpr int SPLASHES = 20;
+// Of the glove along the spring, once it has settled; upright and across.
+constexpr float SETTLED_REACH = 4.6f, SETTLED_REACH_ACROSS = 5.6f;
 
 // How the scene sits on the killing spring's surface. It punches along its own x.
 struct Surface {
@@ -57,9 +59,14 @@ class Springality : public FatalityScene {
     After(0.3f, [this] { Play(SPRINGALITY_DESTRUCTION); });
     co_await Seconds(1);
 
-    ShowWord();
+    ShowWord(ClearOf(MiddleOfReach()));
     PlayShared(SPRINGALITY_TEXT);
     Announce();
+  }
+
+  // Halfway from the box to the settled glove: the word goes to the other side of the room's middle.
+  Vec2 MiddleOfReach() const {
+    return Position() + object().Right() * (m_surface.isWall ? SETTLED_REACH_ACROSS : SETTLED_REACH) * 0.5f;
   }
 
   // The whole trunk is moved and turned, so that its joints stay closed.

@@ -11,6 +11,8 @@ using enum FatalitySoundType;
 constexpr Vec2 ROOM_REACH{9, 4};
 constexpr float SIGN_INSET = 1.5f;
 constexpr Vec2 SIGN_ON_BLOCK{0.5f, -0.5f};
+// Below a sign that hangs from the ceiling.
+constexpr Vec2 WORD_UNDER_SIGN{0, -1.2f};
 
 // The walls' scene: the wall that did it grins, and the warning sign arrives too late.
 class Wallality : public FatalityScene {
@@ -35,7 +37,7 @@ class Wallality : public FatalityScene {
     PlayShared(WALLALITY_SHOW);
     co_await SlowMotion(0.3f, 0.3f);
     co_await Seconds(0.5f);
-    ShowWord(ClearOfTrunk());
+    ShowWord(m_signHangs ? WORD_UNDER_SIGN : ClearOfTrunk());
     PlayShared(WALLALITY_TEXT);
     Announce();
   }
@@ -55,6 +57,7 @@ class Wallality : public FatalityScene {
     if (std::abs(wall.y) >= ROOM_REACH.y) {
       Child(wall.y > 0 ? "wall_top" : "wall_bot").SetActive(true);
       m_sign->SetTrigger(wall.y > 0 ? "top" : "bottom");
+      m_signHangs = wall.y > 0;
       place.y = wall.y - Sign(wall.y) * SIGN_INSET;
     }
     m_sign->object().SetPosition(place);
@@ -72,6 +75,7 @@ class Wallality : public FatalityScene {
 
   Ref<Animator> m_sign;
   Ref<Object> m_block;
+  bool m_signHangs = false;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/grid/weapon_info.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/skins/skin_menu.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/tutorial/tutorial.h"
 
@@ -210,7 +211,8 @@ void GameControllerInput::UpdatePlayGame() {
   }
 }
 
-// Dropping the weapon in hand takes the press: it sells no placed weapon that the cursor is then over.
+// Dropping the weapon in hand takes the press: it sells no placed weapon that the cursor is then over. A placed weapon
+// is sold only while picking, where the cursor shows which.
 void GameControllerInput::UpdateDeleteCurrentObject() {
   if (!IsOn({MenuType::INGAME, MenuType::SELECTING_WEAPONS})) return;
   if (!IsHeld(PadButton::B)) {
@@ -224,7 +226,8 @@ void GameControllerInput::UpdateDeleteCurrentObject() {
     grid.TrySellSelectedWeapon();
     HideWeaponInfo();
     if (Current() == MenuType::SELECTING_WEAPONS) IconShow(true);
-  } else if (grid.IsObjectUnderMouseExist() && Game::state() == GameState::build) {
+  } else if (Current() == MenuType::SELECTING_WEAPONS && grid.IsObjectUnderMouseExist() &&
+             Game::state() == GameState::build) {
     m_isDeleteButtonPressed = true;
     grid.DeleteObjectUnderMouse();
   }
@@ -290,7 +293,12 @@ void GameControllerInput::UpdateDPad() {
   if (!m_dpad.Press(dpad != Vec2(0))) return;
   using enum DPadIcon::DpadButton;
   GUIManager& gui = GUIManager::instance();
-  if (dpad.x < 0) {
+  if (dpad.x > 0) {
+    if (SkinMenu* skins = SkinMenu::TryInstance()) {
+      LightDPad(DPadIcon::DpadType::MENUS, Right);
+      skins->Show();
+    }
+  } else if (dpad.x < 0) {
     LightDPad(DPadIcon::DpadType::MENUS, Left);
     gui.ShowDamageGUI();
   } else if (dpad.y > 0) {

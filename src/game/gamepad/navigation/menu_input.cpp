@@ -47,9 +47,19 @@ REGISTER_COMPONENT(ResetProgressControllerInput);
 void MainMenuControolerInput::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_type); }
 
 void MainMenuControolerInput::Start() {
-  if (!MyInputManager::isAvailable()) return;
-  MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
-  if (navigation::Current() == m_type) UpdateInput(MyInputManager::instance().currentInput());
+  if (MyInputManager::isAvailable()) {
+    MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
+    if (navigation::Current() == m_type) UpdateInput(MyInputManager::instance().currentInput());
+  }
+  TakeOverNavigation();
+}
+
+void MainMenuControolerInput::TakeOverNavigation() {
+  std::vector<Control*> buttons;
+  for (Object* child : object().Children()) {
+    if (auto* button = child->TryGet<Control>()) buttons.push_back(button);
+  }
+  navigation::TakeOverNavigation(buttons);
 }
 
 void MainMenuControolerInput::UpdateInput(InputType type) {
@@ -62,6 +72,8 @@ void MainMenuControolerInput::UpdateInput(InputType type) {
 void MainMenuControolerInput::UpdateMenu(MenuType type) {
   if (type != m_type) return;
   m_offset = PAUSE_B_GUARD;
+  // The pause menu links its buttons again as it opens.
+  TakeOverNavigation();
   if (navigation::UsesGamepad() && !IsBelow(navigation::Selected(), object()))
     navigation::SelectChild(object(), "play");
 }
@@ -103,6 +115,8 @@ void AuthorControllerInput::Update() {
 // -- Options
 
 void OptionsControllerInput::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_opener); }
+
+void OptionsControllerInput::Start() { navigation::TakeOverNavigation(object().GetAllBelow<Control>()); }
 
 void OptionsControllerInput::Update() {
   OptionsPanel& options = Get<OptionsPanel>();

@@ -23,6 +23,7 @@ class MainMenuControolerInput : public navigation::ScreenInput {
  private:
   void UpdateMenu(MenuType type);
   bool IsOpen() const;
+  void TakeOverNavigation();
 
   MenuType m_type = MenuType::MAIN;
   float m_offset = 0;
@@ -39,6 +40,7 @@ class AuthorControllerInput : public Component {
 class OptionsControllerInput : public Component {
  public:
   void Declare(Fields& fields) override;
+  void Start() override;
   void Update() override;
 
  private:

@@ -62,8 +62,11 @@ void LoadRoomControllerInput::SelectRoom() {
 void LoadRoomControllerInput::Update() {
   if (!IsCurrent(MenuType::LOAD)) return;
   auto& screen = Get<LoadRoomGUI>();
-  if (m_list.Press(Controller::GetButton(PadButton::LB))) {
-    screen.ShowLocalRooms();
+  // The left bumper lists the rooms saved here; the right one would list the shared rooms, which this game has not,
+  // and so only leads back to the top of the list.
+  const bool local = Controller::GetButton(PadButton::LB);
+  if (local || Controller::GetButton(PadButton::RB)) {
+    if (local) screen.ShowLocalRooms();
     screen.HideRoomInfo();
     SelectFirstRoom();
   }
@@ -73,7 +76,9 @@ void LoadRoomControllerInput::Update() {
     m_exit.Restart();
     if (m_inRoomInfo) {
       m_inRoomInfo = false;
-      return SelectFirstRoom();
+      // Back to the room whose buttons these are.
+      if (!navigation::Select(screen.GetSelectedRoomInList())) SelectFirstRoom();
+      return;
     }
     PauseMenu::instance().HideLoadRoomMenu();
     return PauseMenu::instance().SetSelectedElement("load_room");

@@ -21,7 +21,6 @@ class LoadRoomControllerInput : public navigation::ScreenInput {
  private:
   bool m_inRoomInfo = false;
   navigation::Guard m_exit{0.3f};
-  Controller::ButtonLatch m_list;
   Controller::StickLatch m_move;
 };
 

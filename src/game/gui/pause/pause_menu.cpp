@@ -46,7 +46,7 @@ void PauseMenu::Show() {
   if (m_showing) return;
   m_showing = true;
   m_hideSoon.Stop();
-  if (GameMode::IsHandMode() && Game::state() == GameState::play) HM_WeaponCreater::instance().CreateFreeHand();
+  if (GameMode::IsHandMode()) HM_WeaponCreater::instance().CreateFreeHand();
   Input::instance().SetMultiTouch(false);
   PlacementGrid::instance().IgnoreSelection();
   PlacementGrid::instance().TrySellSelectedWeapon();

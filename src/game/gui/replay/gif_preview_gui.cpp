@@ -1,5 +1,6 @@
 #include "game/gui/replay/gif_preview_gui.h"
 
+#include <chrono>
 #include <future>
 
 #include "engine/platform/files.h"
@@ -37,6 +38,13 @@ fs::path FreeFileIn(const fs::path& folder) {
     const fs::path file = folder / Format("zorvath{}.gif", number);
     if (!FileExists(file)) return file;
   }
+}
+
+// How long a frame may wait for the worker and still be drawn in time, beside the game's own work.
+constexpr std::chrono::milliseconds WAIT_A_FRAME{12};
+
+bool IsDone(const std::future<void>& worker) {
+  return !worker.valid() || worker.wait_for(WAIT_A_FRAME) == std::future_status::ready;
 }
 
 std::future<void> EncodeOnWorker(GifEncoder& encoder, std::vector<Picture> batch) {
@@ -152,7 +160,8 @@ std::vector<GIFPreviewGUI::Frame> GIFPreviewGUI::FramesToSave() const {
   return frames;
 }
 
-// Only this thread may draw, so it makes the pictures a batch ahead of the worker that encodes them.
+// Only this thread may draw, so it makes the pictures a batch ahead of the worker that encodes them. A frame waits for
+// the worker only for a moment: while the worker is behind, the game runs on and draws nothing for it.
 Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
   m_previewGUI->SetActive(false);
   m_saveProgress->SetActive(true);
@@ -167,11 +176,13 @@ Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
       film->Show(frames[next++]);
       batch.push_back(film->Read());
     }
+    while (!IsDone(worker)) co_await NextFrame();
     if (worker.valid()) worker.get();
     worker = EncodeOnWorker(encoder, std::move(batch));
     m_saveProgressor->SetFill(static_cast<float>(next) / static_cast<float>(frames.size()));
     co_await NextFrame();
   }
+  while (!IsDone(worker)) co_await NextFrame();
   worker.get();
   WriteGIF(encoder.Finish());
 

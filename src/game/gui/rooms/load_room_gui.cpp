@@ -64,6 +64,11 @@ Control* LoadRoomGUI::GetFirstRoomInList() const {
   return m_elements.empty() ? nullptr : m_elements.front().button.get();
 }
 
+Control* LoadRoomGUI::GetSelectedRoomInList() const {
+  const auto chosen = std::ranges::find(m_elements, m_selectedRoomPath, &Entry::file);
+  return chosen == m_elements.end() ? nullptr : chosen->button.get();
+}
+
 void LoadRoomGUI::HideRoomInfo() {
   m_selectedRoomPath.clear();
   MarkSelectedEntry();

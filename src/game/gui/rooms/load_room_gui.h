@@ -28,6 +28,8 @@ class LoadRoomGUI : public Component {
   bool isInfoShowing() const { return m_roomInfo->IsSwitchedOn(); }
   // Null when the list is empty.
   Control* GetFirstRoomInList() const;
+  // The entry of the room whose details are shown, if any.
+  Control* GetSelectedRoomInList() const;
 
   void LoadSelectedRoom();
   void DeleteSelectedRoom();

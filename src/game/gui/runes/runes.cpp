@@ -98,11 +98,19 @@ void SelectedRune::DisableButton() { m_blueButton->SetInteractable(false); }
 
 void SelectedRune::EnableButton() { m_blueButton->SetInteractable(true); }
 
+void RuneIcon::Start() { Get<Sprite>().SetEnabled(false); }
+
 void RuneIcon::SelectRune(BaseWeapon& weapon, int id) {
   m_id = std::clamp(id, NO_RUNE, LAST_RUNE);
   if (m_myRune) std::exchange(m_myRune, nullptr)->Remove();
-  Get<Sprite>().SetImage(PictureOf(id));
+  if (m_picture) std::exchange(m_picture, nullptr)->Destroy();
   if (!IsRune(id)) return;
+  Object& picture = Object::Create("rune", &object());
+  picture.SetLocalPosition({0, 0});
+  Sprite& sprite = picture.Add<Sprite>();
+  sprite.SetImage(PictureOf(id));
+  sprite.SetSorting(Get<Sprite>().GetSortingLayer(), Get<Sprite>().Order());
+  m_picture = picture;
   m_myRune = id == MAX_AMMO_RUNE ? std::make_unique<MaxAmmoRune>() : std::make_unique<BaseIngameRune>();
   m_myRune->Apply(weapon);
 }

@@ -71,9 +71,11 @@ class BaseIngameRune {
   Ref<BaseWeapon> m_weapon;
 };
 
-// Carries a rune on a placed weapon, and shows it upright in the Sprite beside it.
+// Carries a rune on a placed weapon. Its own Sprite only marks the place and its layer: the rune's picture is a child
+// of it, kept upright whatever the weapon's turn.
 class RuneIcon : public Component {
  public:
+  void Start() override;
   void Update() override { object().SetAngle(0); }
 
   // Takes the effect of the rune before it away.
@@ -83,6 +85,7 @@ class RuneIcon : public Component {
  private:
   int m_id = NO_RUNE;
   std::unique_ptr<BaseIngameRune> m_myRune;
+  Ref<Object> m_picture;
 };
 
 }  // namespace zorvath

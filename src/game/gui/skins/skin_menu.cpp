@@ -14,6 +14,7 @@
 #include "game/core/localization.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/gamepad/my_input_manager.h"
+#include "game/gamepad/navigation/skin_input.h"
 #include "game/grid/grid_pointer.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
@@ -139,6 +140,7 @@ void SkinMenu::Show() {
 
   if (GUIManager* gui = GUIManager::TryInstance()) gui->SetButtonEffects(false);
   MyInputManager::instance().ChangeMenu(MenuType::SKIN);
+  if (auto* pad = TryGet<SkinMenuControllerInput>()) pad->Show();
   SetHint("");
   m_menu->SetActive(true);
   UISounds::PlayGuiButton();
@@ -163,6 +165,7 @@ void SkinMenu::Show() {
 
 void SkinMenu::Hide() {
   m_menu->SetActive(false);
+  if (auto* pad = TryGet<SkinMenuControllerInput>()) pad->Hide();
   PlacementGrid* grid = PlacementGrid::TryInstance();
   if (!grid) return;
   grid->StopIgnoreSelection();
@@ -238,6 +241,10 @@ void SkinMenu::SelectItem(Object& item) {
   } else if (!IsOpen(item)) {
     m_skinPointerObjectSprite->SetActive(false);
   }
+}
+
+void SkinMenu::HoverOver(Object& item) {
+  if (MyInputManager::instance().currentInput() == InputType::KEYBOARD) SelectItem(item);
 }
 
 void SkinMenu::DeselectItem() {

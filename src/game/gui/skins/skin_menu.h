@@ -50,6 +50,8 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   void ClickItem();
   void ShowSelectedItem();
   void SelectNextItem(Vec2 direction);
+  // The item that the pad has moved to is the one in focus.
+  void PointAt(Object& item) { SelectItem(item); }
   // Applies the chosen helmet and skin, and closes.
   void SelectHelmet();
 
@@ -58,8 +60,10 @@ class SkinMenu : public Component, public Single<SkinMenu> {
   void Update() override;
 
  private:
-  void EnterHelmet(int id) { SelectItem(Item(*m_helmets, id)); }
-  void EnterSkin(int id) { SelectItem(Item(*m_skins, id)); }
+  // Only the pointer's own hover: while a pad drives the menu, its selection stays where the pad put it.
+  void EnterHelmet(int id) { HoverOver(Item(*m_helmets, id)); }
+  void EnterSkin(int id) { HoverOver(Item(*m_skins, id)); }
+  void HoverOver(Object& item);
   void PointerExit() { DeselectItem(); }
   void ClickHelmet(int id);
   void ClickSkin(int id);

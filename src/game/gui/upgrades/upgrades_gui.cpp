@@ -104,7 +104,8 @@ void UpgradesGUI::LinkControls() {
 // -- Showing
 
 void UpgradesGUI::Refresh() {
-  m_euros->SetText(Format("€{}", PlayerMoney::GetEuros()));
+  // The crystal beside it is the sign.
+  m_euros->SetText(std::to_string(PlayerMoney::GetEuros()));
   for (const auto& entry : m_entries) entry->Refresh(m_selectedWeapon);
   for (const Tab& tab : m_tabs) {
     int bought = 0, offered = 0;

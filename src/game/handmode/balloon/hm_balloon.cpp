@@ -284,7 +284,8 @@ void HM_Balloon::OnDestroy() {
   Release();
   std::erase(g_tied, this);
   if (m_outlining && Outline::TryInstance()) Outline::instance().Hide();
-  if (m_isHooked && Game::state() == GameState::play) Achievement263::AddPop();
+  // Any balloon lost in play counts, the limp one in the hand too when the player takes another weapon.
+  if (Game::state() == GameState::play) Achievement263::AddPop();
 }
 
 }  // namespace zorvath

@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/game.h"
 #include "game/core/sound/ui_sounds.h"
@@ -35,8 +36,9 @@ std::optional<Vec2> WallPointAt(Vec2 point) {
 
 }  // namespace
 
-// A leash, free of charge. One press picks a part and another a wall, in either order; a second press on the same kind
-// moves that end. The finished rope stays until it snaps, and the hand gets a fresh one.
+// A leash, free of charge. One press sets an end on a part or a wall, and the next one finishes the rope whatever it
+// lands on: a part and a wall make a leash; two parts tie the second to the first, whose end carries the ring unseen;
+// two walls string a cord that holds nothing. The finished rope stays until it snaps, and the hand gets a fresh one.
 class HM_Rope : public HM_BaseWeapon {
  public:
   void Break() { object().Destroy(); }
@@ -49,15 +51,20 @@ class HM_Rope : public HM_BaseWeapon {
   void Update() override {
     HM_BaseWeapon::Update();
     if (!m_finished) FollowPointer();
-    if (m_finished && !m_connectedBody) return Break();
+    if (m_finished && LostAPart()) return Break();
+    if (m_ringBody) m_wallObj->SetPosition(m_ringBody->object().ToWorld(m_locPosInRingBody));
     if (m_connectedBody) m_knot->SetPosition(m_connectedBody->object().ToWorld(m_locPosInBody));
     m_rope->SetActive(m_connectedBody || m_wallObj->IsSwitchedOn());
   }
 
  private:
+  // A wall end has no body, and loses nothing.
+  bool LostAPart() const { return (m_knotOnPart && !m_connectedBody) || (m_ringOnPart && !m_ringBody); }
+
   // An end that is not set yet hangs on the pointer.
   void FollowPointer() {
     const Vec2 pointer = PointerInWorld();
+    // The ring and the knot ride along with the rope, so put a set end back.
     const Vec2 wallEnd = m_wallObj->Position();
     object().SetPosition(pointer);
     m_wallObj->SetPosition(m_wallObj->IsSwitchedOn() ? wallEnd : pointer);
@@ -67,24 +74,40 @@ class HM_Rope : public HM_BaseWeapon {
 
   void SetEnd(Vec2 pointer) {
     if (const RagdollPart* part = PartAt(pointer)) {
+      // The first part's end moves to the ring, which the second part then hangs from.
+      if (m_connectedBody) {
+        m_ringBody = std::exchange(m_connectedBody, nullptr);
+        m_locPosInRingBody = m_locPosInBody;
+        m_wallObj->Get<Sprite>().SetEnabled(false);
+        m_wallObj->SetActive(true);
+      }
       m_connectedBody = part->rigidbody();
       m_locPosInBody = part->object().ToLocal(pointer);
     } else if (const std::optional<Vec2> onWall = WallPointAt(pointer)) {
-      m_wallObj->SetPosition(*onWall);
-      m_wallObj->SetActive(true);
+      if (m_wallObj->IsSwitchedOn()) {
+        m_knot->SetPosition(*onWall);
+        m_knotOnWall = true;
+      } else {
+        m_wallObj->SetPosition(*onWall);
+        m_wallObj->SetActive(true);
+      }
     } else {
       return;
     }
     UISounds::PlayPlaceWeapon();
-    if (m_connectedBody && m_wallObj->IsSwitchedOn()) Finish();
+    if (++m_ends == 2) Finish();
   }
 
   void Finish() {
     m_finished = true;
-    auto& joint = m_wallObj->Get<DistanceJoint>();
-    joint.Connect(m_connectedBody.get());
-    joint.SetConnectedAnchor(m_locPosInBody);
-    joint.SetEnabled(true);
+    m_knotOnPart = static_cast<bool>(m_connectedBody);
+    m_ringOnPart = static_cast<bool>(m_ringBody);
+    if (m_connectedBody) {
+      auto& joint = m_wallObj->Get<DistanceJoint>();
+      joint.Connect(m_connectedBody.get());
+      joint.SetConnectedAnchor(m_locPosInBody);
+      joint.SetEnabled(true);
+    }
     m_pointGO->SetActive(false);
     HandOverToFreshOne();
   }
@@ -92,8 +115,12 @@ class HM_Rope : public HM_BaseWeapon {
   // The coil at the pointer; the rope and its knot; the ring on the wall, which has the joint.
   Ref<Object> m_pointGO, m_rope, m_knot, m_wallObj;
 
-  Ref<Body> m_connectedBody;
-  Vec2 m_locPosInBody{};
+  // The part that the knot holds, and the part that carries the ring when the rope ties two parts.
+  Ref<Body> m_connectedBody, m_ringBody;
+  Vec2 m_locPosInBody{}, m_locPosInRingBody{};
+  bool m_knotOnWall = false;
+  int m_ends = 0;
+  bool m_knotOnPart = false, m_ringOnPart = false;
   bool m_finished = false;
 };
 

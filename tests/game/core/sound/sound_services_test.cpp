@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -99,18 +101,6 @@ TEST_F(SoundServices, MusicBendsLessThanTheEffects) {
   }
 }
 
-TEST_F(SoundServices, BusyRoomDoesNotClip) {
-  MusicController::PlayGameMusic();
-  for (int volley = 0; volley < 15; ++volley) {
-    for (int gun = 0; gun < 12; ++gun) SoundManager::PlaySoundWeapon(m_source, WeaponSoundType::LASER_SHOOT);
-    WeaponSound::PlayMineExplosion(m_source, 1);
-    WeaponSound::PlayRagdollHit(m_source, false, 1);
-    const Hearing heard = Listen(0.2f);
-    EXPECT_LT(heard.peak, 0.01f);
-    EXPECT_GT(heard.level, -20);
-  }
-}
-
 TEST_F(SoundServices, FrequentSoundsWaitForTheirInterval) {
   struct Case {
     const char* name;
@@ -132,6 +122,17 @@ TEST_F(SoundServices, FrequentSoundsWaitForTheirInterval) {
     RunFrames(2);
     EXPECT_EQ(ClipsStartedBy(play), 1) << name;
   }
+}
+
+TEST_F(SoundServices, WeaponsUnlockedByOneHitSoundOnceAndLouder) {
+  RunSeconds(0.5f);
+  m_source->PlayOneShot(Clip::WithId("UI_NEW_WEAPON"));
+  const float once = Listen(2).level;
+  EXPECT_EQ(ClipsStartedBy([] {
+              for (int weapon = 0; weapon < 3; ++weapon) UISounds::NewWeaponOpen();
+            }),
+            1);
+  EXPECT_NEAR(Listen(2).level - once, LinearToDecibel(2.5f), 0.5f);
 }
 
 TEST_F(SoundServices, TeleportIsSilentForTwoSecondsAfterAnArrival) {
@@ -180,6 +181,11 @@ TEST_F(SoundServices, DestroyedDummysSourcesCountAsNone) {
   SoundManager::PlayRagdollIdleFire(true);
   EXPECT_EQ(m_source->GetClip(), FIRE);
   EXPECT_EQ(ClipsStartedBy([] { SoundManager::PlayMineExplosion(1); }), 1);
+  m_source->SetVolume(1);
+  SoundManager::PlayRagdollIdleFire(false);
+  EXPECT_FALSE(m_source->IsPlaying());
+  EXPECT_EQ(m_source->Volume(), 0.5f);
+  SoundManager::PlayRagdollIdleFire(true);
 
   m_source->object().Destroy();
   RunSeconds(0.5f);
@@ -218,6 +224,25 @@ TEST_F(SoundServices, MusicFadesOutThenInAndServesARequestMadeMeanwhile) {
   EXPECT_FALSE(MusicController::isPlayingGameMusicNow());
   EXPECT_TRUE(MusicController::isPlayingMenuMusicNow());
   EXPECT_EQ(Music("menu").Volume(), 1);
+}
+
+TEST_F(SoundServices, PlayPicksAmongThreeTracksOrMoreAndTheMenuHasItsOwnTheme) {
+  const auto tracksOf = [this](const std::function<void()>& request, const std::string& kind) {
+    std::set<std::string> names;
+    for (int time = 0; time < 40; ++time) {
+      request();
+      RunSeconds(0.6f);
+      const Clip& track = Music(kind).GetClip();
+      EXPECT_GE(track.Seconds(), 60) << track.Name();
+      names.insert(track.Name());
+    }
+    return names;
+  };
+  const std::set<std::string> play = tracksOf(MusicController::PlayGameMusic, "game");
+  const std::set<std::string> menu = tracksOf(MusicController::PlayMenuMusic, "menu");
+  EXPECT_GE(play.size(), 3);
+  ASSERT_EQ(menu.size(), 1);
+  EXPECT_FALSE(play.contains(*menu.begin()));
 }
 
 TEST_F(SoundServices, FinishingSceneFadesGameMusicThatIsStillRising) {

@@ -1,8 +1,12 @@
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/achievements/mechanisms.h"
 #include "game/core/game.h"
 #include "game/grid/circle_progressor.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/weapons/dungeon/axes/dungeon_axe.h"
+#include "game/weapons/environment/teleport/teleportable.h"
+#include "support/engine_test.h"
 #include "support/placed_weapon.h"
 
 namespace zorvath {
@@ -37,6 +41,33 @@ TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfte
   EXPECT_LT(Distance(axe.Position(), rotor.GetCenterPos()), 1e-3f);
   EXPECT_EQ(axe.object().LocalAngle(), 0);
   EXPECT_TRUE(axe.Child("weight").IsActive());
+}
+
+TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNotWhileComingOutOfATeleport) {
+  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
+  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
+  PlayWithDummyHeldAt({7, 0});
+  RunSeconds(0.5f);
+  Object& goblin = EngineTest::Spawn("tag: goblin\nBoxCollider: {size: [0.5, 0.5]}");
+  auto& blade = axe.Child("blade_1").Get<mAxeBlade>();
+  const auto strike = [&](BaseWeapon::State state) {
+    axe.ChangeState(state);
+    blade.OnContactBegin({blade.Get<Collider>(), goblin.Get<Collider>(), axe.Position(), {0, 1}, {}});
+    return AchievementRule::Of(218).Poll({});
+  };
+  EXPECT_EQ(strike(BaseWeapon::S_AIM), 0) << "only a blow counts";
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1);
+
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  while (!axe.IsBroken()) axe.DealDamage(chest, 1);
+  Object& entry = EngineTest::Spawn("position: [-6, 4]");
+  Object& exit = EngineTest::Spawn("position: [6, 4]");
+  ASSERT_TRUE(axe.Get<Teleportable>().Pass({entry, exit, exit.Position(), {-1, 0}}));
+  EXPECT_TRUE(axe.IsCrossingTeleport());
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "just out of a teleport";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(axe.IsCrossingTeleport());
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 2);
 }
 
 TEST_F(BattleAxesTest, BothAxesOfAReversedRotorSpinClockwise) {

@@ -106,9 +106,11 @@ void m_Axe::SetBroken(bool broken) {
   m_weight->SetActive(!broken && m_lvl == 1);
 }
 
+bool m_Axe::IsCrossingTeleport() const { return Get<Teleportable>().IsIgnored(); }
+
 void m_Axe::ConnectToWall(const Contact& contact) {
   // Just out of a teleport, it may still hear of the wall behind the mouth that it entered.
-  if (!m_broken || m_connectedToWall || Get<Teleportable>().IsIgnored()) return;
+  if (!m_broken || m_connectedToWall || IsCrossingTeleport()) return;
   m_connectedToWall = true;
   Get<Teleportable>().SetEnabled(false);
   Get<Body>().Stop();
@@ -142,7 +144,7 @@ void mAxeBlade::OnContactBegin(const Contact& contact) {
     m_axe->DealDamage(*part, Length(contact.relativeVelocity));
     m_blood->Advance();
   }
-  if (contact.other.object().HasTag("goblin")) Achievement218::Progress();
+  if (contact.other.object().HasTag("goblin") && !m_axe->IsCrossingTeleport()) Achievement218::Progress();
 }
 
 void mAxeBlade::OnContactStay(const Contact& contact) {

@@ -19,6 +19,8 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void Init(float damage, int maxAmmo, float attackDelay, float spin);
   bool IsBroken() const override { return m_broken; }
   bool IsStuck() const { return m_connectedToWall; }
+  // Just out of a teleport, it ignores the walls and what it strikes on the way.
+  bool IsCrossingTeleport() const;
 
   // For its blades.
   void DealDamage(RagdollPart& part, float speed);

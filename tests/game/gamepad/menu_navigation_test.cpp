@@ -1,0 +1,39 @@
+#include "engine/input/input.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/user_interface.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+// The menus move their selection along the neighbours themselves, so the arrow keys leave it where it is.
+class MenuNavigation : public PlayTest {
+ protected:
+  static Control& ControlAt(std::string_view parent, std::string_view path) {
+    return Object::Find(parent)->FindChild(path)->Get<Control>();
+  }
+  Control* StepFrom(Control& control, Key key) {
+    UserInterface::instance().Select(&control);
+    Input::instance().FeedKey(key, true);
+    RunFrames(1);
+    Input::instance().FeedKey(key, false);
+    RunFrames(1);
+    return UserInterface::instance().Selected();
+  }
+};
+
+TEST_F(MenuNavigation, TheArrowKeysDoNotMoveThroughTheMenusButtons) {
+  Control& play = ControlAt("mainMenuButtons", "play");
+  ASSERT_TRUE(play.Neighbour(Side::right)) << "the neighbours stay for the pad";
+  EXPECT_EQ(StepFrom(play, Key::right), &play);
+
+  Run("click option\nseconds 1");
+  auto& volume = static_cast<Slider&>(ControlAt("general_row", "allSound"));
+  const float before = volume.Value();
+  EXPECT_EQ(StepFrom(volume, Key::down), &volume);
+  EXPECT_EQ(StepFrom(volume, Key::left), &volume);
+  EXPECT_LT(volume.Value(), before) << "a slider still takes left and right";
+}
+
+}  // namespace
+}  // namespace zorvath
