@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/achievements/gui_achievement.h"
 #include "game/core/game.h"
+#include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
@@ -17,6 +18,7 @@
 #include "game/gui/damages_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/health_gui.h"
+#include "game/gui/main_menu/main_menu_gui.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/total_achievements_progress.h"
 #include "game/gui/weapon_unlock_icon.h"
@@ -75,6 +77,31 @@ TEST_F(Hud, TheSandboxKeepsARecordButHasNoMoneyNorUpgrades) {
   EXPECT_EQ(TextAt("HealthGUI_mobile/record/flag/bg/bonus"), "");
   EXPECT_EQ(TextAt("BaseGUI_mobile/money/Text"), "$99999");
   EXPECT_FALSE(At("BaseGUI_mobile/upgrades").IsActive());
+}
+
+TEST_F(Hud, TheWalletJumpsOncePerChangeButNotForTheSandboxsEndlessMoney) {
+  Run("mode 1\nmoney 500");
+  RunFrames(2);
+  const auto wallet = []() -> Animator& { return At("BaseGUI_mobile/money").Get<Animator>(); };
+  wallet().Play("still");
+  Run("money 700");
+  RunFrames(1);
+  EXPECT_TRUE(wallet().IsIn("blink"));
+  wallet().Play("still");
+  RunFrames(2);
+  EXPECT_TRUE(wallet().IsIn("still"));
+
+  Run("menu");
+  MainMenuGUI::instance().PlayMode(GameMode::M_SANDBOX);
+  bool blinked = false;
+  RunUntil(
+      [&] {
+        blinked |= GUIManager::TryInstance() && wallet().IsIn("blink");
+        return Game::TryInstance() && Game::instance().GetRagdoll() != nullptr;
+      },
+      "the sandbox");
+  EXPECT_EQ(TextAt("BaseGUI_mobile/money/Text"), "$99999");
+  EXPECT_FALSE(blinked);
 }
 
 TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
