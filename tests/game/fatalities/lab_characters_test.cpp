@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "game/fatalities/fatality_manager.h"
@@ -32,7 +30,10 @@ TEST_F(LabCharacterScene, TheAxeAndTheSkewerFindTheTrunkAtAnyHeight) {
     EXPECT_TRUE(skewer.IsEnabled());
     ASSERT_TRUE(skewer.Connected());
     EXPECT_TRUE(FatalityScene::TrunkPartOf(skewer.Connected()->Get<Collider>()));
-    EXPECT_GT(FatalityScene::body0().Position().y, std::max(y, 0.f));
+    // However far off it was caught, the piece is drawn down onto the point.
+    const Vec2 point = scene.Child("collider").Child("skewer").Position();
+    EXPECT_LT(Distance(skewer.Connected()->object().Position(), point), 0.5f);
+    EXPECT_GT(FatalityScene::body0().Position().y, 0);
     Run("stop");
   }
 }
