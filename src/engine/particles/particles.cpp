@@ -243,9 +243,9 @@ void Particles::Fly(Particle& particle, float delta) {
 }
 
 void Particles::Collide(Particle& particle, Vec2 from) {
-  for (const RayHit& hit : Physics::LinecastAll(from, particle.position, m_hits)) {
-    // A particle that is born inside something flies out of it.
-    if (hit.distance == 0 || (hit.collider->IsTrigger() && !m_hitsTriggers)) continue;
+  // A particle that is born inside something flies out of it.
+  for (const RayHit& hit : Physics::LinecastCrossings(from, particle.position, m_hits)) {
+    if (hit.collider->IsTrigger() && !m_hitsTriggers) continue;
     const Vec2 into = hit.normal * Dot(particle.velocity, hit.normal);
     particle.velocity = (particle.velocity - into) * GRIP - into * m_bounce;
     particle.position = hit.point + hit.normal * SURFACE_GAP;

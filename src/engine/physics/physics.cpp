@@ -77,23 +77,40 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
 }
 
 std::vector<RayHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+  return CastRay(origin, direction, length, mask, Holders::hit);
+}
+
+std::vector<RayHit> Physics::LinecastAll(Vec2 from, Vec2 to, LayerMask mask) {
+  return RaycastAll(from, to - from, Distance(from, to), mask);
+}
+
+std::vector<RayHit> Physics::LinecastCrossings(Vec2 from, Vec2 to, LayerMask mask) {
+  return CastRay(from, to - from, Distance(from, to), mask, Holders::skipped);
+}
+
+std::vector<RayHit> Physics::CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders) {
   length = std::clamp(length, 0.f, MAX_RAY_LENGTH);
   if (!IsSoundQuery(origin, direction * length)) return {};
   direction = Normalized(direction);
 
   std::vector<RayHit> hits;
-  for (Collider* holder : OverlapPoint(origin, mask)) hits.push_back({holder, origin, -direction, 0});
+  if (holders == Holders::hit) {
+    for (Collider* holder : OverlapPoint(origin, mask)) hits.push_back({holder, origin, -direction, 0});
+  }
   const Vec2 end = origin + direction * length;
   if (Distance(origin, end) > b2_epsilon) {
     RayCollector collector(hits, mask, length);
     Solver::instance().world().RayCast(&collector, ToB2(origin), ToB2(end));
   }
+  // Most lines cross nothing, and then what holds the origin need not be asked for.
+  if (holders == Holders::skipped && !hits.empty()) {
+    const std::vector<Collider*> held = OverlapPoint(origin, mask);
+    std::erase_if(hits, [&held](const RayHit& hit) {
+      return hit.distance == 0 || std::ranges::find(held, hit.collider) != held.end();
+    });
+  }
   std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->Id()); });
   return hits;
-}
-
-std::vector<RayHit> Physics::LinecastAll(Vec2 from, Vec2 to, LayerMask mask) {
-  return RaycastAll(from, to - from, Distance(from, to), mask);
 }
 
 std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask mask) {

@@ -42,6 +42,8 @@ class Physics : public Single<Physics> {
   // Nearest first, each collider once.
   static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask = VisibleLayers());
   static std::vector<RayHit> LinecastAll(Vec2 from, Vec2 to, LayerMask mask = VisibleLayers());
+  // What LinecastAll finds beyond distance 0, less the colliders that hold `from`: what something leaving them meets.
+  static std::vector<RayHit> LinecastCrossings(Vec2 from, Vec2 to, LayerMask mask = VisibleLayers());
   // Oldest first.
   static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask = VisibleLayers());
   static std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask mask = VisibleLayers());
@@ -55,6 +57,9 @@ class Physics : public Single<Physics> {
   void Interpolate();
 
  private:
+  enum class Holders { hit, skipped };
+  static std::vector<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders);
+
   std::unique_ptr<Solver> m_solver;
 };
 

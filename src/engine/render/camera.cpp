@@ -88,12 +88,16 @@ DrawList Camera::Look() const {
   DrawList list;
   list.view = View();
   list.background = m_background;
+  list.vertices.reserve(m_lastVertices);
+  list.indices.reserve(m_lastIndices);
   Batch batch(list);
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
     batch.SetClip(ClipBox::ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
+  m_lastVertices = list.vertices.size();
+  m_lastIndices = list.indices.size();
   return list;
 }
 

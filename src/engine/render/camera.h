@@ -62,6 +62,8 @@ class Camera : public Component {
   Color m_background{0, 0, 0, 1};
   Vec2 m_targetSize{0, 0};
   std::shared_ptr<Texture> m_target;
+  // How long the last look's lists grew: the next is about as long, and is made so at once.
+  mutable std::size_t m_lastVertices = 0, m_lastIndices = 0;
 };
 
 }  // namespace zorvath

@@ -20,21 +20,28 @@ bool IsHangul(gunichar c) {
   return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
 
-// Korean wraps between words, at the spaces, but Unicode allows a break between any two syllables.
+// Korean wraps between words, at the spaces, but Unicode allows a break between any two syllables, and between a
+// number and its counter ("10초"). A word that holds Hangul is kept whole.
 void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
   PangoAttrList* attributes = pango_attr_list_new();
-  const char* run = nullptr;
+  const char* word = nullptr;
+  bool hangul = false;
   for (const char* at = text;; at = g_utf8_next_char(at)) {
-    const bool hangul = *at != 0 && IsHangul(g_utf8_get_char(at));
-    if (hangul && !run) run = at;
-    if (!hangul && run) {
-      PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
-      keep->start_index = static_cast<guint>(run - text);
-      keep->end_index = static_cast<guint>(at - text);
-      pango_attr_list_insert(attributes, keep);
-      run = nullptr;
+    const gunichar c = g_utf8_get_char(at);
+    const bool space = c == 0 || g_unichar_isspace(c);
+    if (!space && !word) word = at;
+    hangul = hangul || (!space && IsHangul(c));
+    if (space && word) {
+      if (hangul) {
+        PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+        keep->start_index = static_cast<guint>(word - text);
+        keep->end_index = static_cast<guint>(at - text);
+        pango_attr_list_insert(attributes, keep);
+      }
+      word = nullptr;
+      hangul = false;
     }
-    if (*at == 0) break;
+    if (c == 0) break;
   }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);

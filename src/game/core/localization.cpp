@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view SHEET_FILE = "xmlLocalization.xml";
 constexpr std::string_view LANGUAGE_SAVE_NAME = "LANGUAGE_SAVE_NAME";
-constexpr int LAST_TIP = 99;
 
 TextSheet LoadSheet() {
   const std::optional<std::string> xml = ReadFile(Content::instance().BakedFolder() / SHEET_FILE);
@@ -53,19 +53,12 @@ Language SystemLanguage() {
 
 std::string Localization::GetText(std::string_view key, Language language) {
   if (std::optional<std::string> text = FindText(Sheet(), key, language)) return std::move(*text);
-  ReportError(Format("there is no text '{}'", key));
   return Format("<text: {} not found>", key);
 }
 
 bool Localization::HasText(std::string_view key) { return FindText(Sheet(), key, Language::EN).has_value(); }
 
-std::vector<std::string> Localization::GetTipIds() {
-  std::vector<std::string> keys;
-  for (int tip = 1; tip <= LAST_TIP; ++tip) {
-    if (std::string key = Format("tip_{}", tip); Sheet().contains(key)) keys.push_back(std::move(key));
-  }
-  return keys;
-}
+std::vector<std::string> Localization::GetTipIds() { return TipIds(Sheet()); }
 
 void Localization::SetCurrentLanguage(Language language) {
   if (language == m_currentLanguage) return;
@@ -77,7 +70,9 @@ void Localization::SetCurrentLanguage(Language language) {
 void Localization::ChooseStartingLanguage() { Use(StoredLanguage().value_or(SystemLanguage())); }
 
 void Localization::SetLenguageFromSteam(std::string_view name, bool trySetFromSystem) {
-  const std::optional<Language> named = FindLanguage(&LanguageInfo::steamName, name.empty() ? "english" : name);
+  if (name.empty()) name = "english";
+  Log::Info("SetLanguageFromSteam: {}", name);
+  const std::optional<Language> named = FindLanguage(&LanguageInfo::steamName, name);
   const Language fallback = trySetFromSystem ? SystemLanguage() : m_currentLanguage;
   Use(StoredLanguage().value_or(named.value_or(fallback)));
 }

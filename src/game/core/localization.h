@@ -16,7 +16,7 @@ class Localization {
   // Whatever shows a text looks it up again when this fires.
   static inline Event<> OnChangeLang;
 
-  // A row "<key>_safe" overrides the key's own. A missing key is reported, and gives a text that says so.
+  // A row "<key>_safe" overrides the key's own. A missing key gives a text that says so.
   static std::string GetText(std::string_view key) { return GetText(key, m_currentLanguage); }
   static std::string GetText(std::string_view key, Language language);
   static bool HasText(std::string_view key);

@@ -6,6 +6,8 @@
 namespace zorvath {
 namespace {
 
+constexpr int LAST_TIP = 99;
+
 pugi::xml_node LastChild(pugi::xml_node parent, const char* name) {
   pugi::xml_node last;
   for (pugi::xml_node child : parent.children(name)) last = child;
@@ -49,6 +51,14 @@ std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key
   // An empty cell is a text nobody has translated yet.
   if (column >= row->second.size() || row->second[column].empty()) return "translate error";
   return row->second[column];
+}
+
+std::vector<std::string> TipIds(const TextSheet& sheet) {
+  std::vector<std::string> keys;
+  for (int tip = 1; tip <= LAST_TIP; ++tip) {
+    if (std::string key = "tip_" + std::to_string(tip); sheet.contains(key)) keys.push_back(std::move(key));
+  }
+  return keys;
 }
 
 }  // namespace zorvath

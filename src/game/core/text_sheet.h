@@ -20,4 +20,7 @@ TextSheet ParseTextSheet(std::string_view xml);
 // The row "<key>_safe" comes before the key's own. Nothing when there is neither.
 std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key, Language language);
 
+// "tip_1" to "tip_99", those that the sheet has, in that order.
+std::vector<std::string> TipIds(const TextSheet& sheet);
+
 }  // namespace zorvath

@@ -289,6 +289,13 @@ TEST_F(PhysicsTest, RaysSeeMirroredConcaveShapesAtOnceAndTheOneThatHoldsTheOrigi
   EXPECT_EQ(cup.Get<Collider>().Bounds(), (Rect{{-3, 0}, {0, 2}}));
   EXPECT_TRUE(Physics::Raycast({-0.5f, 1.5f}, {}, 2));
   EXPECT_FALSE(Physics::Raycast({-1.5f, 1.5f}, {}, 2));
+
+  // What leaves the mist meets only the cup; a line that stays inside the cup meets nothing.
+  const std::vector<RayHit> crossings = Physics::LinecastCrossings({-1.5f, 5}, {-1.5f, -15});
+  ASSERT_EQ(crossings.size(), 1u);
+  EXPECT_EQ(&crossings[0].collider->object(), &cup);
+  EXPECT_NEAR(crossings[0].point.y, 1, 1e-4f);
+  EXPECT_TRUE(Physics::LinecastCrossings({-0.5f, 1.5f}, {-0.5f, 1.2f}).empty());
 }
 
 }  // namespace

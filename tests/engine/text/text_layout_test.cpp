@@ -35,6 +35,9 @@ TEST(TextLayout, KoreanWrapsOnlyBetweenWords) {
   const TextLayout word = LayOutText("나뭇조각을", InBox({120, 400}));
   EXPECT_EQ(word.lines, 1) << "a word too wide for its box shrinks rather than breaks";
   EXPECT_LT(word.size, 40);
+  for (const char* whole : {"5초", "인형(2개)", "“인형”을", "30%의"}) {
+    EXPECT_EQ(LayOutText(whole, InBox({40, 400})).lines, 1) << whole;
+  }
 }
 
 TEST(TextLayout, HebrewRunsFromTheRight) {

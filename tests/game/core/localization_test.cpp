@@ -1,5 +1,6 @@
 #include "game/core/localization.h"
 
+#include "engine/core/error.h"
 #include "engine/platform/settings.h"
 #include "game/core/text_sheet.h"
 #include "support/engine_test.h"
@@ -25,9 +26,23 @@ TEST(TextSheet, FindsTextsByKeyAndColumn) {
   EXPECT_EQ(FindText(sheet, "blood", Language::EN), "Sap");
   EXPECT_EQ(FindText(sheet, "Go", Language::EN), std::nullopt);
 
-  for (const std::string& xml : std::vector<std::string>{"<a", "<Workbook/>", Workbook("<Row/>")}) {
+  const auto row = [](int languages) {
+    std::string cells = "<Cell>wide</Cell>";
+    for (int column = 0; column < languages; ++column) cells += Format("<Cell>{}</Cell>", column);
+    return Workbook("<Row>" + cells + "</Row>");
+  };
+  EXPECT_EQ(FindText(ParseTextSheet(row(LANGUAGE_COUNT)), "wide", Language::VN), "25");
+  const std::string tooWide = row(LANGUAGE_COUNT + 1);
+  for (const std::string& xml : std::vector<std::string>{"<a", "<Workbook/>", Workbook("<Row/>"), tooWide}) {
     EXPECT_THROW(ParseTextSheet(xml), std::runtime_error) << xml;
   }
+}
+
+TEST(TextSheet, TheTipsAreTheNumberedKeysUpTo99InOrder) {
+  const TextSheet sheet = ParseTextSheet(Workbook(R"(
+      <Row><Cell>tip_5</Cell></Row> <Row><Cell>tip_100</Cell></Row> <Row><Cell>tip_2</Cell></Row>
+      <Row><Cell>tip_1</Cell></Row> <Row><Cell>tip_03</Cell></Row> <Row><Cell>Tip_4</Cell></Row>)"));
+  EXPECT_EQ(TipIds(sheet), (std::vector<std::string>{"tip_1", "tip_2", "tip_5"}));
 }
 
 TEST(TextSheet, TheBakeLeavesGapsEmptyAndRefusesUnknownKeys) {
@@ -82,9 +97,36 @@ TEST_F(Languages, OnlyARealChangeIsAnnouncedAndStored) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(Languages, AMissingKeyIsACountedError) {
+TEST_F(Languages, TheSteamNameMatchesExactlyAndTheStoredChoiceStillWins) {
+  struct Case {
+    const char* name;
+    bool trySetFromSystem;
+    int stored;
+    Language expected;
+  };
+  // The device is German and the language so far Japanese.
+  const Case cases[] = {
+      {"koreana", false, -1, Language::KR},      {"tchinese", false, -1, Language::CH_T},
+      {"brazilian", false, -1, Language::PT_BR}, {"", false, -1, Language::EN},
+      {"German", false, -1, Language::JP},       {"klingon", false, -1, Language::JP},
+      {"klingon", true, -1, Language::DE},       {"german", false, 17, Language::HB},
+      {"klingon", true, 20, Language::BL},
+  };
+  EngineOptions options = m_engine->Options();
+  options.locale = "de_DE.UTF-8";
+  m_engine.emplace(options);
+  for (const Case& test : cases) {
+    Settings::instance().SetInt("LANGUAGE_SAVE_NAME", test.stored);
+    Localization::SetLenguageFromSteam("japanese", false);
+    Localization::SetLenguageFromSteam(test.name, test.trySetFromSystem);
+    EXPECT_EQ(Localization::currentLanguage(), test.expected) << '"' << test.name << "\", stored " << test.stored;
+  }
+}
+
+TEST_F(Languages, AMissingKeyOrCellSaysSoUnlogged) {
   EXPECT_EQ(Localization::GetText("no_such_key"), "<text: no_such_key not found>");
-  ExpectError("no_such_key");
+  EXPECT_EQ(Localization::GetText("no_such_key", Language::VN), "<text: no_such_key not found>");
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 }  // namespace

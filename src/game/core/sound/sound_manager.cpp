@@ -80,10 +80,13 @@ Ref<SoundSource> SoundManager::OwnSource() { return TryInstance() ? &instance().
 void SoundManager::PlayRagdollIdleFire(bool burns) {
   SoundManager* manager = TryInstance();
   if (!manager || !manager->m_mainRagdollAudioSourceIdle) return;
+  SoundSource& idle = *manager->m_mainRagdollAudioSourceIdle;
   if (burns) {
-    manager->m_mainRagdollAudioSourceIdle->PlayLoop(manager->m_ragdollFireIdle, FIRE_VOLUME);
+    idle.PlayLoop(manager->m_ragdollFireIdle, FIRE_VOLUME);
   } else {
-    manager->m_mainRagdollAudioSourceIdle->Stop();
+    // Whatever else plays on it later plays at the fire's volume.
+    idle.Stop();
+    idle.SetVolume(FIRE_VOLUME);
   }
 }
 

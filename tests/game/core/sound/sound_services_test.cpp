@@ -124,6 +124,17 @@ TEST_F(SoundServices, FrequentSoundsWaitForTheirInterval) {
   }
 }
 
+TEST_F(SoundServices, WeaponsUnlockedByOneHitSoundOnceAndLouder) {
+  RunSeconds(0.5f);
+  m_source->PlayOneShot(Clip::WithId("UI_NEW_WEAPON"));
+  const float once = Listen(2).level;
+  EXPECT_EQ(ClipsStartedBy([] {
+              for (int weapon = 0; weapon < 3; ++weapon) UISounds::NewWeaponOpen();
+            }),
+            1);
+  EXPECT_NEAR(Listen(2).level - once, LinearToDecibel(2.5f), 0.5f);
+}
+
 TEST_F(SoundServices, TeleportIsSilentForTwoSecondsAfterAnArrival) {
   RunSeconds(5);
   WeaponSound::resetTeleportTime();
@@ -170,6 +181,11 @@ TEST_F(SoundServices, DestroyedDummysSourcesCountAsNone) {
   SoundManager::PlayRagdollIdleFire(true);
   EXPECT_EQ(m_source->GetClip(), FIRE);
   EXPECT_EQ(ClipsStartedBy([] { SoundManager::PlayMineExplosion(1); }), 1);
+  m_source->SetVolume(1);
+  SoundManager::PlayRagdollIdleFire(false);
+  EXPECT_FALSE(m_source->IsPlaying());
+  EXPECT_EQ(m_source->Volume(), 0.5f);
+  SoundManager::PlayRagdollIdleFire(true);
 
   m_source->object().Destroy();
   RunSeconds(0.5f);

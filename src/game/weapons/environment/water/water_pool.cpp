@@ -52,18 +52,23 @@ int WaterPool::FishAmmo(int (Fish::*count)() const) const {
   return total;
 }
 
+// A fish goes with the limb that it hangs on if something destroys that, and may go while the room is built too.
+void WaterPool::Restock() {
+  const auto count = std::ssize(m_arrFish);
+  std::erase(m_arrFish, nullptr);
+  StockFish(static_cast<int>(count));
+}
+
 void WaterPool::PlayMode() {
   BaseWeapon::PlayMode();
+  Restock();
   for (const Ref<Fish>& fish : m_arrFish) fish->PlayMode();
   m_ammo = m_maxAmmo = FishAmmo(&Fish::GetMaxAmmo);
 }
 
 void WaterPool::ResetForBuildingMode() {
   m_water->ReleaseAll();
-  // A fish goes with the limb that it hangs on, if something destroys that.
-  const auto count = std::ssize(m_arrFish);
-  std::erase(m_arrFish, nullptr);
-  StockFish(static_cast<int>(count));
+  Restock();
   for (const Ref<Fish>& fish : m_arrFish) fish->BuildingMode(m_startArea);
 }
 

@@ -32,6 +32,7 @@ class WaterPool : public BaseWeapon {
  private:
   void ResetForBuildingMode() override;
   void StockFish(int count);
+  void Restock();
   int FishAmmo(int (Fish::*count)() const) const;
 
   Template m_fish;

@@ -1,0 +1,210 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "play/play.h"
+
+namespace zorvath {
+namespace {
+
+// The sandbox with twelve different weapons that fire, six on each side, two of them on a block.
+constexpr auto BUSY_ROOM = R"(skip-tutorials
+mode 2
+money 90000
+place 4 left -9.6 -3.6
+place 5 left -9.6 -1.8
+place 6 left -9.6 0
+place 69 left -9.6 1.8
+place 14 left -9.6 3.6
+place 19 right 9.6 -3.6
+place 24 right 9.6 -1.8
+place 25 right 9.6 0
+place 28 right 9.6 1.8
+place 30 right 9.6 3.6
+place 11 centre 5 0
+place 15 block 3.9 0
+place 31 block 6.1 0
+play)";
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// The share of frames at or under which `share` of them lie.
+double Quantile(std::vector<double> frames, double share) {
+  std::ranges::sort(frames);
+  return frames[std::min(frames.size() - 1, static_cast<std::size_t>(share * static_cast<double>(frames.size())))];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// The busy room, kept busy: its weapons run dry after about fifteen seconds, so a new play begins every eight.
+class BusyRoom {
+ public:
+  static constexpr int PLAY_FRAMES = 8 * Time::FRAME_RATE;
+
+  explicit BusyRoom(EngineOptions options = {}) : m_play(std::move(options)) { m_play.Run(BUSY_ROOM); }
+
+  // Begins a new play if this one has run its time, which is not part of any frame.
+  void KeepBusy(benchmark::State& state) {
+    if (m_frames < PLAY_FRAMES) return;
+    state.PauseTiming();
+    m_play.Run("stop\nplay");
+    m_frames = 0;
+    state.ResumeTiming();
+  }
+  void Frame() {
+    m_play.RunFrames(1);
+    ++m_frames;
+  }
+  void Count(benchmark::State& state) const {
+    for (const char* key : {"objects", "bodies", "damage"}) state.counters[key] = m_play.Number(key);
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+  }
+
+ private:
+  Play m_play;
+  int m_frames = 0;
+};
+
+// How many times faster than real time the busy room plays without drawing. Each iteration is one game frame.
+void BusyRoomNotDrawn(benchmark::State& state) {
+  BusyRoom room;
+  for ([[maybe_unused]] auto iteration : state) {
+    room.KeepBusy(state);
+    room.Frame();
+  }
+  room.Count(state);
+  state.counters["times_real_time"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// Runs and draws frames, and gives the milliseconds that each took. `between` is untimed.
+std::vector<double> DrawnFrames(
+    benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between = [] {}) {
+  std::vector<double> frames;
+  for ([[maybe_unused]] auto iteration : state) {
+    between();
+    const auto start = Clock::now();
+    frame();
+    Renderer::Screenshot();
+    frames.push_back(Milliseconds(Clock::now() - start));
+  }
+  state.counters["median_ms"] = Quantile(frames, 0.5);
+  state.counters["p99_ms"] = Quantile(frames, 0.99);
+  state.counters["max_ms"] = std::ranges::max(frames);
+  state.counters["draw_calls"] = Renderer::DrawCalls();
+  return frames;
+}
+
+// The busy room drawn at 1280 x 720, read back so that the driver finishes each frame, after a first play that has
+// used everything once.
+void BusyRoomDrawn(benchmark::State& state) {
+  BusyRoom room({.screenSize = {1280, 720}});
+  for (int frame = 0; frame < BusyRoom::PLAY_FRAMES; ++frame) {
+    room.Frame();
+    Renderer::DrawOffscreen();
+  }
+  DrawnFrames(
+      state, [&room] { room.Frame(); }, [&] { room.KeepBusy(state); });
+  room.Count(state);
+}
+BENCHMARK(BusyRoomDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3 * BusyRoom::PLAY_FRAMES);
+
+// The first play of the busy room, drawn: the first shot, blast, hit and wound of each weapon. No frame should stand
+// out from the median.
+void BusyRoomFirstPlay(benchmark::State& state) {
+  BusyRoom room({.screenSize = {1280, 720}});
+  // As the player saw the room before the play.
+  Renderer::Screenshot();
+  const std::vector<double> frames = DrawnFrames(state, [&room] { room.Frame(); });
+  state.counters["max_over_median"] = std::ranges::max(frames) / Quantile(frames, 0.5);
+}
+BENCHMARK(BusyRoomFirstPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BusyRoom::PLAY_FRAMES);
+
+// The floor under every drawn frame: two full-screen pictures and nothing else.
+void TwoBareLayers(benchmark::State& state) {
+  const TemporaryFolder data;
+  Engine engine({.dataFolder = data.Path(), .screenSize = {1280, 720}});
+  Object::Create("camera").Add<Camera>();
+  for (int layer = 0; layer < 2; ++layer) {
+    Object::Create("layer").Add<Sprite>().SetImage(SpriteImage::Load("core/background/lab.svg#wall"));
+  }
+  Renderer::Screenshot();
+  DrawnFrames(state, [&engine] { engine.RunFrame(); });
+}
+BENCHMARK(TwoBareLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// From nothing to the main menu drawn, and from there to the sandbox drawn.
+void StartToMenuToRoom(benchmark::State& state) {
+  double toMenu = 0, toRoom = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = Clock::now();
+    Play play({.screenSize = {1280, 720}});
+    play.Run("skip-tutorials\nframes 1");
+    Renderer::Screenshot();
+    const auto menu = Clock::now();
+    play.Run("mode 2");
+    Renderer::Screenshot();
+    toMenu += Milliseconds(menu - start);
+    toRoom += Milliseconds(Clock::now() - menu);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["to_menu_ms"] = toMenu / runs;
+  state.counters["to_room_ms"] = toRoom / runs;
+}
+BENCHMARK(StartToMenuToRoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Two hundred plays over twenty changes of mode: what the world and the process hold after them, beside what they
+// held after the first round.
+void LongSession(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    Play play;
+    play.Run(R"(skip-tutorials
+mode 2
+money 90000
+place 6 left -9.6 0
+place 0 floor 2 -4.3
+play
+seconds 1
+stop
+menu)");
+    const double objects = play.Number("objects"), bodies = play.Number("bodies"), resident = ResidentMegabytes();
+    for (int change = 0; change < 20; ++change) {
+      play.Run(Format("mode {}", 1 + change % 6));
+      for (int round = 0; round < 10; ++round) play.Run("play\nseconds 0.5\nstop");
+      play.Run("menu");
+    }
+    state.counters["objects_added"] = play.Number("objects") - objects;
+    state.counters["bodies_added"] = play.Number("bodies") - bodies;
+    state.counters["rss_first_mb"] = resident;
+    state.counters["rss_growth_percent"] = 100 * (ResidentMegabytes() / resident - 1);
+  }
+}
+BENCHMARK(LongSession)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace zorvath
