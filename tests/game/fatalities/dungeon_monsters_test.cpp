@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
@@ -100,6 +102,20 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
     EXPECT_LT(Distance(thing.Position(), FatalityScene::ragdoll().GetPos()), 1.5f);
     Run("stop");
   }
+}
+
+TEST_F(DungeonMonsterScene, TheFishSwimsOffUnderTheTitle) {
+  // Caught up where the title lands, the fish first goes down, and then bounces about under it.
+  Kill({M_FISH}, {3, 3});
+  const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
+  Run("seconds 3.5");
+  float highest = fish.Position().y;
+  for (int frame = 0; frame < 600; ++frame) {
+    Run("frames 1");
+    highest = std::max(highest, fish.Position().y);
+  }
+  EXPECT_LT(highest, 0);
+  Run("stop");
 }
 
 TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt) {

@@ -2,12 +2,16 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
 namespace {
+
+// The room's ceiling, which the top bar covers.
+constexpr float CEILING = 4.3f;
 
 INSTANTIATE_TEST_SUITE_P(LabCharacters, FinishingScene,
                          testing::Values(SceneCase{DEATHRAY, "place 25 left -9.6 2.5"}, SceneCase{BLACKHOLE},
@@ -32,9 +36,23 @@ TEST_F(LabCharacterScene, TheAxeAndTheSkewerFindTheTrunkAtAnyHeight) {
     EXPECT_TRUE(skewer.IsEnabled());
     ASSERT_TRUE(skewer.Connected());
     EXPECT_TRUE(FatalityScene::TrunkPartOf(skewer.Connected()->Get<Collider>()));
-    EXPECT_GT(FatalityScene::body0().Position().y, std::max(y, 0.f));
+    // However far off it was caught, the piece is drawn down onto the point.
+    const Vec2 point = scene.Child("collider").Child("skewer").Position();
+    EXPECT_LT(Distance(skewer.Connected()->object().Position(), point), 0.5f);
+    EXPECT_GT(FatalityScene::body0().Position().y, 0);
     Run("stop");
   }
+}
+
+TEST_F(LabCharacterScene, ThePiranhasEatAHighTrunkUnderTheTopBar) {
+  Kill({WATER_POOL}, {-3, 3.5f});
+  Run("seconds 1");
+  const Object& scene = *FatalityManager::instance().currentFatality();
+  float top = -100;
+  for (const char* piranha : {"left", "right", "small", "smallest"})
+    top = std::max(top, scene.Child(piranha).Child("fish").Get<Sprite>().Bounds().max.y);
+  EXPECT_LT(top, CEILING);
+  Run("stop");
 }
 
 TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/weapons/dungeon/fish/fish_generator.h"
@@ -10,6 +13,9 @@ using enum WeaponSoundType;
 constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2;
 // Where the fish's centre can be.
 const Rect POND{{-9.6f + RADIUS, -4.5f + RADIUS}, {9.6f - RADIUS, 4.3f - RADIUS}};
+// The title lands with its foot at this height; the fish swims off with its catch under it.
+constexpr float TITLE_FOOT = 1.65f, CATCH_REACH = RADIUS + 0.6f;
+const Rect UNDER_TITLE{POND.min, {POND.max.x, TITLE_FOOT - CATCH_REACH}};
 
 // The fish generator's scene: a puffer fish blows up beside the trunk, and drifts off with it on its spines.
 class MFishality : public FatalityScene {
@@ -54,11 +60,15 @@ class MFishality : public FatalityScene {
     co_await StickTo(part, *m_fish);
   }
 
+  // Off diagonally, bouncing at the walls; a fish that caught the trunk up where the title lands first goes down.
   Sequence Swim() {
-    for (Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;;
-         co_await NextFrame()) {
+    Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;
+    if (m_fish->Position().y > UNDER_TITLE.max.y) velocity.y = -std::abs(velocity.y);
+    for (;; co_await NextFrame()) {
       const Vec2 free = m_fish->Position() + velocity * Time::Delta();
-      const Vec2 kept = POND.Clamp(free);
+      // The top comes down with a fish that is still above it, so that it is never snapped under.
+      const Rect pond{UNDER_TITLE.min, {UNDER_TITLE.max.x, std::max(UNDER_TITLE.max.y, m_fish->Position().y)}};
+      const Vec2 kept = pond.Clamp(free);
       m_fish->SetPosition(kept);
       if (kept.x != free.x) velocity.x = -velocity.x;
       if (kept.y != free.y) velocity.y = -velocity.y;

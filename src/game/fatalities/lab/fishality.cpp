@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "game/fatalities/fatality_scene.h"
@@ -13,6 +14,8 @@ constexpr int MAX_BLOOD_SPAWNS = 10, DECALS_PER_SPAWN = 10;
 constexpr float MAX_WAIT_TIME = 0.05f;
 // A word nearer than this to the scene's middle, in height, would cover the fish at their meal.
 constexpr float SHOAL_REACH = 2;
+// Above this, the biggest fish would sit partly under the top bar: a trunk that hangs higher is eaten from below.
+constexpr float HIGHEST_MEAL = 1.7f;
 
 // Clear of a pool whose top is at this height.
 float WordHeight(float pool) {
@@ -29,7 +32,8 @@ class Fishality : public FatalityScene {
       m_wordHeight = WordHeight(pool->Position().y);
     }
     body1().FreezPos();
-    object().SetPosition(ragdoll().GetPos());
+    const Vec2 trunk = ragdoll().GetPos();
+    object().SetPosition({trunk.x, std::min(trunk.y, HIGHEST_MEAL)});
   }
 
  private:
