@@ -71,6 +71,7 @@ void Game::CreateSomeWeapons() {
 }
 
 void Game::LeaveRoom() {
+  m_leaving = true;
   if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().Reset();
   SetSpeed(1);
   Time::SetScale(1);

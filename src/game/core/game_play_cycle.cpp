@@ -169,6 +169,8 @@ void Game::StopPlayWithMode(int mode) {
 }
 
 void Game::AfterClearScreen() {
+  // A stop just before the exit wipes a room that is going anyway, and its empty scene would replace the menu.
+  if (m_leaving) return;
   if (GameMode::IsDesertMode()) {
     DestroyerModeRecords::instance().Reset();
     DestroyerMode::instance().Reset();
