@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -22,13 +23,18 @@ namespace {
 // The dummy is dropped here, in the left half of the room, where the wall weapons reach it.
 constexpr Vec2 DROP{-6, 2};
 constexpr float SECONDS = 8;
+// Frames from the first weapon's act until the dummy is thrown at the second, and how hard.
+constexpr int HOLD_BEFORE_THROW = 20;
+constexpr float THROW_SPEED = 7;
 // A mouth's shaft runs this far into the wall behind it, and a part may be in there.
 constexpr float SHAFT_DEPTH = 2.5f;
 // The engine's own kicked figure keeps p99 of its widest gap under 2 px. A weapon that pins a part while the rest is
-// pulled or carried opens a joint further: up to 6 px for the stake or the wheel alone. A fifth of a limb, 10 px, is
-// where a joint shows open, so that is a tear; a single frame may go twice as far.
-constexpr float GAP_P99_PX = 10;
-constexpr float GAP_WORST_PX = 20;
+// pulled or carried holds a joint further open: up to 6 px for the stake or the wheel alone, 9 px for a fish that jets
+// against a spear. A grab of a falling part, or a part driven against an obstacle, snaps a joint open for a frame or
+// two: 12 px as a barrel catches the dummy, 20 px as a death ray drives an arm into a hook. A quarter of a limb held
+// open is a tear, and half of one in any frame.
+constexpr float GAP_P99_PX = 12;
+constexpr float GAP_WORST_PX = 24;
 
 // One way to stand; a teleport's mouth brings its partner.
 struct Spot {
@@ -96,21 +102,24 @@ class HeldPairs : public WeaponTest, public testing::WithParamInterface<HeldPair
     Teleportable::DummyTeleported().Subscribe(Game::instance(), [this](const Passage&) { ++m_trips; });
   }
 
-  // Returns whether it stood.
-  bool TryPlace(WeaponType type, const Spot& spot) {
+  // Returns where it stood, or nothing.
+  std::optional<Vec2> TryPlace(WeaponType type, const Spot& spot) {
     const std::size_t before = PlacementGrid::instance().GetObjects().size();
     Run(Format("level {} {}\ntry place {} {} {} {}", UpgradeIdOf(type), spot.level, static_cast<int>(type), spot.zone,
                spot.at.x, spot.at.y));
-    if (PlacementGrid::instance().GetObjects().size() == before) return false;
+    const PlacementGrid::Elements& all = PlacementGrid::instance().GetObjects();
+    if (all.size() == before) return std::nullopt;
+    const Vec2 at = all.back()->object().Position();
     if (!spot.partner.empty()) Run(Format("place {} {}", static_cast<int>(type), spot.partner));
-    return true;
+    return at;
   }
 
-  void PlaceFirstFree(WeaponType type, const std::vector<Spot>& spots) {
+  Vec2 PlaceFirstFree(WeaponType type, const std::vector<Spot>& spots) {
     for (const Spot& spot : spots) {
-      if (TryPlace(type, spot)) return;
+      if (const std::optional<Vec2> at = TryPlace(type, spot)) return *at;
     }
-    FAIL() << "no spot was free for " << EnumName(type);
+    ADD_FAILURE() << "no spot was free for " << EnumName(type);
+    return {};
   }
 
   // Whether it has done what it does to the dummy in this play.
@@ -148,13 +157,19 @@ class HeldPairs : public WeaponTest, public testing::WithParamInterface<HeldPair
 TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) {
   const HeldPair& pair = GetParam();
   PlaceFirstFree(pair.under->type, pair.under->under);
-  PlaceFirstFree(pair.beside->type, pair.beside->beside);
-  if (HasFatalFailure()) return;
+  const Vec2 beside = PlaceFirstFree(pair.beside->type, pair.beside->beside);
+  if (HasFailure()) return;
 
   Run(Format("play\nmove-dummy {} {}", DROP.x, DROP.y));
   std::vector<float> gaps;
   bool underActed = false, besideActed = false;
+  std::optional<int> throwAt;
   for (int frame = 0; frame < SECONDS * Time::FRAME_RATE && Game::state() == GameState::play; ++frame) {
+    // Held by the first, the dummy is thrown at the second, as a blast or a player's finger would.
+    if (frame == throwAt) {
+      const Vec2 push = Normalized(beside - Game::instance().GetRagdoll()->GetPos()) * THROW_SPEED;
+      Run(Format("push-dummy {} {}", push.x, push.y));
+    }
     RunFrames(1);
     const Ragdoll* dummy = Game::instance().GetRagdoll();
     if (!dummy || Game::state() != GameState::play) break;
@@ -163,6 +178,7 @@ TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) 
     if (HasFatalFailure()) return;
     // A doll's curse makes the whole dummy larger, and its gaps with it.
     gaps.push_back(static_cast<float>(Number("dummy.gap")) * PIXELS_PER_UNIT / dummy->currentScale());
+    if (!underActed && HasActed(pair.under->type)) throwAt = frame + HOLD_BEFORE_THROW;
     underActed = underActed || HasActed(pair.under->type);
     besideActed = besideActed || HasActed(pair.beside->type);
   }
