@@ -109,8 +109,10 @@ void Game::StartGame() {
   if (!CanStartPlay()) return;
   m_ragdollScript->Drop();
   GameBackground::instance().CloseDoors();
-  StartAllWeapons();
+  // Before the weapons start: a teleport's mouth opens the wall behind it, and one sold with its partner in hand
+  // would leave that hole open for the whole play.
   PlacementGrid::instance().TrySellSelectedWeapon();
+  StartAllWeapons();
   PlacementGrid::instance().IgnoreSelection();
   GUIManager::instance().StartGame();
   GIFPreviewGUI::instance().SetAddFrames(true);
