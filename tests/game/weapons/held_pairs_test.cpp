@@ -20,7 +20,7 @@
 namespace zorvath {
 namespace {
 
-// The dummy is dropped here, in the left half of the room, where the wall weapons reach it.
+// The dummy is dropped here, in the left half of the room, where the wall weapons reach it; or the same on the right.
 constexpr Vec2 DROP{-6, 2};
 constexpr float SECONDS = 8;
 // Frames from the first weapon's act until the dummy is thrown at the second, and how hard.
@@ -36,13 +36,27 @@ constexpr float SHAFT_DEPTH = 2.5f;
 constexpr float GAP_P99_PX = 12;
 constexpr float GAP_WORST_PX = 24;
 
-// One way to stand; a teleport's mouth brings its partner.
+// One way to stand; a teleport's mouth brings its partner, unless that has no zone.
 struct Spot {
   std::string zone;
   Vec2 at;
   int level = 1;
-  std::string partner{};
+  std::string partnerZone{};
+  Vec2 partnerAt{};
 };
+
+std::string_view MirroredZone(std::string_view zone) {
+  if (zone == "left") return "right";
+  if (zone == "right") return "left";
+  return zone;
+}
+
+Vec2 Mirrored(Vec2 point) { return {-point.x, point.y}; }
+
+Spot Mirrored(const Spot& spot) {
+  return {std::string(MirroredZone(spot.zone)), Mirrored(spot.at), spot.level,
+          std::string(MirroredZone(spot.partnerZone)), Mirrored(spot.partnerAt)};
+}
 
 struct Holder {
   WeaponType type;
@@ -68,32 +82,36 @@ const std::vector<Holder>& Holders() {
       {GRAVITY, {{"left", {-9.6f, 0}}}, {{"left", {-9.6f, 0}}, {"right", {9.6f, 0}}, {"right", {9.6f, 1.5f}}}},
       {BLACKHOLE, {{"centre", {-6, -2.5f}}}, {{"centre", {-3.5f, 0.5f}}, {"centre", {-8, 1.5f}}, {"centre", {-3, -2}}}},
       {TELEPORT,
-       {{"floor", {-6, -4.4f}, 1, "right 9.6 1"}},
-       {{"left", {-9.6f, -2}, 1, "ceiling 3 4"}, {"floor", {-4, -4.4f}, 1, "ceiling 3 4"}}},
+       {{"floor", {-6, -4.4f}, 1, "right", {9.6f, 1}}},
+       {{"left", {-9.6f, -2}, 1, "ceiling", {3, 4}}, {"floor", {-4, -4.4f}, 1, "ceiling", {3, 4}}}},
       {M_SCALE_BIG, {{"centre", {-6, -2}}}, {{"centre", {-4, -1}}, {"centre", {-8, -1}}, {"centre", {-3.5f, -3}}}},
   };
   return holders;
 }
 
-// The first holder catches the dummy; the second stands beside.
+// The first holder catches the dummy; the second stands beside. Either both in the left half or both in the right.
 struct HeldPair {
   const Holder* under;
   const Holder* beside;
+  bool right;
 };
 
 std::vector<HeldPair> AllPairs() {
   std::vector<HeldPair> pairs;
   const std::vector<Holder>& holders = Holders();
-  for (std::size_t first = 0; first < holders.size(); ++first) {
-    for (std::size_t second = 0; second < holders.size(); ++second) {
-      if (first != second) pairs.push_back({&holders[first], &holders[second]});
+  for (const bool right : {false, true}) {
+    for (std::size_t first = 0; first < holders.size(); ++first) {
+      for (std::size_t second = 0; second < holders.size(); ++second) {
+        if (first != second) pairs.push_back({&holders[first], &holders[second], right});
+      }
     }
   }
   return pairs;
 }
 
 std::string PairName(const testing::TestParamInfo<HeldPair>& info) {
-  return Format("{}_under_{}_beside", EnumName(info.param.under->type), EnumName(info.param.beside->type));
+  return Format("{}_under_{}_beside_{}", EnumName(info.param.under->type), EnumName(info.param.beside->type),
+                info.param.right ? "right" : "left");
 }
 
 class HeldPairs : public WeaponTest, public testing::WithParamInterface<HeldPair> {
@@ -103,14 +121,17 @@ class HeldPairs : public WeaponTest, public testing::WithParamInterface<HeldPair
   }
 
   // Returns where it stood, or nothing.
-  std::optional<Vec2> TryPlace(WeaponType type, const Spot& spot) {
+  std::optional<Vec2> TryPlace(WeaponType type, const Spot& given) {
+    const Spot spot = GetParam().right ? Mirrored(given) : given;
     const std::size_t before = PlacementGrid::instance().GetObjects().size();
     Run(Format("level {} {}\ntry place {} {} {} {}", UpgradeIdOf(type), spot.level, static_cast<int>(type), spot.zone,
                spot.at.x, spot.at.y));
     const PlacementGrid::Elements& all = PlacementGrid::instance().GetObjects();
     if (all.size() == before) return std::nullopt;
     const Vec2 at = all.back()->object().Position();
-    if (!spot.partner.empty()) Run(Format("place {} {}", static_cast<int>(type), spot.partner));
+    if (!spot.partnerZone.empty()) {
+      Run(Format("place {} {} {} {}", static_cast<int>(type), spot.partnerZone, spot.partnerAt.x, spot.partnerAt.y));
+    }
     return at;
   }
 
@@ -160,7 +181,8 @@ TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) 
   const Vec2 beside = PlaceFirstFree(pair.beside->type, pair.beside->beside);
   if (HasFailure()) return;
 
-  Run(Format("play\nmove-dummy {} {}", DROP.x, DROP.y));
+  const Vec2 drop = pair.right ? Mirrored(DROP) : DROP;
+  Run(Format("play\nmove-dummy {} {}", drop.x, drop.y));
   std::vector<float> gaps;
   bool underActed = false, besideActed = false;
   std::optional<int> throwAt;
@@ -192,8 +214,9 @@ TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) 
   EXPECT_TRUE(underActed || besideActed) << "neither has touched the dummy";
   EXPECT_LT(p99, GAP_P99_PX);
   EXPECT_LT(worst, GAP_WORST_PX);
-  std::cout << "[ pair ] " << EnumName(pair.under->type) << " + " << EnumName(pair.beside->type) << ": gap p99 " << p99
-            << " px, worst " << worst << " px, " << (besideActed ? "both acted" : "only the first acted") << '\n';
+  std::cout << "[ pair ] " << EnumName(pair.under->type) << " + " << EnumName(pair.beside->type)
+            << (pair.right ? " right" : " left") << ": gap p99 " << p99 << " px, worst " << worst << " px, "
+            << (besideActed ? "both acted" : "only the first acted") << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HeldPairs, testing::ValuesIn(AllPairs()), PairName);
