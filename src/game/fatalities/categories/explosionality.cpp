@@ -13,6 +13,9 @@ using enum WeaponSoundType;
 
 constexpr int PLATFORM_ACHIEVEMENT = 66;
 constexpr float SHATTER_TIME = 5;
+// While the game is slowed the countdown's music sinks this fast, to this, and stays there.
+constexpr float MUSIC_DIP_RATE = 10, MUSIC_UNDER_SLOW_MOTION = 0.4f;
+constexpr float DISCO_VOLUME = 0.3f;
 
 // It turns its lit side to the star, and follows a finger that grabs it.
 class ExplosionalityPlanet : public Component {
@@ -47,13 +50,21 @@ class Explosionality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_bomb, m_bigExplotion, m_planets, m_flash, m_earth, m_timeToBoom, m_name);
+    DECLARE_FIELDS(fields, m_bomb, m_bigExplotion, m_planets, m_flash, m_earth, m_audioSource, m_timeToBoom, m_name);
     DECLARE_ACTIONS(fields, &Explosionality::BombAppeared, &Explosionality::CreatePlanets,
                     &Explosionality::PlanetExplosin);
   }
 
+  void Update() override {
+    if (Time::Scale() < 1 && m_audioSource->Volume() > MUSIC_UNDER_SLOW_MOTION) {
+      m_audioSource->SetVolume(
+          std::max(m_audioSource->Volume() - MUSIC_DIP_RATE * Time::Delta(), MUSIC_UNDER_SLOW_MOTION));
+    }
+  }
+
  private:
   Sequence Run() override {
+    m_audioSource->Play();
     GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
     CountCategoryScene();
     co_await Until([this] { return m_timerStarted; });
@@ -82,7 +93,7 @@ class Explosionality : public FatalityScene {
   }
 
   void LetEverythingFall() {
-    SoundManager::SetIdleSound(m_planets->Get<SoundSource>(), DISCO_IDLE, 0.3f, false);
+    SoundManager::SetIdleSound(m_audioSource, DISCO_IDLE, DISCO_VOLUME, false);
     for (Body* planet : m_planets->GetAllBelow<Body>()) planet->SetGravityScale(1);
   }
 
@@ -106,6 +117,8 @@ class Explosionality : public FatalityScene {
 
   Ref<Object> m_bomb, m_bigExplotion, m_planets, m_flash;
   Ref<ExplosionalityPlanet> m_earth;
+  // The countdown's music, and then the disco's.
+  Ref<SoundSource> m_audioSource;
   float m_timeToBoom = 3;
   Clip m_name;
   bool m_timerStarted = false;
