@@ -133,10 +133,10 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
 }
 
 TEST_F(DungeonMonsterScene, TheFishSwimsOffUnderTheTitle) {
-  // Caught up where the title lands, the fish first goes down, and then bounces about under it.
+  // Caught up where the title lands, the fish first dives, and then bounces about under it.
   Kill({M_FISH}, {3, 3});
   const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
-  Run("seconds 3.5");
+  Run("until announced == true within 5");
   float highest = fish.Position().y;
   for (int frame = 0; frame < 600; ++frame) {
     Run("frames 1");
