@@ -109,6 +109,8 @@ TEST_F(CategoriesScene, TheBombsMusicSinksUnderTheSlowMotionAndStaysDown) {
   EXPECT_TRUE(music.Loops());
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
+  // By then the Earth is heard going on the other source.
+  EXPECT_TRUE(FatalityManager::instance().currentFatality()->Child("audioSource2").Get<SoundSource>().IsPlaying());
   Run("seconds 3");
   EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
 }
