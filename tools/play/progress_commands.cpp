@@ -18,14 +18,15 @@ Json UpgradesBought() {
   return std::reduce(upgrades.begin(), upgrades.end());
 }
 
-// The numbers of the achievements on the cards of the top bar, from the left.
-Json Cards() {
-  Json numbers = Json::array();
+// The achievements on the cards of the top bar, from the left: their numbers, or how far each has got, 0 to 1.
+template <class Read>
+Json OfCards(Read read) {
+  Json values = Json::array();
   for (const auto& object : World::instance().Objects()) {
     const auto* card = object->TryGet<GUIAchievement>();
-    if (card && object->IsActive() && card->achievement()) numbers.push_back(card->achievement()->number());
+    if (card && object->IsActive() && card->achievement()) values.push_back(read(*card->achievement()));
   }
-  return numbers;
+  return values;
 }
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
@@ -41,7 +42,8 @@ const Report PROGRESS_KEYS{
        return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
      }},
     {"upgrades", UpgradesBought},
-    {"cards", Cards},
+    {"cards", [] { return OfCards([](const BaseAchievement& card) { return card.number(); }); }},
+    {"card_progress", [] { return OfCards([](const BaseAchievement& card) { return card.GetGrogress(); }); }},
     {"unlocked", Unlocked},
 };
 
