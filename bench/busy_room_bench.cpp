@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "game/grid/placement_grid.h"
 #include "play/play.h"
 
 namespace zorvath {
@@ -101,6 +102,70 @@ void BusyRoomNotDrawn(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// The ten wall weapons of the busy room, `copies` of each, spread up and down their walls. The room has space for one
+// of each there, so the copies are put where they would stand without the grid's say: they overlap.
+class CrowdedRoom {
+ public:
+  // Three hundred weapons end the dummy in about two seconds, and the finishing scene costs less than the room.
+  static constexpr int PLAY_FRAMES = 3 * Time::FRAME_RATE / 2;
+
+  explicit CrowdedRoom(int copies) {
+    m_play.Run(R"(skip-tutorials
+mode 2
+place 4 left -9.6 -3.6
+place 5 left -9.6 -1.8
+place 6 left -9.6 0
+place 69 left -9.6 1.8
+place 14 left -9.6 3.6
+place 19 right 9.6 -3.6
+place 24 right 9.6 -1.8
+place 25 right 9.6 0
+place 28 right 9.6 1.8
+place 30 right 9.6 3.6)");
+    PlacementGrid& grid = PlacementGrid::instance();
+    const std::vector<StoredWeapon> placed = grid.StoreObjects();
+    for (int copy = 1; copy < copies; ++copy) {
+      for (StoredWeapon weapon : placed) {
+        weapon.pos.y += 0.18f * static_cast<float>(copy % 10) - 0.9f;
+        if (!grid.RestoreObject(weapon)) Fail("the copy of weapon {} was refused", weapon.type);
+      }
+    }
+    m_play.Run("play");
+  }
+
+  static int Weapons() { return static_cast<int>(PlacementGrid::instance().GetObjects().size()); }
+
+  // The first moments of a play: every weapon firing at a dummy that still stands.
+  void PlayFrames(benchmark::State& state) {
+    m_play.RunFrames(PLAY_FRAMES);
+    state.PauseTiming();
+    m_dummyStood = m_dummyStood && m_play.Number("dummy.alive") > 0;
+    m_play.Run("stop\nplay");
+    state.ResumeTiming();
+  }
+  // Whether every play was still of a standing dummy at its end.
+  bool DummyStood() const { return m_dummyStood; }
+
+ private:
+  Play m_play;
+  bool m_dummyStood = true;
+};
+
+// The cost of a frame with 300 weapons beside one with 30 of the same kinds: it should grow no faster than their count.
+// Each iteration is the first second and a half of a play. Under `valgrind --tool=callgrind
+// --toggle-collect='zorvath::Engine::RunFrame()'` the instructions of a frame can be counted, which the machine's
+// load does not change.
+void CrowdedRoomPlay(benchmark::State& state) {
+  CrowdedRoom room(static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto iteration : state) room.PlayFrames(state);
+  state.counters["dummy_stood"] = room.DummyStood();
+  state.counters["weapons"] = CrowdedRoom::Weapons();
+  state.counters["seconds_a_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * CrowdedRoom::PLAY_FRAMES,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CrowdedRoomPlay)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Runs and draws frames, and gives the milliseconds that each took. `between` is untimed.
 std::vector<double> DrawnFrames(
