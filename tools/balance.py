@@ -96,19 +96,28 @@ def measure(harness, weapon, level, seconds):
 # What the hand mode's picker offers, by the names of HM_WeaponType: all but the bare hand cost each attack.
 HAND_WEAPONS = ["DAGGER", "AXE", "MACE", "BOMB", "STICKY_BOMB", "SHOTGUN", "MINIGUN", "ROCKET", "TESLA", "FIRE_DRAGON",
                 "ICE_DRAGON", "BLACKHOLE", "SPIDER", "MONSTRO", "FISH", "GOBLIN", "BARREL", "FREE_HAND"]
+SWUNG = {"AXE", "MACE", "FREE_HAND"}
 HAND = 5
 # The last of the hand mode's list is on the card, so that few rewards come in while the dollars are counted.
 HAND_CARD = 321
 HAND_REWARD = 100
 
 
+def firing(name, seconds):
+    """The fingers that work a held weapon for a while: most aim with the first and fire with the second, the black hole
+    fires with one, and what strikes by hand is swung through the dummy where it lies."""
+    if name == "BLACKHOLE":
+        return ["touch 1 down -1 -2", f"seconds {seconds}", "touch 1 up -1 -2"]
+    if name in SWUNG:
+        swings = ["touch 1 move 0.5 -3.2", "seconds 0.2", "touch 1 move -2 -2.5", "seconds 0.2"] * round(seconds / 0.4)
+        return ["touch 1 down -2 -2.5", "seconds 0.5"] + swings + ["touch 1 up -2 -2.5"]
+    return ["touch 1 down -4 -2", "seconds 1", "touch 2 down 5 0", f"seconds {seconds}", "touch 2 up 5 0", "touch 1 up -4 -2"]
+
+
 def measure_hand(harness, name, seconds):
-    """The damage of one held weapon fired for a while from the left, and the dollars that its attacks cost."""
-    script = "\n".join([
-        "skip-tutorials", f"come-up-to {HAND} {HAND_CARD}", f"mode {HAND}", "money 100000", "play", "seconds 3",
-        "report", f"hold {name}", "touch 1 down -4 -2", "seconds 1", "touch 2 down 5 0", f"seconds {seconds}",
-        "touch 2 up 5 0", "touch 1 up -4 -2", "seconds 3", "report", ""
-    ])
+    """The damage of one held weapon worked for a while, and the dollars that its attacks cost."""
+    script = "\n".join(["skip-tutorials", f"come-up-to {HAND} {HAND_CARD}", f"mode {HAND}", "money 100000", "play",
+                        "seconds 3", "report", f"hold {name}"] + firing(name, seconds) + ["seconds 3", "report", ""])
     done = subprocess.run([harness, "-"], input=script, capture_output=True, text=True, check=False)
     reports = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
     if len(reports) < 2:
