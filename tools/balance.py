@@ -136,12 +136,17 @@ def main():
     arguments = parser.parse_args()
     only = {int(wid) for wid in arguments.only.split(",") if wid}
 
-    print(f"| weapon | id | price | level 1 | level 2 | level 3 |")
-    print("|---|---|---|---|---|---|")
+    shown_mode = None
     for weapon in read_weapons():
         wid, name, cost, _ = weapon
         if only and wid not in only:
             continue
+        mode = DUNGEON if wid >= FIRST_DUNGEON_ID else LAB
+        if mode != shown_mode:
+            shown_mode = mode
+            print(f"\n{'The lab' if mode == LAB else 'The dungeon'}, damage in {arguments.seconds:g} s (damage for each dollar)\n")
+            print("| weapon | id | price | level 1 | level 2 | level 3 |")
+            print("|---|---|---|---|---|---|")
         cells = []
         for level in (1, 2, 3):
             damage = measure(arguments.harness, weapon, level, arguments.seconds)
@@ -151,7 +156,7 @@ def main():
         cells += [""] * (3 - len(cells))
         print(f"| {name} | {wid} | {cost} | " + " | ".join(cells) + " |", flush=True)
 
-    print()
+    print(f"\nThe hand mode, held and worked for {arguments.seconds:g} s\n")
     print("| held weapon | damage | dollars spent | damage for each dollar |")
     print("|---|---|---|---|")
     for name in filter(None, arguments.hand.split(",")):
