@@ -10,6 +10,13 @@
 #include "engine/platform/files.h"
 
 namespace zorvath {
+namespace {
+
+// A plain key may take 1024 characters, and a byte may be written as ten. A key that might be longer is written in
+// the long form, so that a damaged file's stray key cannot make the next file unreadable.
+constexpr std::size_t MAX_PLAIN_KEY_BYTES = 100;
+
+}  // namespace
 
 Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
   const std::optional<std::string> text = ReadFile(m_file);
@@ -51,7 +58,10 @@ void Settings::Save() {
   if (!std::exchange(m_changed, false)) return;
   YAML::Emitter yaml;
   yaml << YAML::BeginMap;
-  for (const auto& [key, value] : m_values) yaml << YAML::Key << key << YAML::Value << value;
+  for (const auto& [key, value] : m_values) {
+    if (key.size() > MAX_PLAIN_KEY_BYTES) yaml << YAML::LongKey;
+    yaml << YAML::Key << key << YAML::Value << value;
+  }
   yaml << YAML::EndMap << YAML::Newline;
   // A failure has been logged; the next change tries again.
   std::ignore = WriteFileAtomically(m_file, yaml.c_str());

@@ -29,5 +29,20 @@ TEST(Settings, ADamagedFileOrValueGivesTheDefault) {
   }
 }
 
+// A damaged file may hold a stray key that is short as read but long as written, where a plain key cannot be.
+TEST(Settings, AStrayKeyInADamagedFileDoesNotCostTheOthersAtTheNextSave) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.yaml";
+  ASSERT_TRUE(WriteFileAtomically(file, "\"stray" + std::string(300, '\0') + "\": 1\nvolume: 0.25\n"));
+  {
+    Settings settings(file);
+    settings.SetInt("language", 3);
+    settings.Save();
+  }
+  const Settings read(file);
+  EXPECT_EQ(read.GetFloat("volume"), 0.25f);
+  EXPECT_EQ(read.GetInt("language"), 3);
+}
+
 }  // namespace
 }  // namespace zorvath
