@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <map>
 #include <string_view>
 
+#include "engine/content/node.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "game/core/save/game_data.h"
@@ -27,7 +30,17 @@ void ReadAndWriteBack(std::string_view bytes, Record (*read)(std::string_view)) 
   std::abort();
 }
 
-// Whatever a damaged settings file holds, the file that the game writes next must read back in full.
+// The values of a file that the game has written, which must be readable.
+std::map<std::string, std::string> StoredSettings(const std::filesystem::path& file) {
+  const zorvath::Node stored = zorvath::Node::Parse(zorvath::ReadFile(file).value_or(""), "");
+  std::map<std::string, std::string> values;
+  for (const auto& [key, value] : stored.Entries()) {
+    values[key] = value.Text();
+  }
+  return values;
+}
+
+// Whatever a damaged settings file holds, the file that the game writes next keeps every value through later saves.
 void ReadSettings(std::string_view bytes) {
   static const zorvath::TemporaryFolder folder;
   const auto file = folder.Path() / "settings.yaml";
@@ -35,12 +48,18 @@ void ReadSettings(std::string_view bytes) {
     zorvath::Settings settings(file);
     settings.SetString("changed", std::string(value));
     settings.Save();
-    return zorvath::ReadFile(file).value_or("");
+    try {
+      return StoredSettings(file);
+    } catch (const std::exception&) {
+      std::abort();
+    }
   };
   if (!zorvath::WriteFileAtomically(file, bytes)) std::abort();
-  const std::string first = saveWith("1");
-  saveWith("2");
-  if (saveWith("1") != first) std::abort();
+  auto first = saveWith("1");
+  auto second = saveWith("2");
+  first.erase("changed");
+  second.erase("changed");
+  if (first != second) std::abort();
 }
 
 }  // namespace
