@@ -86,6 +86,8 @@ class Game : public Component, public Single<Game> {
 
  private:
   bool CanStartPlay() const;
+  // What leaving the room keeps: the room as it was built, the record and the progress.
+  void SaveRoomAndProgress();
   void StartAllWeapons();
 
   static inline GameState m_state = GameState::build;
@@ -96,6 +98,7 @@ class Game : public Component, public Single<Game> {
   int m_ragdollId = 1;
   bool m_inStop = false;
   bool m_needShowArmoryAddWeaponsTutorial = false;
+  bool m_savedForQuit = false;
 };
 
 }  // namespace zorvath

@@ -109,6 +109,8 @@ void Game::StartGame() {
   if (!CanStartPlay()) return;
   m_ragdollScript->Drop();
   GameBackground::instance().CloseDoors();
+  // While the weapons are still where the player left them: a window closed during the play keeps the room.
+  GameSave::AutosaveRoom();
   StartAllWeapons();
   PlacementGrid::instance().TrySellSelectedWeapon();
   PlacementGrid::instance().IgnoreSelection();
