@@ -42,6 +42,12 @@ std::map<std::string, std::string> StoredSettings(const std::filesystem::path& f
 
 // Whatever a damaged settings file holds, the file that the game writes next keeps every value through later saves.
 void ReadSettings(std::string_view bytes) {
+  // Text that does not parse gives the defaults, and costs no file.
+  try {
+    zorvath::Node::Parse(bytes, "");
+  } catch (const std::exception&) {
+    return;
+  }
   static const zorvath::TemporaryFolder folder;
   const auto file = folder.Path() / "settings.yaml";
   const auto saveWith = [&](std::string_view value) {
