@@ -66,19 +66,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder = path.parent_path();
-  std::error_code ignored;
-  create_directories(folder, ignored);
+  std::error_code folderError;
+  create_directories(folder, folderError);
   const std::filesystem::path temporary = path.string() + ".tmp";
   if (WriteAndFlush(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
     if (FailingFolders().erase(folder)) Log::Info("saving in {} works again", folder.string());
     return true;
   }
 
-  const int reason = errno;
+  // A folder that could not be made says why better than the file that could not be opened in it.
+  const std::string reason = folderError ? folderError.message() : std::generic_category().message(errno);
   unlink(temporary.c_str());
   if (FailingFolders().insert(folder).second) {
     Log::Warning("cannot save in {} ({}: {}); the game goes on, and keeps what was saved before", folder.string(),
-                 path.filename().string(), std::generic_category().message(reason));
+                 path.filename().string(), reason);
   }
   return false;
 }

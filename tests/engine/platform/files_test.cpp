@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "support/process.h"
 
 namespace zorvath {
@@ -82,6 +84,21 @@ TEST_F(Files, AReadOnlyFolderKeepsTheOldFile) {
   }));
   chmod(m_folder.c_str(), 0755);
   EXPECT_EQ(ReadFile(m_file), OLD);
+}
+
+TEST_F(Files, ADataFolderThatCannotBeMadeIsOneThatCannotBeWrittenTo) {
+  ASSERT_TRUE(WriteFileAtomically(m_folder / "a file", ""));
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_DATA_HOME", (m_folder / "a file/share").c_str(), 1);
+  const fs::path folder = DefaultDataFolder("Zorvath");
+  before ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+  EXPECT_EQ(folder, m_folder / "a file/share/Zorvath");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteFileAtomically(folder / "settings.yaml", "volume: 1"));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(CountOf(log, "Not a directory"), 1) << log;
 }
 
 // Progress and a room, saved by a first game.
