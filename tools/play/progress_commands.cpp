@@ -21,17 +21,27 @@ Json UpgradesBought() {
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
 
-// The numbers of the achievements that the top bar's cards ask for, as their texts are keyed; 0 for an empty card.
-Json Cards() {
+// What the top bar's cards show, in their order: each achievement's number, as its texts are keyed, or how far it has
+// come, from 0 to 1. An empty card is 0.
+template <typename Read>
+Json OfCards(Read read) {
   const GUIManager* gui = GUIManager::TryInstance();
   if (!gui) return {};
   Json cards = Json::array();
   for (Object* child : gui->GetBaseGUI().object().Children()) {
     const auto* card = child->TryGet<GUIAchievement>();
     if (!card || !child->IsActive()) continue;
-    cards.push_back(card->achievement() ? card->achievement()->number() : 0);
+    cards.push_back(card->achievement() ? read(*card->achievement()) : Json(0));
   }
   return cards;
+}
+
+Json Cards() {
+  return OfCards([](const BaseAchievement& achievement) -> Json { return achievement.number(); });
+}
+
+Json CardProgress() {
+  return OfCards([](const BaseAchievement& achievement) -> Json { return achievement.GetGrogress(); });
 }
 
 const Commands PROGRESS_COMMANDS{
@@ -47,6 +57,7 @@ const Report PROGRESS_KEYS{
     {"upgrades", UpgradesBought},
     {"unlocked", Unlocked},
     {"cards", Cards},
+    {"card_progress", CardProgress},
 };
 
 }  // namespace
