@@ -2,12 +2,11 @@
 
 #include <numeric>
 
+#include "engine/scene/world.h"
 #include "game/achievements/gui_achievement.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/game_data.h"
-#include "game/gui/base_gui.h"
-#include "game/gui/gui_manager.h"
 #include "play/commands.h"
 #include "play/report.h"
 
@@ -19,30 +18,26 @@ Json UpgradesBought() {
   return std::reduce(upgrades.begin(), upgrades.end());
 }
 
-Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
-
-// What the top bar's cards show, in their order: each achievement's number, as its texts are keyed, or how far it has
-// come, from 0 to 1. An empty card is 0.
+// What the cards of the top bar show, from the left: each achievement's number, or how far it has come, from 0 to 1.
 template <typename Read>
 Json OfCards(Read read) {
-  const GUIManager* gui = GUIManager::TryInstance();
-  if (!gui) return {};
   Json cards = Json::array();
-  for (Object* child : gui->GetBaseGUI().object().Children()) {
-    const auto* card = child->TryGet<GUIAchievement>();
-    if (!card || !child->IsActive()) continue;
-    cards.push_back(card->achievement() ? read(*card->achievement()) : Json(0));
+  for (const auto& object : World::instance().Objects()) {
+    const auto* card = object->TryGet<GUIAchievement>();
+    if (card && object->IsActive() && card->achievement()) cards.push_back(read(*card->achievement()));
   }
   return cards;
 }
 
 Json Cards() {
-  return OfCards([](const BaseAchievement& achievement) -> Json { return achievement.number(); });
+  return OfCards([](const BaseAchievement& achievement) { return achievement.number(); });
 }
 
 Json CardProgress() {
-  return OfCards([](const BaseAchievement& achievement) -> Json { return achievement.GetGrogress(); });
+  return OfCards([](const BaseAchievement& achievement) { return achievement.GetGrogress(); });
 }
+
+Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
 
 const Commands PROGRESS_COMMANDS{
     {"restart", [](Play& play, Arguments&) { play.Restart(); }},
@@ -55,9 +50,9 @@ const Report PROGRESS_KEYS{
        return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
      }},
     {"upgrades", UpgradesBought},
-    {"unlocked", Unlocked},
     {"cards", Cards},
     {"card_progress", CardProgress},
+    {"unlocked", Unlocked},
 };
 
 }  // namespace
