@@ -2,9 +2,12 @@
 
 #include <numeric>
 
+#include "game/achievements/gui_achievement.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/game_data.h"
+#include "game/gui/base_gui.h"
+#include "game/gui/gui_manager.h"
 #include "play/commands.h"
 #include "play/report.h"
 
@@ -18,6 +21,19 @@ Json UpgradesBought() {
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
 
+// The numbers of the achievements that the top bar's cards ask for, as their texts are keyed; 0 for an empty card.
+Json Cards() {
+  const GUIManager* gui = GUIManager::TryInstance();
+  if (!gui) return {};
+  Json cards = Json::array();
+  for (Object* child : gui->GetBaseGUI().object().Children()) {
+    const auto* card = child->TryGet<GUIAchievement>();
+    if (!card || !child->IsActive()) continue;
+    cards.push_back(card->achievement() ? card->achievement()->number() : 0);
+  }
+  return cards;
+}
+
 const Commands PROGRESS_COMMANDS{
     {"restart", [](Play& play, Arguments&) { play.Restart(); }},
 };
@@ -30,6 +46,7 @@ const Report PROGRESS_KEYS{
      }},
     {"upgrades", UpgradesBought},
     {"unlocked", Unlocked},
+    {"cards", Cards},
 };
 
 }  // namespace
