@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "engine/physics/body.h"
-#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
@@ -216,7 +215,10 @@ TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) 
   EXPECT_LT(worst, GAP_WORST_PX);
   std::cout << "[ pair ] " << EnumName(pair.under->type) << " + " << EnumName(pair.beside->type)
             << (pair.right ? " right" : " left") << ": gap p99 " << p99 << " px, worst " << worst << " px, "
-            << (besideActed ? "both acted" : "only the first acted") << '\n';
+            << (underActed && besideActed ? "both acted"
+                : underActed              ? "only the first acted"
+                                          : "only the second acted")
+            << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HeldPairs, testing::ValuesIn(AllPairs()), PairName);
