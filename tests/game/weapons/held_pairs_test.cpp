@@ -82,7 +82,9 @@ const std::vector<Holder>& Holders() {
       {BLACKHOLE, {{"centre", {-6, -2.5f}}}, {{"centre", {-3.5f, 0.5f}}, {"centre", {-8, 1.5f}}, {"centre", {-3, -2}}}},
       {TELEPORT,
        {{"floor", {-6, -4.4f}, 1, "right", {9.6f, 1}}},
-       {{"left", {-9.6f, -2}, 1, "ceiling", {3, 4}}, {"floor", {-4, -4.4f}, 1, "ceiling", {3, 4}}}},
+       {{"floor", {-4, -4.4f}, 1, "ceiling", {3, 4}},
+        {"floor", {-8, -4.4f}, 1, "ceiling", {3, 4}},
+        {"left", {-9.6f, -2}, 1, "ceiling", {3, 4}}}},
       {M_SCALE_BIG, {{"centre", {-6, -2}}}, {{"centre", {-4, -1}}, {"centre", {-8, -1}}, {"centre", {-3.5f, -3}}}},
   };
   return holders;
