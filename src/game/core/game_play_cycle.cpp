@@ -112,6 +112,8 @@ void Game::StartGame() {
   // Before the weapons start: a teleport's mouth opens the wall behind it, and one sold with its partner in hand
   // would leave that hole open for the whole play.
   PlacementGrid::instance().TrySellSelectedWeapon();
+  // While the weapons are still where the player left them: a window closed during the play keeps the room.
+  GameSave::AutosaveRoom();
   StartAllWeapons();
   PlacementGrid::instance().IgnoreSelection();
   GUIManager::instance().StartGame();
