@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/scene/world.h"
+#include "game/achievements/gui_achievement.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/game_data.h"
@@ -14,6 +16,16 @@ namespace {
 Json UpgradesBought() {
   const std::vector<int>& upgrades = GameSave::gameData().m_upgrades;
   return std::reduce(upgrades.begin(), upgrades.end());
+}
+
+// The numbers of the achievements on the cards of the top bar, from the left.
+Json Cards() {
+  Json numbers = Json::array();
+  for (const auto& object : World::instance().Objects()) {
+    const auto* card = object->TryGet<GUIAchievement>();
+    if (card && object->IsActive() && card->achievement()) numbers.push_back(card->achievement()->number());
+  }
+  return numbers;
 }
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
@@ -29,6 +41,7 @@ const Report PROGRESS_KEYS{
        return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
      }},
     {"upgrades", UpgradesBought},
+    {"cards", Cards},
     {"unlocked", Unlocked},
 };
 
