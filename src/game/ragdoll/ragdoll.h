@@ -186,6 +186,7 @@ class Ragdoll : public Component {
   float targetScale() const { return m_targetScale; }
   // The helpers keep the joints closed while the parts change size; scaling pauses while they are off.
   void PositionHelperOn(bool on);
+  bool positionHelperOn() const { return m_positionHelper; }
   // Brings the helpers back two frames after a teleport.
   void ResetTeleportDelayForScale();
 

@@ -13,6 +13,7 @@
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/ragdoll/ragdoll_part_position_helper.h"
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "support/play_test.h"
 
@@ -129,6 +130,38 @@ TEST_F(HeldTools, AFinishingScenePopsOnlyTheTrunksBalloonsAndAStopTakesTheRest) 
   EXPECT_FALSE(onChest);
   Run("stop");
   EXPECT_TRUE(All(Held::BALLOON).empty());
+}
+
+// While the dummy changes size, the knot of a string tied to it is pinned to its part, as its own joints are.
+TEST_F(HeldTools, AStringOnAPartIsPinnedWithTheDummysJoints) {
+  Run("hold BALLOON");
+  RagdollPart& hand = *Dummy().GetPartByType(T_ARM_L_1);
+  TieTo(hand);
+  Run("seconds 2");
+  const Ref<HM_Balloon> balloon = Balloon(0);
+  ASSERT_EQ(balloon->load(), &hand.rigidbody());
+  const auto pins = [&] { return hand.object().GetAll<RagdollPartPositionHelper>(); };
+  ASSERT_EQ(pins().size(), 1);
+
+  for (float scale : {2.f, 1.f}) {
+    SCOPED_TRACE(scale);
+    EXPECT_FALSE(pins().front()->IsActive());
+    Dummy().ScaleTo(Game::instance(), scale);
+    Run("frames 5");
+    ASSERT_TRUE(Dummy().inScale());
+    EXPECT_TRUE(pins().front()->IsActive());
+    for (int frame = 0; frame < 300 && Dummy().inScale(); ++frame) Run("frames 1");
+    EXPECT_LT(balloon->object().Child("tied/knot").Get<HingeJoint>().Gap(), 0.03f);
+  }
+  EXPECT_FALSE(pins().front()->IsActive());
+
+  hand.TakeDamage(hand.GetCurrHealth(), GUN);
+  Dummy().ScaleTo(Game::instance(), 2);
+  EXPECT_TRUE(pins().front()->IsActive()) << "also on a part that the dummy has lost";
+
+  balloon->Pop();
+  Run("frames 1");
+  EXPECT_TRUE(pins().empty());
 }
 
 TEST_F(HeldTools, ARopeIsAFreeLeashThatOutlastsAChangeOfWeapon) {

@@ -17,6 +17,7 @@
 #include "game/ragdoll/camera/outline.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/ragdoll/ragdoll_part_position_helper.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
 #include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/environment/teleport/teleport.h"
@@ -189,6 +190,11 @@ void HM_Balloon::TellLoad(bool tied) {
   if (auto* part = load.TryGet<RagdollPart>()) {
     part->m_baloonsCount += tied ? 1 : -1;
     tied ? Loads::AddPart(part) : Loads::RemovePart(part);
+    if (tied) {
+      PinToPart(*part);
+    } else if (m_posHelper) {
+      m_posHelper->Remove();
+    }
     return;
   }
   if (auto* fish = load.TryGet<Fish>()) {
@@ -203,6 +209,17 @@ void HM_Balloon::TellLoad(bool tied) {
   if (load.TryGet<Goblin>()) tied ? Loads::AddGoblin(load) : Loads::RemoveGoblin(load, false);
   if (load.TryGet<HM_Bomb>()) tied ? Loads::AddBomb(load) : Loads::RemoveBomb(load, false);
   if (auto* listener = load.TryGetAbove<BalloonLoad>(); listener && tied) listener->SetOnBaloon();
+}
+
+// The dummy switches the pin with its own helpers, also on a part that it has lost.
+void HM_Balloon::PinToPart(RagdollPart& part) {
+  Ragdoll& ragdoll = part.GetRagdoll();
+  m_posHelper = part.object().Add<RagdollPartPositionHelper>();
+  m_posHelper->SetTarget(m_ropeJoints.front()->object());
+  m_posHelper->SetActive(ragdoll.positionHelperOn());
+  ragdoll.positionHelperSwitched.Subscribe(*this, [this](bool on) {
+    if (m_posHelper) m_posHelper->SetActive(on);
+  });
 }
 
 // Drops the load. The balloon floats on, and can still be popped.

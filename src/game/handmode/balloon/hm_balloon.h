@@ -8,6 +8,8 @@ namespace zorvath {
 
 class Body;
 class Joint;
+class RagdollPart;
+class RagdollPartPositionHelper;
 class Sprite;
 
 // On or above a body that wants to know when a balloon is tied to it.
@@ -51,6 +53,7 @@ class HM_Balloon : public HM_BaseWeapon {
   Body* OutlineLoad();
   void Tie(Body& load);
   void TellLoad(bool tied);
+  void PinToPart(RagdollPart& part);
   void Release();
   void TurnIntoRoom(Vec2 knot);
   void SetRopeBreakForce(float force);
@@ -76,6 +79,8 @@ class HM_Balloon : public HM_BaseWeapon {
   float m_ropeBreakForce = 50;
 
   Ref<Body> m_hookedBody;
+  // On a part of the dummy tied to: it keeps the string's knot on the part while the part changes size.
+  Ref<RagdollPartPositionHelper> m_posHelper;
   Vec2 m_mousePos{};
   float m_age = 0;
   float m_sinceTeleport = 1;
