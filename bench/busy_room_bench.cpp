@@ -19,8 +19,8 @@
 namespace zorvath {
 namespace {
 
-// The sandbox with twelve different weapons that fire, six on each side, two of them on a block.
-constexpr auto BUSY_ROOM = R"(skip-tutorials
+// The sandbox, with five weapons that fire on each wall.
+constexpr auto WALL_WEAPONS = R"(skip-tutorials
 mode 2
 money 90000
 place 4 left -9.6 -3.6
@@ -33,7 +33,9 @@ place 24 right 9.6 -1.8
 place 25 right 9.6 0
 place 28 right 9.6 1.8
 place 30 right 9.6 3.6
-place 11 centre 5 0
+)";
+// The same with a block in the middle and two more on its sides: twelve different weapons that fire.
+constexpr auto BLOCK_WEAPONS = R"(place 11 centre 5 0
 place 15 block 3.9 0
 place 31 block 6.1 0
 play)";
@@ -66,7 +68,10 @@ class BusyRoom {
  public:
   static constexpr int PLAY_FRAMES = 8 * Time::FRAME_RATE;
 
-  explicit BusyRoom(EngineOptions options = {}) : m_play(std::move(options)) { m_play.Run(BUSY_ROOM); }
+  explicit BusyRoom(EngineOptions options = {}) : m_play(std::move(options)) {
+    m_play.Run(WALL_WEAPONS);
+    m_play.Run(BLOCK_WEAPONS);
+  }
 
   // Begins a new play if this one has run its time, which is not part of any frame.
   void KeepBusy(benchmark::State& state) {
@@ -111,18 +116,7 @@ class CrowdedRoom {
   static constexpr int PLAY_FRAMES = 3 * Time::FRAME_RATE / 2;
 
   explicit CrowdedRoom(int copies) {
-    m_play.Run(R"(skip-tutorials
-mode 2
-place 4 left -9.6 -3.6
-place 5 left -9.6 -1.8
-place 6 left -9.6 0
-place 69 left -9.6 1.8
-place 14 left -9.6 3.6
-place 19 right 9.6 -3.6
-place 24 right 9.6 -1.8
-place 25 right 9.6 0
-place 28 right 9.6 1.8
-place 30 right 9.6 3.6)");
+    m_play.Run(WALL_WEAPONS);
     PlacementGrid& grid = PlacementGrid::instance();
     const std::vector<StoredWeapon> placed = grid.StoreObjects();
     for (int copy = 1; copy < copies; ++copy) {

@@ -141,18 +141,26 @@ void Batch::Triangles(const SpriteImage& image, const Affine& frame, std::span<c
 }
 
 void Batch::Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint) {
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  for (std::size_t i = 0; i < points.size(); ++i) {
+  if (points.size() < 2 || tint.a <= 0) return;
+  const SpriteImage& shown = image ? image : Band();
+  const auto along = [&image](const RibbonPoint& point) { return image ? point.u : 0; };
+  BeginRun(shown, !std::ranges::all_of(points, [&](const RibbonPoint& point) {
+             return SpriteImage::WHOLE.Contains({along(point), 0});
+           }));
+  // Two corners at each point, and two triangles back to the point before.
+  const auto first = static_cast<std::uint32_t>(m_list.vertices.size());
+  for (std::uint32_t i = 0; i < points.size(); ++i) {
     const RibbonPoint& point = points[i];
     const Vec2 side = SideAt(points, i) * (point.width / 2 / (image ? 1 : BAND_SHARE));
-    const float u = image ? point.u : 0;
-    const int next = static_cast<int>(vertices.size());
-    if (i > 0) indices.insert(indices.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
-    vertices.push_back({point.position - side, {u, 0}, point.color});
-    vertices.push_back({point.position + side, {u, 1}, point.color});
+    const Pixel pixel = Premultiplied(point.color * tint, m_material.IsAdditive());
+    const float u = along(point);
+    m_list.vertices.push_back({point.position - side, PointIn(shown.TexturePart(), {u, 0}), pixel});
+    m_list.vertices.push_back({point.position + side, PointIn(shown.TexturePart(), {u, 1}), pixel});
+    if (i == 0) continue;
+    const std::uint32_t next = first + 2 * i;
+    m_list.indices.insert(m_list.indices.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
   }
-  Triangles(image ? image : Band(), {}, vertices, indices, tint);
+  EndRun();
 }
 
 void Batch::BeginRun(const SpriteImage& image, bool repeats) {

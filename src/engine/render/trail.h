@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/render/ribbon.h"
 
@@ -16,8 +17,14 @@ class Trail : public Ribbon {
   bool IsEmitting() const { return m_emitting; }
   void SetEmitting(bool emitting) { m_emitting = emitting; }
   // Call it after a jump, or a streak crosses the room.
-  void Clear() { m_points.clear(); }
-  bool IsEmpty() const { return m_points.empty(); }
+  void Clear() {
+    m_points.clear();
+    m_leftBehind.clear();
+  }
+  // After a jump that should show: what has been drawn stays where it is and runs out, and the trail starts afresh
+  // from where the object now is.
+  void Break();
+  bool IsEmpty() const { return m_points.empty() && m_leftBehind.empty(); }
 
   void Declare(Fields& fields) override;
   void OnActivate() override { Clear(); }
@@ -30,14 +37,17 @@ class Trail : public Ribbon {
     float laidAt;
   };
 
+  using Points = std::deque<Point>;
+
   void Emit();
-  void Expire();
+  void Expire(Points& points) const;
 
   float m_time = 0.3f;
   float m_spacing = 0.05f;
   bool m_emitting = true;
   bool m_wasEmitting = false;
-  std::deque<Point> m_points;  // newest first
+  Points m_points;  // newest first
+  std::vector<Points> m_leftBehind;
 };
 
 }  // namespace zorvath

@@ -298,5 +298,30 @@ TEST_F(PhysicsTest, RaysSeeMirroredConcaveShapesAtOnceAndTheOneThatHoldsTheOrigi
   EXPECT_TRUE(Physics::LinecastCrossings({-0.5f, 1.5f}, {-0.5f, 1.2f}).empty());
 }
 
+// A line cast on a few layers looks only at what stands on them, and must see each change to them at once.
+TEST_F(PhysicsTest, RaysOnALayerSeeItsCollidersComeGoMoveAndChangeLayer) {
+  const LayerMask walls{Layer("walls")};
+  Object& post = Spawn("{position: [3, 0], layer: ragdoll, BoxCollider: {}}");
+  const auto distance = [&walls] {
+    const std::optional<RayHit> hit = Physics::Raycast({0, 0}, {1, 0}, 10, walls);
+    return hit ? hit->distance : -1;
+  };
+  EXPECT_EQ(distance(), -1);
+  post.SetLayer(Layer("walls"));
+  EXPECT_NEAR(distance(), 2.5f, 1e-4f);
+  post.SetPosition({5, 0});
+  EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+  post.SetActive(false);
+  EXPECT_EQ(distance(), -1);
+  post.SetActive(true);
+  EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+
+  Spawn("{position: [2, 0], layer: walls, CircleCollider: {}}");
+  EXPECT_NEAR(distance(), 1.5f, 1e-4f);
+  post.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(Physics::RaycastAll({0, 0}, {1, 0}, 10, walls).size(), 1u);
+}
+
 }  // namespace
 }  // namespace zorvath

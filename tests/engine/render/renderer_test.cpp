@@ -163,6 +163,27 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndRunsOut) {
   EXPECT_TRUE(trail.IsEmpty());
 }
 
+TEST_F(Drawing, ABrokenTrailLeavesItsPathToRunOutAndDrawsNoStreakAcrossTheJump) {
+  Trail& trail = Spawn("Trail: {time: 0.2, width: 0.2, color: '#00ff00'}\nposition: [-1, 0]").Get<Trail>();
+  for (int frame = 0; frame < 8; ++frame) {
+    trail.object().Move({0.1f, 0});
+    RunFrames(1);
+  }
+  trail.Break();
+  trail.object().SetPosition({0.5f, 0});
+  for (int frame = 0; frame < 2; ++frame) {
+    trail.object().Move({0.05f, 0});
+    RunFrames(1);
+  }
+  EXPECT_EQ(PixelAt({-0.3f, 0}), GREEN);
+  EXPECT_EQ(PixelAt({0.15f, 0}), BLACK);
+  EXPECT_EQ(PixelAt({0.58f, 0}), GREEN);
+  trail.SetEmitting(false);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(trail.IsEmpty());
+  EXPECT_EQ(PixelAt({-0.3f, 0}), BLACK);
+}
+
 TEST_F(Drawing, OnlyTheTilesInViewAreMade) {
   Square("size: [10000, 10000], tiled: true");
   EXPECT_EQ(Camera::Main().Look().vertices.size(), 4 * 4);

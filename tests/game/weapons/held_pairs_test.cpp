@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "engine/physics/body.h"
-#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
@@ -83,7 +82,9 @@ const std::vector<Holder>& Holders() {
       {BLACKHOLE, {{"centre", {-6, -2.5f}}}, {{"centre", {-3.5f, 0.5f}}, {"centre", {-8, 1.5f}}, {"centre", {-3, -2}}}},
       {TELEPORT,
        {{"floor", {-6, -4.4f}, 1, "right", {9.6f, 1}}},
-       {{"left", {-9.6f, -2}, 1, "ceiling", {3, 4}}, {"floor", {-4, -4.4f}, 1, "ceiling", {3, 4}}}},
+       {{"floor", {-4, -4.4f}, 1, "ceiling", {3, 4}},
+        {"floor", {-8, -4.4f}, 1, "ceiling", {3, 4}},
+        {"left", {-9.6f, -2}, 1, "ceiling", {3, 4}}}},
       {M_SCALE_BIG, {{"centre", {-6, -2}}}, {{"centre", {-4, -1}}, {"centre", {-8, -1}}, {"centre", {-3.5f, -3}}}},
   };
   return holders;
@@ -216,7 +217,10 @@ TEST_P(HeldPairs, HoldTheDummyTogetherWithoutTearingItOrThrowingItThroughAWall) 
   EXPECT_LT(worst, GAP_WORST_PX);
   std::cout << "[ pair ] " << EnumName(pair.under->type) << " + " << EnumName(pair.beside->type)
             << (pair.right ? " right" : " left") << ": gap p99 " << p99 << " px, worst " << worst << " px, "
-            << (besideActed ? "both acted" : "only the first acted") << '\n';
+            << (underActed && besideActed ? "both acted"
+                : underActed              ? "only the first acted"
+                                          : "only the second acted")
+            << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HeldPairs, testing::ValuesIn(AllPairs()), PairName);

@@ -41,7 +41,7 @@ bool Teleportable::Pass(const Passage& passage) {
 
   leaving.Fire(passage);
   if (m_facing != Facing::untouched) Emerge(passage);
-  ClearTrails(object());
+  BreakTrails(object());
   arrived.Fire(passage);
   return true;
 }
@@ -60,6 +60,10 @@ void Teleportable::Emerge(const Passage& passage) {
 
 void ClearTrails(Object& object) {
   for (Trail* trail : object.GetAllBelow<Trail>()) trail->Clear();
+}
+
+void BreakTrails(Object& object) {
+  for (Trail* trail : object.GetAllBelow<Trail>()) trail->Break();
 }
 
 }  // namespace zorvath

@@ -75,5 +75,7 @@ class TeleportedRocket {
 
 // Keeps the trails on and under an object from drawing its jump across the room.
 void ClearTrails(Object& object);
+// The same, but what the trails have drawn up to the jump stays behind and runs out.
+void BreakTrails(Object& object);
 
 }  // namespace zorvath
