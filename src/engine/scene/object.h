@@ -104,11 +104,14 @@ class Object final : public Entity {
   // In the order in which they were added. Index it where a callback may add one.
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
+  // A component as a `T`, or null. Most are not what is looked for, and each class is asked that only once.
+  template <class T>
+  static T* As(Component* component);
   // The first that is a `T`, which may also be an interface. Get throws on none.
   template <class T>
   T* TryGet() const {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-      if (T* found = As<T>(m_components[i].get())) return found;
+    for (const auto& component : m_components) {
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -193,14 +196,10 @@ class Object final : public Entity {
 
   explicit Object(std::string name);
 
-  template <class T, class Base>
-  static T* As(Base* component) {
-    return dynamic_cast<T*>(component);
-  }
   template <class T>
   void Collect(std::vector<T*>& all) const {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-      if (T* found = As<T>(m_components[i].get())) all.push_back(found);
+    for (const auto& component : m_components) {
+      if (T* found = As<T>(component.get())) all.push_back(found);
     }
   }
   template <class T>
@@ -228,6 +227,8 @@ class Object final : public Entity {
   bool m_active = false;
   bool m_doomed = false;
   bool m_retired = false;
+  // Some component of a live object has been retired, and waits to be deleted.
+  bool m_holdsRetired = false;
   bool m_survivesLoads = false;
   mutable bool m_moved = true;
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game_save.h"
+#include "game/core/sound/weapon_sound.h"
 #include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -75,11 +76,65 @@ TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
   EXPECT_TRUE(blast.IsActive());
 }
 
+// The countdown's music sinks while the game is slowed, to 0.4 and no further, and stays there until the disco.
+TEST_F(CategoriesScene, TheBombsMusicSinksUnderTheSlowMotionAndStaysDown) {
+  Kill({EXPLOSIONALITY});
+  const auto& music = FatalityManager::instance().currentFatality()->Child("audioSource").Get<SoundSource>();
+  const Clip countdown = music.GetClip();
+  Run("frames 1");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(countdown);
+  EXPECT_EQ(music.Volume(), 1);
+
+  RunUntil([] { return Time::Scale() < 1; }, "the boom", 10);
+  float last = 1;
+  int slowFrames = 0;
+  for (; music.GetClip() == countdown; RunFrames(1)) {
+    ASSERT_LT(slowFrames, 30 * 60) << "the disco never started";
+    const float volume = music.Volume();
+    EXPECT_GE(volume, 0.4f);
+    // Ten times the frame's game time at a step, or what is left to 0.4.
+    if (Time::Scale() < 1) {
+      EXPECT_NEAR(volume, std::max(last - 10 * Time::Delta(), 0.4f), 1e-5f) << "slow frame " << slowFrames;
+    } else {
+      EXPECT_EQ(volume, last);
+    }
+    last = volume;
+    slowFrames += Time::Scale() < 1;
+  }
+  EXPECT_FLOAT_EQ(last, 0.4f);
+  EXPECT_GE(slowFrames, 20);
+
+  EXPECT_EQ(music.GetClip(), WeaponSound::GetAudioClipByEnum(WeaponSoundType::DISCO_IDLE));
+  EXPECT_TRUE(music.Loops());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
+  // By then the Earth is heard going on the other source.
+  EXPECT_TRUE(FatalityManager::instance().currentFatality()->Child("audioSource2").Get<SoundSource>().IsPlaying());
+  Run("seconds 3");
+  EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
+}
+
 TEST_F(CategoriesScene, EveryLetterOfTheTeleportsTitlePopsUp) {
   Kill({FUNALITY});
   Run("until announced == true within 30\nseconds 1");
   for (const Object* letter : FatalityManager::instance().currentFatality()->FindChild("name")->Children())
     EXPECT_TRUE(letter->IsActive()) << letter->Name();
+}
+
+// The room's floor goes for the fall, but a floor with a gap at the mouth holds what lies elsewhere.
+TEST_F(CategoriesScene, OnlyWhatLiesOverTheTeleportsMouthFallsIn) {
+  Kill({FUNALITY});
+  Object& crate = Object::Create("crate");
+  crate.SetLayer("ragdoll");
+  crate.SetPosition({FatalityScene::ragdoll().GetPos().x + 4, -4});
+  crate.Add<Body>();
+  crate.Add<CircleCollider>().SetRadius(0.25f);
+  RunUntil([] { return FatalityScene::body1().Position().y < -4.9f; }, "the fall", 10);
+  Run("seconds 1");
+  EXPECT_GT(crate.Position().y, -4.5f);
+  EXPECT_LT(FatalityScene::body1().Position().y, -6.f);
+  crate.Destroy();
 }
 
 TEST_F(CategoriesScene, ThePlainArrowSwordAndBladeAnswerTurnsBreakAndStick) {
