@@ -30,4 +30,4 @@ check-format: packages
 # Needs the package clang-tidy-19.
 tidy:
 	cmake --preset debug -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-	run-clang-tidy-19 -quiet -p build-tidy '/(src|tools)/'
+	run-clang-tidy-19 -quiet -extra-arg=-Wno-unknown-warning-option -p build-tidy '/(src|tools)/'

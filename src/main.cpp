@@ -37,7 +37,7 @@ void Play(EngineOptions options, bool fullscreen) {
 }  // namespace
 }  // namespace zorvath
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   zorvath::EngineOptions options;
   bool fullscreen = false;
 
@@ -50,11 +50,9 @@ int main(int argc, char** argv) {
       ->delimiter(',');
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    zorvath::Play(std::move(options), fullscreen);
-    return 0;
-  } catch (const std::exception& failure) {
-    zorvath::Log::Write(zorvath::Log::Level::error, failure.what());
-    return 1;
-  }
+  zorvath::Play(std::move(options), fullscreen);
+  return 0;
+} catch (const std::exception& failure) {
+  zorvath::Log::Write(zorvath::Log::Level::error, failure.what());
+  return 1;
 }

@@ -154,7 +154,7 @@ class Parser {
   Object ReadObject(size_t layout, int depth) {
     Object object{layout};
     // By index: a nested record may describe a new class, which moves the layouts.
-    for (size_t i = 0; i < m_document.layouts[layout].members.size(); ++i) {
+    for (size_t i = 0; i < m_document.layouts[layout].members.size(); ++i) {  // NOLINT(modernize-loop-convert)
       const Type& type = m_document.layouts[layout].members[i].type;
       object.values.push_back(type.kind == Kind::primitive ? ReadPrimitive(type.primitive)
                                                            : ReadRecord(NextRecordType(), depth));

@@ -54,6 +54,7 @@ void AddCell(pugi::xml_node row, const std::string& text) {
 std::string BuildSheet(const fs::path& textFolder) {
   const Texts english = ReadLanguage(textFolder / LANGUAGES.front().folder, nullptr);
   std::vector<Texts> columns;
+  columns.reserve(LANGUAGES.size());
   for (const LanguageInfo& language : LANGUAGES)
     columns.push_back(ReadLanguage(textFolder / language.folder, &english));
 

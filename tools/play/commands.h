@@ -52,6 +52,11 @@ class Commands {
   static Function Find(std::string_view name);
 };
 
+class Control;
+
+// The screen point that a finger presses to reach a control; fails, saying why, where none would.
+Vec2 ReachablePoint(const Control& control);
+
 // For shortcuts that act through a finger. Each lasts a frame; `finger` counts from 0.
 void PutFingerDown(Play& play, Vec2 world, int finger = 0);
 void MoveFinger(Play& play, Vec2 world, int finger = 0);

@@ -34,17 +34,7 @@ Control& VisibleControl(const std::string& ending) {
   return *visible.front();
 }
 
-void Click(Play& play, Arguments& arguments) {
-  const Control& control = VisibleControl(arguments.Rest());
-  const UserInterface& interface = UserInterface::instance();
-  const Reach reach = interface.ReachOf(control);
-  const Vec2 point = interface.ScreenPointOf(control);
-  if (reach == Reach::covered && interface.WidgetAt(point)) {
-    Fail("the control is covered by {}", interface.WidgetAt(point)->object().Path());
-  }
-  if (reach != Reach::reachable) Fail("the control is {}", EnumName(reach));
-  TapScreen(play, point);
-}
+void Click(Play& play, Arguments& arguments) { TapScreen(play, ReachablePoint(VisibleControl(arguments.Rest()))); }
 
 // The finger stays on its line across the screen, even if the camera moves meanwhile.
 void Drag(Play& play, Arguments& arguments) {
@@ -154,6 +144,17 @@ const Commands DEVICES{
 };
 
 }  // namespace
+
+Vec2 ReachablePoint(const Control& control) {
+  const UserInterface& interface = UserInterface::instance();
+  const Reach reach = interface.ReachOf(control);
+  const Vec2 point = interface.ScreenPointOf(control);
+  if (reach == Reach::covered && interface.WidgetAt(point)) {
+    Fail("the control is covered by {}", interface.WidgetAt(point)->object().Path());
+  }
+  if (reach != Reach::reachable) Fail("the control is {}", EnumName(reach));
+  return point;
+}
 
 void PutFingerDown(Play& play, Vec2 world, int finger) {
   Input::instance().FeedTouchDown(finger, OnScreen(world));

@@ -15,7 +15,7 @@ std::string ReadScript(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   zorvath::EngineOptions options;
   std::pair<int, int> size{1920, 1080};
   std::string scriptPath;
@@ -42,4 +42,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  std::cerr << "zorvath-play: " << failure.what() << '\n';
+  return EXIT_FAILURE;
 }

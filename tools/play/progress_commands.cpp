@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/scene/world.h"
 #include "game/achievements/base_achievement.h"
 #include "game/achievements/gui_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/save/game_data.h"
-#include "game/gui/base_gui.h"
-#include "game/gui/gui_manager.h"
 #include "play/commands.h"
 #include "play/report.h"
 
@@ -20,6 +19,29 @@ namespace {
 Json UpgradesBought() {
   const std::vector<int>& upgrades = GameSave::gameData().m_upgrades;
   return std::reduce(upgrades.begin(), upgrades.end());
+}
+
+// The achievements on the cards of the top bar, from the left.
+std::vector<const BaseAchievement*> Shown() {
+  std::vector<const BaseAchievement*> shown;
+  for (const auto& object : World::instance().Objects()) {
+    const auto* card = object->TryGet<GUIAchievement>();
+    if (card && object->IsActive() && card->achievement()) shown.push_back(&*card->achievement());
+  }
+  return shown;
+}
+
+Json Cards() {
+  Json numbers = Json::array();
+  for (const BaseAchievement* shown : Shown()) numbers.push_back(shown->number());
+  return numbers;
+}
+
+// How far the achievement of each card has come, from 0 to 1, by its number.
+Json Progress() {
+  Json progress = Json::object();
+  for (const BaseAchievement* shown : Shown()) progress[std::to_string(shown->number())] = shown->GetGrogress();
+  return progress;
 }
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
@@ -60,17 +82,6 @@ Json Earned() {
   return earned;
 }
 
-// The achievement of each card that shows one, by its number: how far it has come, from 0 to 1.
-Json Cards() {
-  if (!Game::TryInstance()) return {};
-  Json cards = Json::object();
-  for (GUIAchievement* card : GUIManager::instance().GetBaseGUI().object().GetAllBelow<GUIAchievement>()) {
-    if (const auto& held = card->achievement(); held && card->object().IsActive())
-      cards[std::to_string(held->number())] = held->GetGrogress();
-  }
-  return cards;
-}
-
 const Commands PROGRESS_COMMANDS{
     {"restart", [](Play& play, Arguments&) { play.Restart(); }},
     {"come-up-to", ComeUpTo},
@@ -83,9 +94,10 @@ const Report PROGRESS_KEYS{
        return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
      }},
     {"upgrades", UpgradesBought},
+    {"cards", Cards},
     {"unlocked", Unlocked},
     {"earned", Earned},
-    {"cards", Cards},
+    {"progress", Progress},
 };
 
 }  // namespace

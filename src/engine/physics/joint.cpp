@@ -152,7 +152,8 @@ void Joint::Destroy() {
 void Joint::BreakIfOverloaded() {
   if (!m_joint || Length(std::exchange(m_load, {})) <= m_breakForce) return;
   SetEnabled(false);
-  for (std::size_t i = 0; i < object().Components().size(); ++i) {
+  // By index: a listener may add components to the object.
+  for (std::size_t i = 0; i < object().Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component& listener = *object().Components()[i];
     listener.Guarded([&] { listener.OnJointBreak(*this); });
   }

@@ -1,6 +1,7 @@
 #include "engine/platform/input_devices.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"

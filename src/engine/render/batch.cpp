@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/error.h"
 #include "engine/render/draw_list.h"
@@ -16,7 +17,7 @@ constexpr float BAND_SHARE = (BAND_ROWS - 2.f) / BAND_ROWS;
 // How much wider a ribbon may grow to keep its width round a corner.
 constexpr float MAX_MITRE = 2;
 
-std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }
 
 // With premultiplied blending, a colour of no alpha hides nothing and so adds to what is behind it.
 Pixel Premultiplied(Color color, bool additive) {

@@ -118,7 +118,7 @@ void GifEncoder::AddFrame(Picture frame) {
   std::vector<GifPixelType> indexOfShade(SHADE_KEYS);
   GifPixelType index = 0;
   for (const Cluster& cluster : ChoosePalette(shades)) {
-    const auto channel = [&](int which) { return static_cast<GifByteType>(cluster.mean[which] + 0.5); };
+    const auto channel = [&](int which) { return static_cast<GifByteType>(std::lround(cluster.mean[which])); };
     colors[index] = {channel(0), channel(1), channel(2)};
     for (const Shade& shade : cluster.shades) indexOfShade[shade.key] = index;
     ++index;

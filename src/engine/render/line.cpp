@@ -14,6 +14,7 @@ void Line::Declare(Fields& fields) {
 void Line::Draw(Batch& batch) const {
   const Affine frame = m_worldSpace ? Affine() : object().DrawMatrix();
   std::vector<Vec2> path;
+  path.reserve(m_points.size() + 1);
   for (const Vec2 point : m_points) path.push_back(frame.Point(point));
   if (m_loop && !path.empty()) path.push_back(path.front());
   DrawThrough(batch, path);

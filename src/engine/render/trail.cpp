@@ -43,6 +43,7 @@ void Trail::Expire() {
 
 void Trail::Draw(Batch& batch) const {
   std::vector<Vec2> path;
+  path.reserve(m_points.size());
   for (const Point& point : m_points) path.push_back(point.position);
   DrawThrough(batch, path);
 }

@@ -107,8 +107,8 @@ class Object final : public Entity {
   // The first that is a `T`, which may also be an interface. Get throws on none.
   template <class T>
   T* TryGet() const {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-      if (T* found = As<T>(m_components[i].get())) return found;
+    for (const auto& component : m_components) {
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -199,8 +199,8 @@ class Object final : public Entity {
   }
   template <class T>
   void Collect(std::vector<T*>& all) const {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-      if (T* found = As<T>(m_components[i].get())) all.push_back(found);
+    for (const auto& component : m_components) {
+      if (T* found = As<T>(component.get())) all.push_back(found);
     }
   }
   template <class T>

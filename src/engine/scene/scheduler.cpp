@@ -60,19 +60,19 @@ Task Scheduler::Launch(Component& owner, Sequence sequence) {
 
 // Stopping runs the destructors of a coroutine's locals, which may launch others, so these loops go by index.
 void Scheduler::StopOwnedBy(const Component& owner) {
-  for (std::size_t i = 0; i < m_running.size(); ++i) {
+  for (std::size_t i = 0; i < m_running.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (m_running[i]->owner == &owner) m_running[i]->Stop();
   }
 }
 
 void Scheduler::StopOnInactiveObjects() {
-  for (std::size_t i = 0; i < m_running.size(); ++i) {
+  for (std::size_t i = 0; i < m_running.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (!m_running[i]->stopped && !m_running[i]->owner->object().IsActive()) m_running[i]->Stop();
   }
 }
 
 void Scheduler::ResumeAfterFrame() {
-  for (std::size_t i = 0, count = m_running.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = m_running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     RunningSequence& running = *m_running[i];
     if (running.waitingSinceFrame == Time::Frame()) continue;
     switch (running.waitsFor) {
@@ -86,7 +86,7 @@ void Scheduler::ResumeAfterFrame() {
 }
 
 void Scheduler::ResumeAfterPhysicsStep() {
-  for (std::size_t i = 0, count = m_running.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = m_running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     if (m_running[i]->waitsFor == Wait::Kind::physicsSteps) CountDown(*m_running[i], 1);
   }
 }

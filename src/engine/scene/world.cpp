@@ -108,7 +108,10 @@ void World::Clear() {
 void World::Retire(Object& object) {
   if (object.m_retired) return;
   object.m_doomed = true;
-  for (std::size_t i = 0; i < object.m_components.size(); ++i) Retire(*object.m_components[i]);
+  // By index: a component's OnDestroy may add another to the object.
+  for (std::size_t i = 0; i < object.m_components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Retire(*object.m_components[i]);
+  }
   object.m_retired = true;
   for (Object* child : std::vector(object.m_children)) {
     if (child->m_parent == &object) Retire(*child);

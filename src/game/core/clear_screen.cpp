@@ -92,6 +92,7 @@ void ClearScreen::RunAction() const {
     case CLEAR_CENTER: return grid.DoClearCenter();
     case CLEAR_WALLS: return grid.DoClearWalls();
     case NEW_RAGDOLL: return Game::instance().AfterClearScreen();
+    default: return;
   }
 }
 

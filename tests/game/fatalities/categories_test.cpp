@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game_save.h"
+#include "game/core/sound/weapon_sound.h"
 #include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -73,6 +74,45 @@ TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
   const Object& blast = *FatalityManager::instance().currentFatality()->FindChild("blast");
   RunUntil([this] { return Number("speed") < 0.5; }, "the boom", 10);
   EXPECT_TRUE(blast.IsActive());
+}
+
+// The countdown's music sinks while the game is slowed, to 0.4 and no further, and stays there until the disco.
+TEST_F(CategoriesScene, TheBombsMusicSinksUnderTheSlowMotionAndStaysDown) {
+  Kill({EXPLOSIONALITY});
+  const auto& music = FatalityManager::instance().currentFatality()->Child("audioSource").Get<SoundSource>();
+  const Clip countdown = music.GetClip();
+  Run("frames 1");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(countdown);
+  EXPECT_EQ(music.Volume(), 1);
+
+  RunUntil([] { return Time::Scale() < 1; }, "the boom", 10);
+  float last = 1;
+  int slowFrames = 0;
+  for (; music.GetClip() == countdown; RunFrames(1)) {
+    ASSERT_LT(slowFrames, 30 * 60) << "the disco never started";
+    const float volume = music.Volume();
+    EXPECT_GE(volume, 0.4f);
+    // Ten times the frame's game time at a step, or what is left to 0.4.
+    if (Time::Scale() < 1) {
+      EXPECT_NEAR(volume, std::max(last - 10 * Time::Delta(), 0.4f), 1e-5f) << "slow frame " << slowFrames;
+    } else {
+      EXPECT_EQ(volume, last);
+    }
+    last = volume;
+    slowFrames += Time::Scale() < 1;
+  }
+  EXPECT_FLOAT_EQ(last, 0.4f);
+  EXPECT_GE(slowFrames, 20);
+
+  EXPECT_EQ(music.GetClip(), WeaponSound::GetAudioClipByEnum(WeaponSoundType::DISCO_IDLE));
+  EXPECT_TRUE(music.Loops());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
+  // By then the Earth is heard going on the other source.
+  EXPECT_TRUE(FatalityManager::instance().currentFatality()->Child("audioSource2").Get<SoundSource>().IsPlaying());
+  Run("seconds 3");
+  EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
 }
 
 TEST_F(CategoriesScene, EveryLetterOfTheTeleportsTitlePopsUp) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
@@ -92,6 +93,33 @@ TEST_F(DungeonMonstersConcert, TapsBetweenTheNotesCostALifeOnlyAfterThePractice)
   EXPECT_EQ(streak.GetText(), "7");
 }
 
+// The finale's trunk may fly out through the roof; the next dummy finds the room closed again.
+TEST_F(DungeonMonstersConcert, TheRoofThatTheConcertOpensIsBackForTheNextDummy) {
+  const auto solidWalls = [] {
+    return std::ranges::count_if(Object::Named("walls").GetAll<BoxCollider>(),
+                                 [](const BoxCollider* wall) { return wall->IsEnabled(); });
+  };
+  const auto room = solidWalls();
+  float roof = 0;
+  for (const BoxCollider* wall : Object::Named("walls").GetAll<BoxCollider>())
+    roof = std::max(roof, wall->Bounds().min.y);
+  Kill({GUILLOTINE});
+  Run("frames 1");
+  EXPECT_EQ(solidWalls(), room - 1);
+  Run("keep-the-beat\nuntil announced == true\nstop\nplay\nframes 2");
+  EXPECT_EQ(solidWalls(), room);
+
+  // Thrown up, and then to either side, it stays inside.
+  for (const auto* push : {"push-dummy 0 60", "push-dummy -60 20", "push-dummy 60 20"}) {
+    Run(push);
+    for (int frame = 0; frame < 60; ++frame) {
+      Run("frames 1");
+      ASSERT_LT(Number("dummy.y"), roof) << push;
+      ASSERT_LT(std::abs(Number("dummy.x")), 9.4) << push;
+    }
+  }
+}
+
 using DungeonMonsterScene = SceneTest;
 
 TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
@@ -105,10 +133,10 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
 }
 
 TEST_F(DungeonMonsterScene, TheFishSwimsOffUnderTheTitle) {
-  // Caught up where the title lands, the fish first goes down, and then bounces about under it.
+  // Caught up where the title lands, the fish first dives, and then bounces about under it.
   Kill({M_FISH}, {3, 3});
   const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
-  Run("seconds 3.5");
+  Run("until announced == true within 5");
   float highest = fish.Position().y;
   for (int frame = 0; frame < 600; ++frame) {
     Run("frames 1");

@@ -13,6 +13,11 @@ using enum WeaponSoundType;
 
 constexpr int PLATFORM_ACHIEVEMENT = 66;
 constexpr float SHATTER_TIME = 5;
+// While the game is slowed the countdown's music sinks this fast, to this, and stays there.
+constexpr float MUSIC_DIP_RATE = 10, MUSIC_UNDER_SLOW_MOTION = 0.4f;
+constexpr float DISCO_VOLUME = 0.3f;
+// Real seconds from the flash clearing to the sound of the Earth going.
+constexpr float EARTH_BLAST_DELAY = 1;
 
 // It turns its lit side to the star, and follows a finger that grabs it.
 class ExplosionalityPlanet : public Component {
@@ -47,13 +52,22 @@ class Explosionality : public FatalityScene {
  public:
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
-    DECLARE_FIELDS(fields, m_bomb, m_bigExplotion, m_planets, m_flash, m_earth, m_timeToBoom, m_name);
+    DECLARE_FIELDS(fields, m_bomb, m_bigExplotion, m_planets, m_flash, m_earth, m_audioSource, m_audioSource2,
+                   m_timeToBoom, m_name);
     DECLARE_ACTIONS(fields, &Explosionality::BombAppeared, &Explosionality::CreatePlanets,
                     &Explosionality::PlanetExplosin);
   }
 
+  void Update() override {
+    if (Time::Scale() < 1 && m_audioSource->Volume() > MUSIC_UNDER_SLOW_MOTION) {
+      m_audioSource->SetVolume(
+          std::max(m_audioSource->Volume() - MUSIC_DIP_RATE * Time::Delta(), MUSIC_UNDER_SLOW_MOTION));
+    }
+  }
+
  private:
   Sequence Run() override {
+    m_audioSource->Play();
     GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
     CountCategoryScene();
     co_await Until([this] { return m_timerStarted; });
@@ -79,10 +93,11 @@ class Explosionality : public FatalityScene {
     After(m_earth->dropOffset(), [this] { LetEverythingFall(); });
     Launch(ShatterEarth());
     Launch(ShowName());
+    m_audioSource2->Play(EARTH_BLAST_DELAY);
   }
 
   void LetEverythingFall() {
-    SoundManager::SetIdleSound(m_planets->Get<SoundSource>(), DISCO_IDLE, 0.3f, false);
+    SoundManager::SetIdleSound(m_audioSource, DISCO_IDLE, DISCO_VOLUME, false);
     for (Body* planet : m_planets->GetAllBelow<Body>()) planet->SetGravityScale(1);
   }
 
@@ -98,7 +113,7 @@ class Explosionality : public FatalityScene {
     co_await Seconds(4);
     ShowWord({0, 1.5f});
     for (int blast = 0; blast < 10; ++blast) {
-      WeaponSound::PlayMineExplosion(Get<SoundSource>());
+      WeaponSound::PlayMineExplosion(m_audioSource2);
       co_await Seconds(0.1f);
     }
     Say(m_name);
@@ -106,6 +121,8 @@ class Explosionality : public FatalityScene {
 
   Ref<Object> m_bomb, m_bigExplotion, m_planets, m_flash;
   Ref<ExplosionalityPlanet> m_earth;
+  // The countdown's music, and then the disco's; the blasts.
+  Ref<SoundSource> m_audioSource, m_audioSource2;
   float m_timeToBoom = 3;
   Clip m_name;
   bool m_timerStarted = false;

@@ -161,6 +161,7 @@ class Firegunality : public FatalityScene {
 
   Sequence PayOut() {
     std::vector<Prize> won;
+    won.reserve(m_columns.size());
     for (const auto& column : m_columns) won.push_back(column->OnPayLine());
     const bool jackpot = std::ranges::count(won, won[0].id, &Prize::id) == std::ssize(won);
     if (jackpot) {

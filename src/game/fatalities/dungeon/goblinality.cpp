@@ -7,6 +7,8 @@ namespace zorvath {
 namespace {
 
 constexpr float TARGET_SCALE = 2, GROWTH_SPEED = 2;
+// The killer is drawn over the splinters and the sap of the burst, and under the title.
+constexpr int IN_FRONT_OF_SPLINTERS = 40;
 
 // The goblin cannon's scene: the goblin that bit last swells with fury, and the trunk bursts at the sight.
 class Goblinality : public FatalityScene {
@@ -20,6 +22,8 @@ class Goblinality : public FatalityScene {
     m_goblin->RestartDisappearing();
     m_goblin->PlayHAHA();
     weapon->SetLayerOfSubtree(object().GetLayer());
+    for (Sprite* sprite : weapon->GetAllBelow<Sprite>())
+      sprite->SetSorting("FX", sprite->Order() + IN_FRONT_OF_SPLINTERS);
   }
 
  private:

@@ -10,7 +10,7 @@ namespace {
 
 using enum WeaponSoundType;
 
-constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2;
+constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2, DIVE_SPEED = 6;
 // Where the fish's centre can be.
 const Rect POND{{-9.6f + RADIUS, -4.5f + RADIUS}, {9.6f - RADIUS, 4.3f - RADIUS}};
 // The title lands with its foot at this height; the fish swims off with its catch under it.
@@ -43,6 +43,7 @@ class MFishality : public FatalityScene {
     co_await SlowMotion(0.25f, 0.2f);
     Launch(Swim());
     co_await Seconds(0.2f);
+    co_await Until([this] { return IsUnderTitle(); });
     Conclude();
   }
 
@@ -60,15 +61,20 @@ class MFishality : public FatalityScene {
     co_await StickTo(part, *m_fish);
   }
 
-  // Off diagonally, bouncing at the walls; a fish that caught the trunk up where the title lands first goes down.
+  bool IsUnderTitle() const { return m_fish->Position().y <= UNDER_TITLE.max.y; }
+
+  // Off diagonally, bouncing at the walls. A fish that caught the trunk up where the title lands first dives under it,
+  // and goes on down.
   Sequence Swim() {
     Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;
-    if (m_fish->Position().y > UNDER_TITLE.max.y) velocity.y = -std::abs(velocity.y);
+    if (!IsUnderTitle()) velocity.y = -std::abs(velocity.y);
+    for (; !IsUnderTitle(); co_await NextFrame()) {
+      const Vec2 dived = m_fish->Position() - Vec2(0, DIVE_SPEED * Time::Delta());
+      m_fish->SetPosition({dived.x, std::max(dived.y, UNDER_TITLE.max.y)});
+    }
     for (;; co_await NextFrame()) {
       const Vec2 free = m_fish->Position() + velocity * Time::Delta();
-      // The top comes down with a fish that is still above it, so that it is never snapped under.
-      const Rect pond{UNDER_TITLE.min, {UNDER_TITLE.max.x, std::max(UNDER_TITLE.max.y, m_fish->Position().y)}};
-      const Vec2 kept = pond.Clamp(free);
+      const Vec2 kept = UNDER_TITLE.Clamp(free);
       m_fish->SetPosition(kept);
       if (kept.x != free.x) velocity.x = -velocity.x;
       if (kept.y != free.y) velocity.y = -velocity.y;

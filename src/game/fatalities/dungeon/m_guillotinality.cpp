@@ -8,6 +8,7 @@
 #include "game/core/localization.h"
 #include "game/core/sound/music_controller.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/wall_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/ragdoll/decal_manager.h"
 
@@ -98,6 +99,8 @@ class MGuillotinality : public FatalityScene {
   }
 
   Sequence Run() override {
+    // The finale throws the burning trunk up and out of the room, like a firework. The building puts the roof back.
+    WallManager::HideCeiling();
     MusicController::FadeGameMusic();
     GUIManager::instance().DisableGIFButtonGUI();
     DecalManager::instance().HideCenterBlood();

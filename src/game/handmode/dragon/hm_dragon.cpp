@@ -21,7 +21,7 @@ class HM_Dragon : public HM_BaseRangedWeapon {
 
   void Update() override {
     HM_BaseRangedWeapon::Update();
-    Achievement285::Update(static_cast<int>(WallPatch::WallParts()));
+    Achievement285::Update(WallPatch::WallParts());
   }
 
  private:

@@ -100,6 +100,7 @@ void BallistaBullet::CreateRope() {
 
 void BallistaBullet::StringCord() {
   std::vector<Ref<Object>> through;
+  through.reserve(m_rope.size() + 1);
   for (const Ref<Body>& element : m_rope) through.emplace_back(element->object());
   if (!m_isBroken) through.emplace_back(m_parentBallista->ropeAnchor().object());
   m_cord->StringThrough(std::move(through));
