@@ -21,27 +21,15 @@ Json UpgradesBought() {
   return std::reduce(upgrades.begin(), upgrades.end());
 }
 
-// The achievements on the cards of the top bar, from the left.
-std::vector<const BaseAchievement*> Shown() {
-  std::vector<const BaseAchievement*> shown;
+// The achievements on the cards of the top bar, from the left: their numbers, or how far each has got, 0 to 1.
+template <class Read>
+Json OfCards(Read read) {
+  Json values = Json::array();
   for (const auto& object : World::instance().Objects()) {
     const auto* card = object->TryGet<GUIAchievement>();
-    if (card && object->IsActive() && card->achievement()) shown.push_back(&*card->achievement());
+    if (card && object->IsActive() && card->achievement()) values.push_back(read(*card->achievement()));
   }
-  return shown;
-}
-
-Json Cards() {
-  Json numbers = Json::array();
-  for (const BaseAchievement* shown : Shown()) numbers.push_back(shown->number());
-  return numbers;
-}
-
-// How far the achievement of each card has come, from 0 to 1, by its number.
-Json Progress() {
-  Json progress = Json::object();
-  for (const BaseAchievement* shown : Shown()) progress[std::to_string(shown->number())] = shown->GetGrogress();
-  return progress;
+  return values;
 }
 
 Json Unlocked() { return std::ranges::count(GameSave::gameData().m_openedWeaponsStory, true); }
@@ -94,10 +82,10 @@ const Report PROGRESS_KEYS{
        return GameMode::IsHandMode() ? GameSave::GetArmoryTutorialProgress() : GameSave::GetTutorialProgress();
      }},
     {"upgrades", UpgradesBought},
-    {"cards", Cards},
+    {"cards", [] { return OfCards([](const BaseAchievement& card) { return card.number(); }); }},
+    {"card_progress", [] { return OfCards([](const BaseAchievement& card) { return card.GetGrogress(); }); }},
     {"unlocked", Unlocked},
     {"earned", Earned},
-    {"progress", Progress},
 };
 
 }  // namespace

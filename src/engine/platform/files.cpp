@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include "engine/core/error.h"
@@ -43,6 +44,12 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
   return fsync(file.Number()) == 0;
 }
 
+// The folders that could not be written to lately. A read-only or full folder is logged once, not at every save.
+std::set<std::filesystem::path>& FailingFolders() {
+  static std::set<std::filesystem::path> folders;
+  return folders;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -58,13 +65,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code ignored;
-  create_directories(path.parent_path(), ignored);
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code folderError;
+  create_directories(folder, folderError);
   const std::filesystem::path temporary = path.string() + ".tmp";
-  if (WriteAndFlush(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (WriteAndFlush(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    if (FailingFolders().erase(folder)) Log::Info("saving in {} works again", folder.string());
+    return true;
+  }
 
-  Log::Warning("could not write {}: {}", path.string(), std::generic_category().message(errno));
+  // A folder that could not be made says why better than the file that could not be opened in it.
+  const std::string reason = folderError ? folderError.message() : std::generic_category().message(errno);
   unlink(temporary.c_str());
+  if (FailingFolders().insert(folder).second) {
+    Log::Warning("cannot save in {} ({}: {}); the game goes on, and keeps what was saved before", folder.string(),
+                 path.filename().string(), reason);
+  }
   return false;
 }
 

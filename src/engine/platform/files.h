@@ -11,7 +11,8 @@ namespace zorvath {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes a temporary file, flushes it to the disk and renames it, so that the path holds the old bytes or the new
-// ones whatever happens. Creates missing folders. A failure is logged and keeps the old file.
+// ones whatever happens. Creates missing folders. A failure keeps the old file, and is logged once for its folder
+// until a write there works again.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // A fresh folder that is deleted with this object.

@@ -103,9 +103,12 @@ void Window::Present() {
 }
 
 std::filesystem::path DefaultDataFolder(const std::string& program) {
-  const SdlMemory<char> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
-  if (!folder) Fail("There is no folder to keep the game's data in ({}); name one with --data.", SDL_GetError());
-  return folder.get();
+  if (const SdlMemory<char> folder(SDL_GetPrefPath("", program.c_str()), SDL_free); folder) return folder.get();
+  // A folder that cannot be made is one that cannot be written to: the game plays on, and says so at its first save.
+  if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / program;
+  if (const char* home = SDL_getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share" / program;
+  Fail("There is no folder to keep the game's data in ({}); name one with --data.", SDL_GetError());
 }
 
 std::string SystemLocale() {

@@ -42,7 +42,8 @@ class Window {
   std::unique_ptr<InputDevices> m_devices;
 };
 
-// Where this platform keeps a program's files for the player. It is created if need be.
+// Where this platform keeps a program's files for the player. It is created if need be; one that cannot be is still
+// named, and the saves there fail.
 std::filesystem::path DefaultDataFolder(const std::string& program);
 // The player's language and region, such as "de" or "zh_TW".
 std::string SystemLocale();

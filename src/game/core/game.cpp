@@ -2,6 +2,7 @@
 
 #include "game/core/game.h"
 
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
@@ -41,7 +42,11 @@ void Game::Start() {
   RagdollDamageChecker::ResetRecord();
 }
 
-void Game::Update() { Time::SetScale(m_timeSpeed); }
+void Game::Update() {
+  Time::SetScale(m_timeSpeed);
+  // The window was closed: this frame is the last, and the room is kept as leaving it would keep it.
+  if (Engine::instance().IsQuitRequested() && !std::exchange(m_savedForQuit, true)) SaveRoomAndProgress();
+}
 
 void Game::PhysicsStep() { m_timeoutLastMineExplosion += Time::STEP; }
 
@@ -70,7 +75,16 @@ void Game::CreateSomeWeapons() {
   for (const StoredWeapon& weapon : weapons) PlacementGrid::instance().RestoreObject(weapon);
 }
 
+void Game::SaveRoomAndProgress() {
+  // From the start of a play until the wipe has put them back, the weapons are not where the player left them.
+  if (m_state == GameState::build && !(m_inStop && m_ragdollScript)) GameSave::AutosaveRoom();
+  Tutorial::PassMoneyStep();
+  GameMode::UpdateDamageRecord(GUIManager::instance().GetHealthGUI().GetMaxDamage());
+  GameSave::Save();
+}
+
 void Game::LeaveRoom() {
+  m_leaving = true;
   if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().Reset();
   SetSpeed(1);
   Time::SetScale(1);
@@ -78,11 +92,7 @@ void Game::LeaveRoom() {
   Input::instance().SetMultiTouch(false);
   HelmetManager::instance().GoToMenu();
 
-  // From the start of a play until the wipe has put them back, the weapons are not where the player left them.
-  if (m_state == GameState::build && !(m_inStop && m_ragdollScript)) GameSave::AutosaveRoom();
-  Tutorial::PassMoneyStep();
-  GameMode::UpdateDamageRecord(GUIManager::instance().GetHealthGUI().GetMaxDamage());
-  GameSave::Save();
+  SaveRoomAndProgress();
 
   PlacementGrid::instance().DoCLearAllSilent();
   // Before the room goes, since pooled objects may hang under what is in it.

@@ -86,6 +86,8 @@ class Game : public Component, public Single<Game> {
 
  private:
   bool CanStartPlay() const;
+  // What leaving the room keeps: the room as it was built, the record and the progress.
+  void SaveRoomAndProgress();
   void StartAllWeapons();
 
   static inline GameState m_state = GameState::build;
@@ -95,7 +97,10 @@ class Game : public Component, public Single<Game> {
   float m_timeSpeed = 1;
   int m_ragdollId = 1;
   bool m_inStop = false;
+  // Set once the room is left: the main menu's scene is then the last to load.
+  bool m_leaving = false;
   bool m_needShowArmoryAddWeaponsTutorial = false;
+  bool m_savedForQuit = false;
 };
 
 }  // namespace zorvath

@@ -29,5 +29,26 @@ TEST(Settings, ADamagedFileOrValueGivesTheDefault) {
   }
 }
 
+// A damaged file may hold stray keys that the next save could not write back as they were read.
+TEST(Settings, StrayKeysInADamagedFileDoNotCostTheOthersAtTheNextSave) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.yaml";
+  const std::string damaged[] = {
+      "\"short as read, long as written " + std::string(300, '\0') + "\": 1",
+      "\"not UTF-8 \x01\xff\": 1\n\"not UTF-8 \x01\xfe\": 2",
+  };
+  for (const std::string& stray : damaged) {
+    ASSERT_TRUE(WriteFileAtomically(file, stray + "\nvolume: 0.25\n"));
+    {
+      Settings settings(file);
+      settings.SetInt("language", 3);
+      settings.Save();
+    }
+    const Settings read(file);
+    EXPECT_EQ(read.GetFloat("volume"), 0.25f) << stray;
+    EXPECT_EQ(read.GetInt("language"), 3) << stray;
+  }
+}
+
 }  // namespace
 }  // namespace zorvath

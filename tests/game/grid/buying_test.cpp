@@ -98,7 +98,7 @@ TEST_F(Buying, ClearingSparesTheWeaponInHand) {
   grid().MoveCurrObject({-5, 0});
   grid().DoCLearAll();
   EXPECT_EQ(Count(), 1);
-  EXPECT_EQ(Spent(), PlacementGrid::GetCost(AXE));
+  EXPECT_EQ(Spent(), 900);
 }
 
 TEST_F(Buying, AnUpgradeReachesTheSlantedSprings) {
