@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "game/grid/placement_grid.h"
 #include "play/play.h"
 
 namespace zorvath {
@@ -102,6 +103,70 @@ void BusyRoomNotDrawn(benchmark::State& state) {
 }
 BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
 
+// The ten wall weapons of the busy room, `copies` of each, spread up and down their walls. The room has space for one
+// of each there, so the copies are put where they would stand without the grid's say: they overlap.
+class CrowdedRoom {
+ public:
+  // Three hundred weapons end the dummy in about two seconds, and the finishing scene costs less than the room.
+  static constexpr int PLAY_FRAMES = 3 * Time::FRAME_RATE / 2;
+
+  explicit CrowdedRoom(int copies) {
+    m_play.Run(R"(skip-tutorials
+mode 2
+place 4 left -9.6 -3.6
+place 5 left -9.6 -1.8
+place 6 left -9.6 0
+place 69 left -9.6 1.8
+place 14 left -9.6 3.6
+place 19 right 9.6 -3.6
+place 24 right 9.6 -1.8
+place 25 right 9.6 0
+place 28 right 9.6 1.8
+place 30 right 9.6 3.6)");
+    PlacementGrid& grid = PlacementGrid::instance();
+    const std::vector<StoredWeapon> placed = grid.StoreObjects();
+    for (int copy = 1; copy < copies; ++copy) {
+      for (StoredWeapon weapon : placed) {
+        weapon.pos.y += 0.18f * static_cast<float>(copy % 10) - 0.9f;
+        if (!grid.RestoreObject(weapon)) Fail("the copy of weapon {} was refused", weapon.type);
+      }
+    }
+    m_play.Run("play");
+  }
+
+  static int Weapons() { return static_cast<int>(PlacementGrid::instance().GetObjects().size()); }
+
+  // The first moments of a play: every weapon firing at a dummy that still stands.
+  void PlayFrames(benchmark::State& state) {
+    m_play.RunFrames(PLAY_FRAMES);
+    state.PauseTiming();
+    m_dummyStood = m_dummyStood && m_play.Number("dummy.alive") > 0;
+    m_play.Run("stop\nplay");
+    state.ResumeTiming();
+  }
+  // Whether every play was still of a standing dummy at its end.
+  bool DummyStood() const { return m_dummyStood; }
+
+ private:
+  Play m_play;
+  bool m_dummyStood = true;
+};
+
+// The cost of a frame with 300 weapons beside one with 30 of the same kinds: it should grow no faster than their count.
+// Each iteration is the first second and a half of a play. Under `valgrind --tool=callgrind
+// --toggle-collect='zorvath::Engine::RunFrame()'` the instructions of a frame can be counted, which the machine's
+// load does not change.
+void CrowdedRoomPlay(benchmark::State& state) {
+  CrowdedRoom room(static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto iteration : state) room.PlayFrames(state);
+  state.counters["dummy_stood"] = room.DummyStood();
+  state.counters["weapons"] = CrowdedRoom::Weapons();
+  state.counters["seconds_a_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * CrowdedRoom::PLAY_FRAMES,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CrowdedRoomPlay)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(8);
+
 // Runs and draws frames, and gives the milliseconds that each took. `between` is untimed.
 std::vector<double> DrawnFrames(
     benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between = [] {}) {
@@ -144,6 +209,39 @@ void BusyRoomFirstPlay(benchmark::State& state) {
   state.counters["max_over_median"] = std::ranges::max(frames) / Quantile(frames, 0.5);
 }
 BENCHMARK(BusyRoomFirstPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BusyRoom::PLAY_FRAMES);
+
+// The first finishing scene of a session and the first opening of the pause screen, drawn at 1280 x 720 from a fresh
+// start. The command that begins each may run several frames; it counts as that many frames of its average.
+void FirstFinishAndScreen(benchmark::State& state) {
+  double finish = 0, screen = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    Play play({.screenSize = {1280, 720}});
+    play.Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplay\nuntil hits.6 > 0 within 10");
+    Renderer::Screenshot();
+    // The frames of what the command begins, each drawn and read back, over their median.
+    const auto worstOverMedian = [&play](std::string_view command, int frames) {
+      const double before = play.Number("frame");
+      auto start = Clock::now();
+      play.Run(command);
+      Renderer::Screenshot();
+      std::vector<double> times(static_cast<std::size_t>(std::max(1.0, play.Number("frame") - before)),
+                                Milliseconds(Clock::now() - start) / std::max(1.0, play.Number("frame") - before));
+      for (int frame = 0; frame < frames; ++frame) {
+        start = Clock::now();
+        play.RunFrames(1);
+        Renderer::Screenshot();
+        times.push_back(Milliseconds(Clock::now() - start));
+      }
+      return std::ranges::max(times) / Quantile(times, 0.5);
+    };
+    finish = std::max(finish, worstOverMedian("kill 6", 4 * Time::FRAME_RATE));
+    play.Run("seconds 2\nstop");
+    screen = std::max(screen, worstOverMedian("click b_Pause", Time::FRAME_RATE));
+  }
+  state.counters["finish_max_over_median"] = finish;
+  state.counters["screen_max_over_median"] = screen;
+}
+BENCHMARK(FirstFinishAndScreen)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
 // The floor under every drawn frame: two full-screen pictures and nothing else.
 void TwoBareLayers(benchmark::State& state) {

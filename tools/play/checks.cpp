@@ -75,15 +75,20 @@ void PrintTree(const Object& object, int depth) {
   for (const Object* child : object.Children()) PrintTree(*child, depth + 1);
 }
 
-// FNV-1a over every body's pose and every part's health.
+// FNV-1a over every body's pose, every part's health, and where the player stands: the mode, the cycle, the wallet
+// and the room's weapons. Two games that both end with a fresh dummy in the door still differ there.
 Json Hash() {
   std::uint64_t hash = 0xcbf29ce484222325;
-  const auto mix = [&hash](float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; };
+  const auto mixBits = [&hash](std::uint32_t bits) { hash = (hash ^ bits) * 0x100000001b3; };
+  const auto mix = [&mixBits](float value) { mixBits(std::bit_cast<std::uint32_t>(value)); };
   for (const auto& object : World::instance().Objects()) {
     if (!object->IsActive() || !object->TryGet<Body>()) continue;
     for (const float value : {object->Position().x, object->Position().y, object->Angle()}) mix(value);
   }
   for (const Json& health : Report::Find("parts")) mix(health.get<float>());
+  for (const char* key : {"mode", "state", "dollars", "weapons"}) {
+    for (const char letter : Report::Find(key).dump()) mixBits(static_cast<unsigned char>(letter));
+  }
   return Format("h{:016x}", hash);
 }
 

@@ -25,13 +25,23 @@ float DistanceToDummy(const Collider& collider) {
   return Distance(collider.Bounds().Clamp(Dummy().GetPos()), Dummy().GetPos());
 }
 
-Object* NearestTagged(std::string_view tag) {
-  const std::vector<Object*> tagged = Object::WithTag(tag);
-  const auto nearest = std::ranges::min_element(tagged, {}, [](const Object* object) {
+Object* Nearest(const std::vector<Object*>& objects) {
+  const auto nearest = std::ranges::min_element(objects, {}, [](const Object* object) {
     const auto* collider = object->TryGet<Collider>();
     return collider ? DistanceToDummy(*collider) : Distance(object->Position(), Dummy().GetPos());
   });
-  return nearest == tagged.end() ? nullptr : *nearest;
+  return nearest == objects.end() ? nullptr : *nearest;
+}
+
+// The nearest goblin that is still to be seen: one that has gone in its puff leaves an empty body behind for a while.
+Object* NearestGoblin() {
+  std::vector<Object*> goblins = Object::WithTag("goblin");
+  std::vector<Object*> seen;
+  std::ranges::copy_if(goblins, std::back_inserter(seen), [](const Object* goblin) {
+    const Object* art = goblin->FindChild("goblin_animation");
+    return art && art->IsActive();
+  });
+  return Nearest(seen.empty() ? goblins : seen);
 }
 
 // As a hit on the room's boundary: the walls' stand-in moves to the middle of the solid wall nearest the dummy.
@@ -52,7 +62,7 @@ Object* NearestWall() {
 // What a real hit with this id would pass.
 Object* SourceOf(int id) {
   if (id == WALLS_WEAPONS) return NearestWall();
-  if (id == GOBLIN_CANNON) return NearestTagged("goblin");
+  if (id == GOBLIN_CANNON) return NearestGoblin();
   const GridElement* placed = PlacementGrid::instance().FindWeapon(id);
   return placed ? &placed->object() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/user_interface.h"
@@ -13,6 +14,7 @@
 #include "game/gui/pause/pause_menu.h"
 #include "game/gui/replay/gif_preview_gui.h"
 #include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
 #include "play/commands.h"
 
 namespace zorvath {
@@ -24,16 +26,22 @@ constexpr int HAND_WEAPON_TYPES = 24;
 
 bool IsInMode() { return Game::TryInstance() != nullptr; }
 
+// Every live part, not just the chest: a limb that a weapon pulls through a wall is as wrong.
 bool IsDummyInRoom() {
   const Ragdoll* dummy = IsInMode() ? Game::instance().GetRagdoll() : nullptr;
   if (!dummy || GameMode::IsDesertMode() || Game::state() != GameState::play || Time::Scale() == 0) return true;
-  return Game::IsInGameArea(dummy->GetPos());
+  return std::ranges::all_of(dummy->allPart(), [](const Ref<RagdollPart>& part) {
+    return part->isDead() || part->IsBoxPartType() || Game::IsInGameArea(part->GetPosition());
+  });
 }
 
 // What must hold whatever the player has done.
 void CheckSanity(Play& play, Arguments&) {
   for (const auto& object : World::instance().Objects()) {
     if (!IsFinite(object->Position()) || !IsFinite(object->Scale())) Fail("{} is nowhere", object->Path());
+    const Body* body = object->TryGet<Body>();
+    if (body && !(IsFinite(body->Velocity()) && std::isfinite(body->AngularVelocity())))
+      Fail("{} moves at no number", object->Path());
   }
   if (!IsInMode()) return;
   if (PlayerMoney::GetDollars() < 0 || PlayerMoney::GetEuros() < 0) Fail("the wallet is negative");
@@ -97,7 +105,7 @@ class Monkey {
     static constexpr Habit HABITS[] = {{30, &Monkey::Wait},       {12, &Monkey::PressControl}, {8, &Monkey::Tap},
                                        {6, &Monkey::Drag},        {6, &Monkey::Throw},         {4, &Monkey::PressKey},
                                        {4, &Monkey::UsePad},      {3, &Monkey::Kill},          {2, &Monkey::StopOrPlay},
-                                       {2, &Monkey::PlaceWeapon}, {14, &Monkey::UseHand}};
+                                       {2, &Monkey::PlaceWeapon}, {14, &Monkey::UseHand},      {2, &Monkey::UseRooms}};
     for (int count = m_dice.Int(5, 40); count > 0 && IsInMode(); --count) {
       (this->*Choose(HABITS))();
       Do("sane");
@@ -169,7 +177,7 @@ class Monkey {
   }
 
   void PressKey() {
-    Do(Format("key {}", AnyOf({"escape", "space", "enter", "r", "1", "4", "left", "up", "del", "tab"})));
+    Do(Format("key {}", AnyOf({"escape", "space", "enter", "r", "1", "2", "3", "4", "left", "up", "del", "tab"})));
   }
 
   void UsePad() {
@@ -183,6 +191,27 @@ class Monkey {
 
   void Kill() {
     if (Game::state() == GameState::play && Time::Scale() > 0) Do(Format("try kill {}", m_dice.Int(0, M_CENTER_SPEAR)));
+  }
+
+  // Saves the room under one of a few names, or loads one that was saved, through the pause menu.
+  void UseRooms() {
+    if (Game::state() != GameState::build) return;
+    Do("try click b_Pause");
+    Do("frames 15");
+    if (m_dice.Int(0, 1) == 0) {
+      Do("try click save_room");
+      Do("frames 15");
+      Do(Format("try type room{}", m_dice.Int(0, 3)));
+      Do("try click panel/save");
+    } else {
+      Do("try click load_room");
+      Do("frames 15");
+      Do(Format("try click room{}", m_dice.Int(0, 3)));
+      Do("try click room_info/load");
+      Do("frames 5");
+      Do("try click panel/back");
+    }
+    Do("frames 20");
   }
 
   void StopOrPlay() { Do(Game::state() == GameState::build ? "try play" : "try stop"); }

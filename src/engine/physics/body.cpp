@@ -72,6 +72,7 @@ void Body::OnDestroy() {
   object().RemoveObserver(*this);
   RehomeColliders();
   Solver::instance().world().DestroyBody(m_body);
+  Solver::instance().NoteFixturesChanged();
   m_body = nullptr;
 }
 

@@ -140,6 +140,7 @@ void Collider::OnMoved() {
 }
 
 void Collider::OnLayerChanged() {
+  Solver::instance().NoteFixturesChanged();
   m_filterStale = true;
   Touch();
 }
@@ -215,19 +216,24 @@ void Collider::BuildFixtures() {
       continue;
     }
     m_fixtures.push_back(m_host->CreateFixture(&definition));
+    Solver::instance().NoteFixturesChanged();
     Solver::instance().WakeAround(*m_fixtures.back());
   }
 }
 
 void Collider::DestroyFixtures() {
   for (b2Fixture* fixture : m_fixtures) m_host->DestroyFixture(fixture);
+  if (!m_fixtures.empty()) Solver::instance().NoteFixturesChanged();
   m_fixtures.clear();
   if (m_body) m_body->OnFieldsChanged();
 }
 
 void Collider::Detach() {
   DestroyFixtures();
-  if (std::exchange(m_ownsHost, false)) Solver::instance().world().DestroyBody(m_host);
+  if (std::exchange(m_ownsHost, false)) {
+    Solver::instance().world().DestroyBody(m_host);
+    Solver::instance().NoteFixturesChanged();
+  }
   m_host = nullptr;
   m_body = nullptr;
   m_shapeStale = true;

@@ -52,6 +52,26 @@ struct RayCollector : b2RayCastCallback {
   float length;
 };
 
+// Meets what the tree of bounds would, with the same answers: the tree only passes over fixtures whose bounds the line
+// misses. The collector goes on to the end of the line, whatever it meets.
+void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collector, const b2Vec2& from,
+                 const b2Vec2& to) {
+  // A fixture's bounds hold its shape where its body is; the margin keeps a line that grazes them.
+  const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+  const b2AABB line{b2Min(from, to) - margin, b2Max(from, to) + margin};
+  const b2RayCastInput input{from, to, 1};
+  for (b2Fixture* fixture : fixtures) {
+    // A body that is switched off is out of the tree.
+    if (!fixture->GetBody()->IsEnabled()) continue;
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2RayCastOutput output;
+      if (!b2TestOverlap(fixture->GetAABB(child), line) || !fixture->RayCast(&output, input, child)) continue;
+      collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
+                              output.fraction);
+    }
+  }
+}
+
 }  // namespace
 
 Physics::Physics() : m_solver(std::make_unique<Solver>()) {}
@@ -100,7 +120,11 @@ std::vector<RayHit> Physics::CastRay(Vec2 origin, Vec2 direction, float length, 
   const Vec2 end = origin + direction * length;
   if (Distance(origin, end) > b2_epsilon) {
     RayCollector collector(hits, mask, length);
-    Solver::instance().world().RayCast(&collector, ToB2(origin), ToB2(end));
+    if (const auto* few = Solver::instance().FewFixturesOn(mask)) {
+      CastThrough(*few, collector, ToB2(origin), ToB2(end));
+    } else {
+      Solver::instance().world().RayCast(&collector, ToB2(origin), ToB2(end));
+    }
   }
   // Most lines cross nothing, and then what holds the origin need not be asked for.
   if (holders == Holders::skipped && !hits.empty()) {

@@ -12,6 +12,9 @@ namespace {
 // Substeps hold a kicked ragdoll's joints several times tighter than more iterations do, at the same cost.
 constexpr int SUBSTEPS = 4, VELOCITY_ITERATIONS = 8, POSITION_ITERATIONS = 3;
 constexpr float SUBSTEP = Time::STEP / SUBSTEPS;
+// Beyond this many fixtures on a mask the tree of bounds finds those near a line faster, and masks are forgotten
+// beyond this many.
+constexpr std::size_t FEW_FIXTURES = 64, MASKS_KEPT = 8;
 
 int DepthInTree(const Object& object) { return object.Parent() ? DepthInTree(*object.Parent()) + 1 : 0; }
 
@@ -54,6 +57,25 @@ void Solver::SetLayersCollide(Layer a, Layer b, bool collide) {
       if (Collider& collider = ColliderOf(*fixture); collider.object().GetLayer() == a) collider.OnLayerChanged();
     }
   }
+}
+
+const std::vector<b2Fixture*>* Solver::FewFixturesOn(LayerMask mask) {
+  auto kept = std::ranges::find(m_fixturesOnMasks, mask, &FixturesOnMask::mask);
+  if (kept == m_fixturesOnMasks.end()) {
+    if (m_fixturesOnMasks.size() == MASKS_KEPT) m_fixturesOnMasks.clear();
+    kept = m_fixturesOnMasks.insert(m_fixturesOnMasks.end(), {.mask = mask});
+  }
+  if (kept->version != m_fixturesVersion) {
+    kept->version = m_fixturesVersion;
+    kept->fixtures.clear();
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (mask.Contains(ColliderOf(*fixture).object().GetLayer())) kept->fixtures.push_back(fixture);
+      }
+    }
+    kept->many = kept->fixtures.size() > FEW_FIXTURES;
+  }
+  return kept->many ? nullptr : &kept->fixtures;
 }
 
 // Triggers are left to the contact tracker: the library makes no contact unless one body is dynamic.

@@ -51,6 +51,11 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   // A sleeper does not notice by itself that something was put in its way.
   void WakeAround(b2Fixture& fixture);
 
+  // The fixtures on the mask's layers, when they are few enough to be looked at one by one faster than through the
+  // tree of bounds; otherwise null. Valid until fixtures come, go or change layer, which their owners note.
+  const std::vector<b2Fixture*>* FewFixturesOn(LayerMask mask);
+  void NoteFixturesChanged() { ++m_fixturesVersion; }
+
   // Calls `visit` with each fixture whose bounds may touch the box.
   template <class Visit>
   void Query(const b2AABB& box, Visit visit) {
@@ -84,6 +89,15 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   std::vector<Ref<Body>> m_changedBodies;
   std::vector<Ref<Collider>> m_changedColliders;
   bool m_readingBack = false;
+
+  struct FixturesOnMask {
+    LayerMask mask;
+    std::uint64_t version = 0;
+    bool many = false;
+    std::vector<b2Fixture*> fixtures;
+  };
+  std::uint64_t m_fixturesVersion = 1;
+  std::vector<FixturesOnMask> m_fixturesOnMasks;
 };
 
 }  // namespace zorvath

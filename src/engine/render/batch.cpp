@@ -10,7 +10,6 @@
 namespace zorvath {
 namespace {
 
-constexpr std::uint32_t QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 // The plain ribbon is a white band between two clear rows.
 constexpr int BAND_ROWS = 8;
 constexpr float BAND_SHARE = (BAND_ROWS - 2.f) / BAND_ROWS;
@@ -76,17 +75,22 @@ void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {
 
 void Batch::Quad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
   if (!image || color.a <= 0) return;
-  const Rect bounds = frame.Bounds(box);
+  const std::array corners{frame.Point(box.min), frame.Point({box.max.x, box.min.y}), frame.Point(box.max),
+                           frame.Point({box.min.x, box.max.y})};
+  const Rect bounds = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
   if (!bounds.Overlaps(m_list.view) || (m_clip && !bounds.Overlaps(*m_clip))) return;
 
   BeginRun(image, false);
-  for (const std::uint32_t corner : QUAD_INDICES) m_list.indices.push_back(m_list.vertices.size() + corner);
+  const auto first = static_cast<std::uint32_t>(m_list.vertices.size());
+  const std::array indices{first, first + 1, first + 2, first, first + 2, first + 3};
+  m_list.indices.insert(m_list.indices.end(), indices.begin(), indices.end());
   const Pixel pixel = Premultiplied(color, m_material.IsAdditive());
   const Rect uv{PointIn(image.TexturePart(), part.min), PointIn(image.TexturePart(), part.max)};
-  m_list.vertices.push_back({frame.Point(box.min), uv.min, pixel});
-  m_list.vertices.push_back({frame.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, pixel});
-  m_list.vertices.push_back({frame.Point(box.max), uv.max, pixel});
-  m_list.vertices.push_back({frame.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, pixel});
+  const std::array<DrawList::Vertex, 4> vertices{{{corners[0], uv.min, pixel},
+                                                  {corners[1], {uv.max.x, uv.min.y}, pixel},
+                                                  {corners[2], uv.max, pixel},
+                                                  {corners[3], {uv.min.x, uv.max.y}, pixel}}};
+  m_list.vertices.insert(m_list.vertices.end(), vertices.begin(), vertices.end());
   EndRun();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
@@ -154,6 +155,22 @@ struct ComponentType {
   static bool Register(std::string_view name, const ComponentType& type);
   static const ComponentType* Find(std::string_view name);
 };
+
+template <class T>
+T* Object::As(Component* component) {
+  // A component's class is a `T` or not for good, so each class is asked once.
+  thread_local std::unordered_map<const ComponentType*, bool> known;
+  const ComponentType* type = component->m_type;
+  if (!type) return dynamic_cast<T*>(component);
+  const auto [entry, added] = known.try_emplace(type, false);
+  if (added) entry->second = dynamic_cast<T*>(component) != nullptr;
+  if (!entry->second) return nullptr;
+  if constexpr (requires { static_cast<T*>(component); }) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 template <class T>
 T& Object::Add() {

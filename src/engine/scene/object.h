@@ -104,6 +104,9 @@ class Object final : public Entity {
   // In the order in which they were added. Index it where a callback may add one.
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
+  // A component as a `T`, or null. Most are not what is looked for, and each class is asked that only once.
+  template <class T>
+  static T* As(Component* component);
   // The first that is a `T`, which may also be an interface. Get throws on none.
   template <class T>
   T* TryGet() const {
@@ -193,10 +196,6 @@ class Object final : public Entity {
 
   explicit Object(std::string name);
 
-  template <class T, class Base>
-  static T* As(Base* component) {
-    return dynamic_cast<T*>(component);
-  }
   template <class T>
   void Collect(std::vector<T*>& all) const {
     for (const auto& component : m_components) {
@@ -228,6 +227,8 @@ class Object final : public Entity {
   bool m_active = false;
   bool m_doomed = false;
   bool m_retired = false;
+  // Some component of a live object has been retired, and waits to be deleted.
+  bool m_holdsRetired = false;
   bool m_survivesLoads = false;
   mutable bool m_moved = true;
 

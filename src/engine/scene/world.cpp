@@ -120,7 +120,9 @@ void World::Retire(Object& object) {
 }
 
 void World::Retire(Component& component) {
-  if (std::exchange(component.m_retired, true) || !component.m_created) return;
+  if (std::exchange(component.m_retired, true)) return;
+  component.object().m_holdsRetired = true;
+  if (!component.m_created) return;
   component.RefreshLiveness();
   component.Guarded([&component] { component.OnDestroy(); });
   component.StopSequences();
@@ -130,9 +132,11 @@ void World::DeleteRetired() {
   for (std::vector<Component*>* list : {&m_physicsSteppers, &m_updaters, &m_afterUpdaters}) {
     std::erase_if(*list, [](const Component* component) { return component->m_retired; });
   }
-  // Components go while every object still stands, since a destructor may look at its own.
+  // Components go while every object still stands, since a destructor may look at its own. Those of a retired object
+  // are all retired.
   std::vector<std::unique_ptr<Component>> retired;
   for (const auto& object : m_objects) {
+    if (!std::exchange(object->m_holdsRetired, false) && !object->m_retired) continue;
     for (auto& component : object->m_components) {
       if (component->m_retired) retired.push_back(std::move(component));
     }

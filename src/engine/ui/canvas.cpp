@@ -53,7 +53,7 @@ class Walk {
     state.toCanvas = state.toCanvas * LocalFrame(object);
     m_widgets.clear();
     for (const auto& component : object.Components()) {
-      auto* widget = dynamic_cast<Widget*>(component.get());
+      auto* widget = Object::As<Widget>(component.get());
       if (!widget || !widget->IsLive()) continue;
       widget->Restrict(state);
       if (m_purpose == Purpose::paint) widget->Decorate(state);

@@ -84,6 +84,7 @@ void Game::SaveRoomAndProgress() {
 }
 
 void Game::LeaveRoom() {
+  m_leaving = true;
   if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().Reset();
   SetSpeed(1);
   Time::SetScale(1);

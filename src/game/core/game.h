@@ -97,6 +97,8 @@ class Game : public Component, public Single<Game> {
   float m_timeSpeed = 1;
   int m_ragdollId = 1;
   bool m_inStop = false;
+  // Set once the room is left: the main menu's scene is then the last to load.
+  bool m_leaving = false;
   bool m_needShowArmoryAddWeaponsTutorial = false;
   bool m_savedForQuit = false;
 };

@@ -109,10 +109,12 @@ void Game::StartGame() {
   if (!CanStartPlay()) return;
   m_ragdollScript->Drop();
   GameBackground::instance().CloseDoors();
+  // Before the weapons start: a teleport's mouth opens the wall behind it, and one sold with its partner in hand
+  // would leave that hole open for the whole play.
+  PlacementGrid::instance().TrySellSelectedWeapon();
   // While the weapons are still where the player left them: a window closed during the play keeps the room.
   GameSave::AutosaveRoom();
   StartAllWeapons();
-  PlacementGrid::instance().TrySellSelectedWeapon();
   PlacementGrid::instance().IgnoreSelection();
   GUIManager::instance().StartGame();
   GIFPreviewGUI::instance().SetAddFrames(true);
@@ -171,6 +173,8 @@ void Game::StopPlayWithMode(int mode) {
 }
 
 void Game::AfterClearScreen() {
+  // A stop just before the exit wipes a room that is going anyway, and its empty scene would replace the menu.
+  if (m_leaving) return;
   if (GameMode::IsDesertMode()) {
     DestroyerModeRecords::instance().Reset();
     DestroyerMode::instance().Reset();

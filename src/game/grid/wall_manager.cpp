@@ -52,7 +52,6 @@ void WallManager::Reset() {
 }
 
 void WallManager::Divide(Placement placement, Vec2 position, float width, BoxCollider& wall) {
-  wall.SetEnabled(false);
   Rect before = Rect::Around(wall.Offset(), wall.Size()), after = before;
   const Vec2 mouth = position - instance().Position();
   switch (placement) {
@@ -69,8 +68,10 @@ void WallManager::Divide(Placement placement, Vec2 position, float width, BoxCol
       before.max.y = mouth.y - width;
       after.min.y = mouth.y;
       break;
+    // A mouth that stands nowhere opens nothing.
     default: return;
   }
+  wall.SetEnabled(false);
   instance().AddPiece(before);
   instance().AddPiece(after);
 }

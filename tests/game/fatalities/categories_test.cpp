@@ -122,6 +122,21 @@ TEST_F(CategoriesScene, EveryLetterOfTheTeleportsTitlePopsUp) {
     EXPECT_TRUE(letter->IsActive()) << letter->Name();
 }
 
+// The room's floor goes for the fall, but a floor with a gap at the mouth holds what lies elsewhere.
+TEST_F(CategoriesScene, OnlyWhatLiesOverTheTeleportsMouthFallsIn) {
+  Kill({FUNALITY});
+  Object& crate = Object::Create("crate");
+  crate.SetLayer("ragdoll");
+  crate.SetPosition({FatalityScene::ragdoll().GetPos().x + 4, -4});
+  crate.Add<Body>();
+  crate.Add<CircleCollider>().SetRadius(0.25f);
+  RunUntil([] { return FatalityScene::body1().Position().y < -4.9f; }, "the fall", 10);
+  Run("seconds 1");
+  EXPECT_GT(crate.Position().y, -4.5f);
+  EXPECT_LT(FatalityScene::body1().Position().y, -6.f);
+  crate.Destroy();
+}
+
 TEST_F(CategoriesScene, ThePlainArrowSwordAndBladeAnswerTurnsBreakAndStick) {
   Kill({COLDWEAPONALITY});
   Object& stage = Object::Create("plain cold weapons");

@@ -106,6 +106,9 @@ TEST_F(DungeonMonstersConcert, TheRoofThatTheConcertOpensIsBackForTheNextDummy) 
   Kill({GUILLOTINE});
   Run("frames 1");
   EXPECT_EQ(solidWalls(), room - 1);
+  // It is the roof that opens: the floor still holds the stage.
+  for (const BoxCollider* wall : Object::Named("walls").GetAll<BoxCollider>())
+    EXPECT_EQ(wall->IsEnabled(), wall->Bounds().min.y != roof);
   Run("keep-the-beat\nuntil announced == true\nstop\nplay\nframes 2");
   EXPECT_EQ(solidWalls(), room);
 
@@ -172,6 +175,23 @@ TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
   const auto grown = std::ranges::min(goblins, {}, [](const Object* goblin) { return goblin->LocalScale().x; });
   EXPECT_FLOAT_EQ(grown->LocalScale().x, -2);
   EXPECT_FLOAT_EQ(grown->LocalScale().y, 2);
+}
+
+// Only a goblin still to be seen can have bitten last; one that went in its puff is passed over however near it is.
+TEST_F(DungeonMonsterScene, TheGoblinThatGrowsIsOneThatIsStillThere) {
+  Run(A_CANNON);
+  Run("play\nmove-dummy 2 -1\npush-dummy 0 0");
+  RunUntil([] { return Object::WithTag("goblin").size() >= 2; }, "two goblins", 15);
+  std::vector<Object*> goblins = Object::WithTag("goblin");
+  const Vec2 trunk(static_cast<float>(Number("dummy.x")), static_cast<float>(Number("dummy.y")));
+  const auto farthest =
+      std::ranges::max(goblins, {}, [&](const Object* goblin) { return Distance(goblin->Position(), trunk); });
+  for (Object* goblin : goblins) {
+    if (goblin != farthest) goblin->Child("goblin_animation").SetActive(false);
+  }
+  Run("kill 50\nseconds 1");
+  for (const Object* goblin : goblins)
+    EXPECT_EQ(std::abs(goblin->LocalScale().x) == 2, goblin == farthest) << goblin->Position().x;
 }
 
 }  // namespace

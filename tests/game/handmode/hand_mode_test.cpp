@@ -5,6 +5,8 @@
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/grid/base_weapon.h"
+#include "game/grid/placement_grid.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/handmode/box/hm_box.h"
 #include "game/handmode/hm_base_weapon.h"
@@ -245,6 +247,25 @@ TEST_F(HandMode, TheLastBoxNeedsAllFourKindsOfDamage) {
     Run("frames 2");
   }
   EXPECT_TRUE(HM_Box::WasDestroyed(3));
+}
+
+TEST_F(HandMode, AMineThatClingsToABoxStaysInTheRoomWhetherTheBoxHealsOrBreaks) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  Run("stop\nlevel 0 2\nplace 0 centre 4 -2");
+  const Ref<BaseWeapon> mine = PlacementGrid::instance().GetObjects().back()->weapon();
+  for (const bool breaks : {false, true}) {
+    SCOPED_TRACE(breaks ? "the box breaks" : "the box heals");
+    Run("play\nseconds 1");
+    RagdollPart& box = *Dummy().GetPartByType(T_BOX_1);
+    mine->object().SetPosition(box.GetPosition());
+    Run("frames 3");
+    ASSERT_EQ(mine->object().Parent(), &box.object());
+    if (breaks) Dummy().DealDamage(T_BOX_1, 100000, SAWGUN);
+    Run("seconds 1\nstop");
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->object().Parent(), nullptr);
+  }
 }
 
 }  // namespace

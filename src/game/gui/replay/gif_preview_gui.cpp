@@ -153,10 +153,12 @@ void GIFPreviewGUI::SavePreview() {
 
 // The way back repeats neither end, since the GIF loops.
 std::vector<GIFPreviewGUI::Frame> GIFPreviewGUI::FramesToSave() const {
+  // A stop and a new play under the open preview leave a shorter replay than its trim was set on.
+  const int last = std::min(m_endFrame, frameCount() - 1), first = std::min(m_startFrame, last);
   std::vector<Frame> frames;
-  for (int i = m_startFrame; i <= m_endFrame; ++i) frames.push_back(m_replay.at(i));
+  for (int i = first; i <= last; ++i) frames.push_back(m_replay.at(i));
   if (!m_addRevers->IsOn()) return frames;
-  for (int i = m_endFrame - 1; i > m_startFrame; --i) frames.push_back(m_replay.at(i));
+  for (int i = last - 1; i > first; --i) frames.push_back(m_replay.at(i));
   return frames;
 }
 

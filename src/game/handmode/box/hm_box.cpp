@@ -13,6 +13,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/grid/circle_progressor.h"
+#include "game/grid/grid_element.h"
 #include "game/gui/damages_manager.h"
 #include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
@@ -152,6 +153,7 @@ void HM_Box::Heal() {
   m_part->ResetDamageLevel();
   m_lastHealth = m_maxHealth;
   for (Joint* joint : object().GetAll<Joint>()) joint->Remove();
+  LetGoOfRoomWeapons();
   for (Object* child : std::vector(object().Children())) {
     if (std::ranges::count(m_originalChilds, child) == 0) child->Destroy();
   }
@@ -186,7 +188,14 @@ void HM_Box::Break() {
   PlayerMoney::IncDollars(m_money, true);
   m_moneyPref.Instantiate(MONEY_AREA.Clamp(Position() + MONEY_OFFSET)).Get<BoxMoney>().Init(m_money);
   SoundManager::PlayBoxPop(m_popFX.Instantiate(Position()).Get<SoundSource>(), 0.6f);
+  LetGoOfRoomWeapons();
   object().Destroy();
+}
+
+void HM_Box::LetGoOfRoomWeapons() {
+  for (Object* child : std::vector(object().Children())) {
+    if (child->TryGet<GridElement>()) child->SetParent(nullptr);
+  }
 }
 
 // Boxes pass through each other while the player builds, and must not come to rest like that.

@@ -30,6 +30,8 @@ class HM_Box : public Component {
   bool ShowRings();
   void CollectDamageNumber();
   void Break();
+  // A weapon of the room that clings to the box, such as a mine, is not the box's to destroy: it goes home later.
+  void LetGoOfRoomWeapons();
   void KeepApart();
 
   float m_maxHealth = 500;

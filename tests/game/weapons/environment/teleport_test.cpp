@@ -2,9 +2,11 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
+#include "game/grid/wall_manager.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/bullet_stat.h"
 #include "game/weapons/environment/teleport/teleport_manager.h"
@@ -232,6 +234,14 @@ TEST_F(TeleportTest, APairCostsAndRefundsOnePrice) {
   PlacementGrid::instance().DeleteObject(Mouth(1).object());
   Run("frames 1\nexpect dollars == 150");
   EXPECT_EQ(Text("weapons"), "[]");
+}
+
+TEST_F(TeleportTest, AMouthWhosePartnerIsStillInHandAtPlayLeavesTheWallsWhole) {
+  Run("place 8 ceiling 3 4\nplay");
+  EXPECT_TRUE(PlacementGrid::instance().WeaponsOf<Teleport>().empty());
+  for (const BoxCollider* wall : WallManager::instance().object().GetAll<BoxCollider>()) {
+    EXPECT_TRUE(wall->IsEnabled()) << "the wall at " << wall->Offset().x << ", " << wall->Offset().y << " is open";
+  }
 }
 
 }  // namespace

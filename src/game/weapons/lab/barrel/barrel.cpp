@@ -64,7 +64,9 @@ void Barrel::OnDestroy() {
 void Barrel::OnTriggerEnter(Collider& other) {
   RagdollPart* part = LivePartOf(other);
   if (!part || Game::state() != GameState::play || m_partOnRocket || IsDoomed()) return;
-  if (part->GetRagdoll().isHanging() || !m_holder->HaveAmmo()) return;
+  // A black hole's pull would tear the dummy against the rocket's flight, as a hold would.
+  const Ragdoll& ragdoll = part->GetRagdoll();
+  if (ragdoll.isHanging() || ragdoll.m_inBlackhole || !m_holder->HaveAmmo()) return;
   Grab(*part);
   if (!m_handBarrel) StartEngine();
 }

@@ -92,7 +92,8 @@ Sequence Mine::Cling(Ref<RagdollPart> part) {
   co_await Seconds(m_timeToSBoom);
   object().SetParent(nullptr);
   object().SetAngle(0);
-  Attack(*part, 0);
+  // A box of the hand mode may have broken under it.
+  if (part) Attack(*part, 0);
 }
 
 void Mine::Attack(RagdollPart& part, float distance) {
