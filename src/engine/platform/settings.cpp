@@ -16,8 +16,9 @@ namespace {
 // the long form, so that a damaged file's stray key cannot make the next file unreadable.
 constexpr std::size_t MAX_PLAIN_KEY_BYTES = 100;
 
-// Whether the text is whole UTF-8: anything else would be written back changed, and two damaged keys as one.
-bool IsUtf8(std::string_view text) {
+// Whether the text is whole UTF-8 without control characters, which the game never stores: anything else could be
+// written back changed, and two damaged keys as one.
+bool IsPlainText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const int length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
@@ -30,6 +31,7 @@ bool IsUtf8(std::string_view text) {
     }
     constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < SMALLEST[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000)) return false;
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0)) return false;
     at += static_cast<std::size_t>(length);
   }
   return true;
@@ -43,7 +45,7 @@ Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
   try {
     const Node stored = Node::Parse(*text, m_file.string());
     for (const auto& [key, value] : stored.Entries()) {
-      if (value.IsScalar() && IsUtf8(key) && IsUtf8(value.Text())) m_values[key] = value.Text();
+      if (value.IsScalar() && IsPlainText(key) && IsPlainText(value.Text())) m_values[key] = value.Text();
     }
   } catch (const Error& failure) {
     Log::Warning("using the default settings: {}", failure.what());

@@ -152,6 +152,11 @@ TEST_F(Files, AGameOnAReadOnlyFolderPlaysOnAndSaysSoOnce) {
   }
   ASSERT_GE(saved.size(), 3u);
 
+  // Root plays it as nobody, who may not reach a build kept in a private folder.
+  const fs::path harness = fs::read_symlink("/proc/self/exe").parent_path() / "zorvath-play";
+  if (!WithoutPrivileges([&] { return access(harness.c_str(), X_OK) == 0; })) {
+    GTEST_SKIP() << "the build cannot be reached without privileges";
+  }
   ASSERT_EQ(chmod(m_folder.c_str(), 0555), 0);
   EXPECT_TRUE(WithoutPrivileges([&] {
     const ProcessResult result = secondGame();

@@ -29,24 +29,28 @@ TEST(Settings, ADamagedFileOrValueGivesTheDefault) {
   }
 }
 
-// A damaged file may hold stray keys that the next save could not write back as they were read.
-TEST(Settings, StrayKeysInADamagedFileDoNotCostTheOthersAtTheNextSave) {
+// A damaged file may hold stray keys that the next save could not write back as they were read. Whatever it holds, the
+// file that the game writes keeps every value through later saves.
+TEST(Settings, StrayKeysInADamagedFileChangeNothingAtTheNextSaves) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "settings.yaml";
+  const auto saveWith = [&](int language) {
+    Settings settings(file);
+    settings.SetInt("language", language);
+    settings.Save();
+    return ReadFile(file).value_or("");
+  };
   const std::string damaged[] = {
       "\"short as read, long as written " + std::string(300, '\0') + "\": 1",
       "\"not UTF-8 \x01\xff\": 1\n\"not UTF-8 \x01\xfe\": 2",
+      "\"long, and with carriage returns at the end " + std::string(100, 'x') + "\\r\\r\": 1",
   };
   for (const std::string& stray : damaged) {
     ASSERT_TRUE(WriteFileAtomically(file, stray + "\nvolume: 0.25\n"));
-    {
-      Settings settings(file);
-      settings.SetInt("language", 3);
-      settings.Save();
-    }
-    const Settings read(file);
-    EXPECT_EQ(read.GetFloat("volume"), 0.25f) << stray;
-    EXPECT_EQ(read.GetInt("language"), 3) << stray;
+    const std::string first = saveWith(3);
+    saveWith(4);
+    EXPECT_EQ(saveWith(3), first) << stray;
+    EXPECT_EQ(Settings(file).GetFloat("volume"), 0.25f) << stray;
   }
 }
 

@@ -71,7 +71,9 @@ TEST(SavedRecords, ARoomReadsAndTravelsAsJson) {
   EXPECT_LT(room.m_objects[2].rotationSpeed, 0);
 
   EXPECT_EQ(RoomData::FromJson(room.ToJson()), room);
-  for (const char* json : {"", "[]", R"({"m_objects": [7]})", R"({"m_roomName": 7})"}) {
+  for (const char* json : {"", "[]", R"({"m_objects": [7]})", R"({"m_roomName": 7})", R"({"m_saveVersion": 3e78})",
+                           R"({"m_saveVersion": 4294967298})", R"({"m_weaponsLevels": [1, -1e20]})",
+                           R"({"m_objects": [{"type": 1e10}]})"}) {
     EXPECT_THROW(RoomData::FromJson(json), std::exception) << json;
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
@@ -28,11 +30,31 @@ static void to_json(Json& json, const T& record) {
   T::Members(record, [&](const char* name, const auto& member) { json[name] = member; });
 }
 
+// A whole number must fit its member: the library would convert one that does not without a word, or with a fault.
+template <typename T>
+static void ReadValue(const Json& json, T& value) {
+  if constexpr (std::is_integral_v<T> && !std::same_as<T, bool>) {
+    if (!json.is_number()) throw std::runtime_error("expected a number");
+    const double number = json.get<double>();
+    if (!(number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max())) {
+      throw std::runtime_error("a number is out of range");
+    }
+  }
+  json.get_to(value);
+}
+
+template <typename T>
+static void ReadValue(const Json& json, std::vector<T>& list) {
+  if (!json.is_array()) throw std::runtime_error("expected a JSON array");
+  list.assign(json.size(), T{});
+  for (std::size_t i = 0; i < list.size(); ++i) ReadValue(json[i], list[i]);
+}
+
 template <nrbf::Record T>
 static void from_json(const Json& json, T& record) {
   if (!json.is_object()) throw std::runtime_error("expected a JSON object");
   T::Members(record, [&](const char* name, auto& member) {
-    if (const auto found = json.find(name); found != json.end() && !found->is_null()) found->get_to(member);
+    if (const auto found = json.find(name); found != json.end() && !found->is_null()) ReadValue(*found, member);
   });
 }
 
