@@ -10,7 +10,8 @@ Mixer& TheMixer() { return Audio::instance().mixer(); }
 
 // One of the player's volumes.
 struct VolumeSetting {
-  void Load() const { TheMixer().*decibels = Settings::instance().GetFloat(key, max); }
+  // A damaged settings file may hold any number: a gain beyond the slider's end would deafen.
+  void Load() const { TheMixer().*decibels = std::clamp(Settings::instance().GetFloat(key, max), min, max); }
 
   void Set(float linear, bool save) const {
     TheMixer().*decibels = std::clamp(LinearToDecibel(linear), min, max);

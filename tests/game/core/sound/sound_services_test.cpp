@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/platform/settings.h"
 #include "game/core/sound/fatality_sound.h"
 #include "game/core/sound/music_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -69,6 +70,19 @@ TEST_F(SoundServices, VolumesAreClampedAndRemembered) {
   EXPECT_FLOAT_EQ(SoundManager::musicVolume(), -5);
   EXPECT_FLOAT_EQ(SoundManager::sfxVolume(), -80);
   EXPECT_TRUE(SoundManager::muteSFX());
+}
+
+TEST_F(SoundServices, VolumesOutsideTheSlidersInADamagedFileAreBroughtBackToTheirEnds) {
+  Settings::instance().SetFloat("main_volume", 1e30f);
+  Settings::instance().SetFloat("music_volume", -1e30f);
+  Settings::instance().SetFloat("sfx_volume", 40);
+
+  const EngineOptions options = m_engine->Options();
+  m_engine.emplace(options);
+  CreateServices();
+  EXPECT_FLOAT_EQ(SoundManager::mainVolume(), SoundManager::MAX_MAIN_VOLUME);
+  EXPECT_FLOAT_EQ(SoundManager::musicVolume(), SoundManager::MIN_MUSIC_VOLUME);
+  EXPECT_FLOAT_EQ(SoundManager::sfxVolume(), SoundManager::MAX_SOUND_VOLUME);
 }
 
 TEST_F(SoundServices, SlowMotionLowersThePitchAndWaterMuffles) {
