@@ -50,13 +50,13 @@ TEST_F(GravityDeviceTest, ASelectorHoldsForFiveSecondsUnlessALaterOneTakesOver) 
   EXPECT_FALSE(GravityEffect::instance().IsInGravityEffect());
 }
 
-TEST_F(GravityDeviceTest, ZeroGravityLastsThreeSecondsForEachCharge) {
+TEST_F(GravityDeviceTest, ZeroGravityLastsEightSecondsForEachCharge) {
   auto& device = Place(ZERO_GRAVITY, "centre", {5, 0}, 2).Get<ZeroGravity>();
   PlayWithDummyHeldAt({0, 0});
   RunFrames(2);
   for (int charge = 0; charge < 6; ++charge) {
     device.Trigger(Dummy().mainBody());
-    ExpectAfter(2.8f, NONE);
+    ExpectAfter(7.8f, NONE);
     device.Trigger(Dummy().mainBody());
     EXPECT_TRUE(Dummy().GetInZeroG() && ZeroGEffect::instance().IsPlaying());
     ExpectAfter(0.4f, DOWN);
@@ -76,6 +76,7 @@ TEST_F(GravityDeviceTest, TheTwoKindsTakeOverFromEachOther) {
   Selector(0).On();
   EXPECT_FALSE(Dummy().GetInZeroG());
   ExpectAfter(4, UP);
+  RunSeconds(3.5f);  // the first field runs out, and the device can start again
   device.Trigger(Dummy().mainBody());
   EXPECT_FALSE(GravityEffect::instance().IsInGravityEffect());
   ExpectAfter(2, NONE);
