@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
+#include "game/grid/placement_grid.h"
 #include "game/grid/weapon_type.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_achievements.h"
@@ -50,7 +51,8 @@ void Ragdoll::CheckRoundEnd() {
 bool Ragdoll::Only3PartsLeft() const { return GetPartsOfRagdoll(false).size() <= std::size(TRUNK); }
 
 float Ragdoll::SlamDamage(float speed) const {
-  if (m_timeSinceWeaponHit < m_slamAfter || !Only3PartsLeft()) return 0;
+  if (!Only3PartsLeft()) return 0;
+  if (m_timeSinceWeaponHit < m_slamAfter && !PlacementGrid::instance().AllWeaponsSpent()) return 0;
   return m_slamDamage * speed * speed;
 }
 
