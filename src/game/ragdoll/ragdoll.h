@@ -89,7 +89,8 @@ class Ragdoll : public Component {
   // Whether nothing more than the trunk is alive.
   bool Only3PartsLeft() const;
   // What a knock against a wall or the block at this speed adds to the wall's own damage. A bare trunk is the walls' to
-  // finish once the weapons are spent or have left it alone for a while, and a hard slam then hurts by its speed squared.
+  // finish once the weapons are spent or have left it alone for a while, and a hard slam then hurts by its speed
+  // squared.
   float SlamDamage(float speed) const;
   // From now on DealDamage refuses every hit.
   void TurnOnFatality(int weaponType, Object* weap);
