@@ -41,7 +41,8 @@ REGISTER_COMPONENT(Mine);
 
 void Mine::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_clingingShare, m_timeToSBoom, m_timeToHide, m_art, m_ball, m_plate);
+  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_clingingShare, m_timeToSBoom, m_timeToHide, m_art, m_ball,
+                 m_plate);
 }
 
 void Mine::OnCreate() {
