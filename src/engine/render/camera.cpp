@@ -90,6 +90,7 @@ DrawList Camera::Look() const {
   list.background = m_background;
   list.vertices.reserve(m_lastVertices);
   list.indices.reserve(m_lastIndices);
+  list.runs.reserve(m_lastRuns);
   Batch batch(list);
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
@@ -98,6 +99,7 @@ DrawList Camera::Look() const {
   }
   m_lastVertices = list.vertices.size();
   m_lastIndices = list.indices.size();
+  m_lastRuns = list.runs.size();
   return list;
 }
 
