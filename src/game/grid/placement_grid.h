@@ -108,6 +108,8 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   void DisableWeaponCollider();
   void UpdateWeaponslevel(int weaponType, int level);
   void ResetAllWeaponslevel();
+  // Whether every weapon that hurts has used up its ammunition.
+  bool AllWeaponsSpent() const;
 
   // The standing weapons, oldest first. The one in hand and its partner count as sold.
   std::vector<StoredWeapon> StoreObjects() const;

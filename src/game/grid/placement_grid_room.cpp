@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/achievements/lab_hooks.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/placement_grid.h"
@@ -45,6 +47,13 @@ void PlacementGrid::ResetAllWeaponslevel() {
   // A block keeps its level: there may be weapons on the sides that the upgrade opened.
   ForEachWeapon(m_objects, [](BaseWeapon& weapon) {
     if (!IsBlock(weapon.GetWeaponType())) weapon.InitLevel(0);
+  });
+}
+
+bool PlacementGrid::AllWeaponsSpent() const {
+  return std::ranges::none_of(m_objects, [](const Ref<GridElement>& element) {
+    const BaseWeapon& weapon = element->weapon();
+    return weapon.GetDamage() > 0 && weapon.HaveAmmo();
   });
 }
 

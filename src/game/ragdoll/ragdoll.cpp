@@ -41,7 +41,7 @@ float HealthMultiplier() {
 REGISTER_COMPONENT(Ragdoll);
 
 void Ragdoll::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_iceSpark, m_webOnWall, m_audioSource, m_idleAudioSource);
+  DECLARE_FIELDS(fields, m_iceSpark, m_webOnWall, m_audioSource, m_idleAudioSource, m_slamAfter, m_slamDamage);
 }
 
 void Ragdoll::Init() {

@@ -88,6 +88,10 @@ class Ragdoll : public Component {
   void Drop();
   // Whether nothing more than the trunk is alive.
   bool Only3PartsLeft() const;
+  // What a knock against a wall or the block at this speed adds to the wall's own damage. A bare trunk is the walls' to
+  // finish once the weapons are spent or have left it alone for a while, and a hard slam then hurts by its speed
+  // squared.
+  float SlamDamage(float speed) const;
   // From now on DealDamage refuses every hit.
   void TurnOnFatality(int weaponType, Object* weap);
   bool inFatality() const { return m_inFatality; }
@@ -254,6 +258,11 @@ class Ragdoll : public Component {
   bool m_inFatality = false;
   bool m_breaked = false;
   float m_timeSinceLastDamage = 0;
+  // Walls and the block are not weapons here.
+  float m_timeSinceWeaponHit = 0;
+  float m_slamAfter = 3;
+  // Per unit of speed squared.
+  float m_slamDamage = 0;
   float m_timeSincePosChanged = 0;
   Vec2 m_prevPos{};
   std::map<int, float> m_hits;

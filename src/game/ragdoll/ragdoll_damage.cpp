@@ -78,6 +78,7 @@ float Ragdoll::DealDamage(int partType, float damage, int weaponType, Object* we
   if (m_inFatality) return 0;
 
   m_hits[weaponType] += damage;
+  if (weaponType != WALLS_WEAPONS && weaponType != BLOCK) m_timeSinceWeaponHit = 0;
   RagdollDamageChecker::RecordDamage(weaponType);
   if (std::exchange(m_oneShotArmed, false)) DealDamage(T_BODY_0, ONE_SHOT_DAMAGE, weaponType, weap, spread);
   if (GameMode::GetGameMode() == GameMode::M_SANDBOX && RagdollDamageChecker::IsColdWeaponType(weaponType)) {

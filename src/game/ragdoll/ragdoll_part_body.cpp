@@ -130,10 +130,11 @@ void RagdollPart::HitWall(const Contact& contact) {
     Object& other = contact.other.object();
     Object& fakeWall = WallManager::fakeWall();
     fakeWall.SetPosition(contact.other.Bounds().Centre());
+    const float damage = WALL_DAMAGE + m_ragdoll->SlamDamage(speed);
     if (IsBuildingBlock(other)) {
-      m_ragdoll->DealDamage(m_type, WALL_DAMAGE, BLOCK, &other);
+      m_ragdoll->DealDamage(m_type, damage, BLOCK, &other);
     } else {
-      m_ragdoll->DealDamage(m_type, WALL_DAMAGE, WALLS_WEAPONS, &fakeWall);
+      m_ragdoll->DealDamage(m_type, damage, WALLS_WEAPONS, &fakeWall);
     }
     // The normal gives the splash a direction when the wall has stopped the part dead.
     DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity() + contact.normal);

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
+#include "game/grid/placement_grid.h"
 #include "game/grid/weapon_type.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_achievements.h"
@@ -26,7 +27,7 @@ void Ragdoll::Drop() {
   for (int type : HUNG_IN_DOOR) Part(type).UnfreezPos();
   object().SetLayerOfSubtree("ragdoll");
   m_roundEnded = false;
-  m_timeSinceLastDamage = m_timeSincePosChanged = 0;
+  m_timeSinceLastDamage = m_timeSincePosChanged = m_timeSinceWeaponHit = 0;
 }
 
 void Ragdoll::TrackMovement() {
@@ -41,12 +42,19 @@ void Ragdoll::TrackMovement() {
 
 void Ragdoll::CheckRoundEnd() {
   m_timeSinceLastDamage += Time::Delta();
+  m_timeSinceWeaponHit += Time::Delta();
   if (m_roundEnded || std::min(m_timeSinceLastDamage, m_timeSincePosChanged) <= WAIT_TIME_TO_SCENE_END) return;
   m_roundEnded = true;
   Game::instance().RoundEnd();
 }
 
 bool Ragdoll::Only3PartsLeft() const { return GetPartsOfRagdoll(false).size() <= std::size(TRUNK); }
+
+float Ragdoll::SlamDamage(float speed) const {
+  if (!Only3PartsLeft()) return 0;
+  if (m_timeSinceWeaponHit < m_slamAfter && !PlacementGrid::instance().AllWeaponsSpent()) return 0;
+  return m_slamDamage * speed * speed;
+}
 
 void Ragdoll::TurnOnFatality(int weaponType, Object* weap) {
   if (std::exchange(m_inFatality, true)) return;

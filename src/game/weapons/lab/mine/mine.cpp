@@ -1,5 +1,7 @@
 #include "game/weapons/lab/mine/mine.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/achievements/dungeon_hooks.h"
@@ -39,7 +41,8 @@ REGISTER_COMPONENT(Mine);
 
 void Mine::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_timeToSBoom, m_timeToHide, m_art, m_ball, m_plate);
+  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_clingingShare, m_timeToSBoom, m_timeToHide, m_art, m_ball,
+                 m_plate);
 }
 
 void Mine::OnCreate() {
@@ -102,9 +105,12 @@ void Mine::Attack(RagdollPart& part, float distance) {
   After(m_timeToHide, [this] { object().SetActive(false); });
 
   Ragdoll& ragdoll = part.GetRagdoll();
+  // Shot deals m_damage too, so a clinging mine's share stands in for it during the blast.
+  const float fullDamage = std::exchange(m_damage, m_stuck ? m_damage * m_clingingShare : m_damage);
   Shot(part, distance, true);
   Functions::ExplotionDamageAndImpulse(ragdoll, GetCenterPos(), m_impulseRadius, m_impul, m_damage, GetWeaponType(),
                                        nullptr);
+  m_damage = fullDamage;
   DecalManager::instance().SpawnExplotionDecal(GetCenterPos(), SCORCH_SCALE);
   DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), Normalized(object().Matrix().x));
   ReportExplosion(ragdoll);

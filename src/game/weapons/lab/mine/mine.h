@@ -35,6 +35,8 @@ class Mine : public BaseWeapon {
 
   // The blast's; m_impulse is the direct hit's, and both deal m_damage.
   float m_impul = 0, m_impulseRadius = 3;
+  // The share of m_damage that a mine clinging to the dummy deals, since it goes off on the part itself.
+  float m_clingingShare = 1;
   float m_timeToSBoom = 1, m_timeToHide = 2;
   // Holds both forms, and glows when the dummy comes near.
   Ref<Animator> m_art;
