@@ -109,9 +109,10 @@ DrawList Camera::Look() const {
   list.indices.reserve(m_lastIndices);
   list.runs.reserve(m_lastRuns);
   Batch batch(list);
+  const ClipBox::InWorld clips;
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
-    batch.SetClip(ClipBox::ClipOf(entry.drawable->object()));
+    batch.SetClip(clips.ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
   m_lastVertices = list.vertices.size();
