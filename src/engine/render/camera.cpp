@@ -27,8 +27,10 @@ std::uint32_t Ordered(float value) {
 // packed into two whole numbers, which compare faster than the fields one by one.
 struct Sorted {
   Sorted(Drawable& drawable, int layer, int order, float nearness)
-      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)), nearness(Ordered(nearness)),
-        id(drawable.Id()), drawable(&drawable) {}
+      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
+        nearness(Ordered(nearness)),
+        id(drawable.Id()),
+        drawable(&drawable) {}
 
   bool operator<(const Sorted& o) const {
     if (sorting != o.sorting) return sorting < o.sorting;
