@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/material.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite_image.h"
 
 namespace zorvath {
@@ -56,6 +57,8 @@ class Batch {
   void Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint = {});
 
  private:
+  // A colour as the list keeps it.
+  Pixel PixelOf(Color color);
   void BeginRun(const SpriteImage& image, bool repeats);
   void EndRun();
 
@@ -63,6 +66,13 @@ class Batch {
   Material m_material;
   std::optional<Rect> m_clip;
   bool m_stateChanged = true;
+  // Most shapes in a row have the colour of the one before.
+  struct LastPixel {
+    Color color;
+    bool additive;
+    Pixel pixel;
+  };
+  std::optional<LastPixel> m_lastPixel;
 };
 
 }  // namespace zorvath

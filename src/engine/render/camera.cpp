@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include <compare>
+#include <bit>
 
 #include "engine/engine.h"
 #include "engine/render/batch.h"
@@ -14,23 +14,42 @@ namespace {
 
 std::vector<Camera*> cameras;
 
-// A drawable with what it is sorted by, back to front.
+// A whole number that orders as the signed one does.
+std::uint32_t Ordered(std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; }
+
+// A whole number that orders as the float does, with -0 and 0 as one.
+std::uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
+  return bits & 0x8000'0000U ? ~bits : bits | 0x8000'0000U;
+}
+
+// A drawable with what it is sorted by, back to front: sorting layer, order, nearness, then age. The first three are
+// packed into two whole numbers, which compare faster than the fields one by one.
 struct Sorted {
-  int layer;
-  int order;
-  float nearness;
+  Sorted(Drawable& drawable, int layer, int order, float nearness)
+      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
+        nearness(Ordered(nearness)),
+        id(drawable.Id()),
+        drawable(&drawable) {}
+
+  bool operator<(const Sorted& o) const {
+    if (sorting != o.sorting) return sorting < o.sorting;
+    if (nearness != o.nearness) return nearness < o.nearness;
+    return id < o.id;
+  }
+
+  std::uint64_t sorting;
+  std::uint32_t nearness;
   std::uint64_t id;
   Drawable* drawable;
-
-  auto operator<=>(const Sorted&) const = default;
 };
 
 std::vector<Sorted> SortVisible(LayerMask layers) {
   std::vector<Sorted> visible;
   for (Drawable* drawable : Drawable::All()) {
     if (!drawable->IsLive() || !layers.Contains(drawable->object().GetLayer())) continue;
-    visible.push_back({drawable->GetSortingLayer().Index(), drawable->Order(), -drawable->object().Depth(),
-                       drawable->Id(), drawable});
+    visible.emplace_back(*drawable, drawable->GetSortingLayer().Index(), drawable->Order(),
+                         -drawable->object().Depth());
   }
   std::sort(visible.begin(), visible.end());
   return visible;
@@ -90,14 +109,17 @@ DrawList Camera::Look() const {
   list.background = m_background;
   list.vertices.reserve(m_lastVertices);
   list.indices.reserve(m_lastIndices);
+  list.runs.reserve(m_lastRuns);
   Batch batch(list);
+  const ClipBox::InWorld clips;
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
-    batch.SetClip(ClipBox::ClipOf(entry.drawable->object()));
+    batch.SetClip(clips.ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
   m_lastVertices = list.vertices.size();
   m_lastIndices = list.indices.size();
+  m_lastRuns = list.runs.size();
   return list;
 }
 

@@ -63,7 +63,7 @@ class Camera : public Component {
   Vec2 m_targetSize{0, 0};
   std::shared_ptr<Texture> m_target;
   // How long the last look's lists grew: the next is about as long, and is made so at once.
-  mutable std::size_t m_lastVertices = 0, m_lastIndices = 0;
+  mutable std::size_t m_lastVertices = 0, m_lastIndices = 0, m_lastRuns = 0;
 };
 
 }  // namespace zorvath

@@ -227,7 +227,7 @@ class Object final : public Entity {
   bool m_active = false;
   bool m_doomed = false;
   bool m_retired = false;
-  // Some component of a live object has been retired, and waits to be deleted.
+  // The object is retired, or some component of it is, and the world will visit it to delete what is.
   bool m_holdsRetired = false;
   bool m_survivesLoads = false;
   mutable bool m_moved = true;

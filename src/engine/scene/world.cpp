@@ -108,6 +108,7 @@ void World::Clear() {
 void World::Retire(Object& object) {
   if (object.m_retired) return;
   object.m_doomed = true;
+  Touch(object);
   // By index: a component's OnDestroy may add another to the object.
   for (std::size_t i = 0; i < object.m_components.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Retire(*object.m_components[i]);
@@ -121,22 +122,32 @@ void World::Retire(Object& object) {
 
 void World::Retire(Component& component) {
   if (std::exchange(component.m_retired, true)) return;
-  component.object().m_holdsRetired = true;
+  Touch(component.object());
   if (!component.m_created) return;
   component.RefreshLiveness();
   component.Guarded([&component] { component.OnDestroy(); });
   component.StopSequences();
 }
 
+void World::Touch(Object& object) {
+  if (!std::exchange(object.m_holdsRetired, true)) m_touched.push_back(&object);
+}
+
+// Only the objects that were retired or lost a component are visited, in the order of the list of objects, which is
+// the order of their ids: what a destructor lets go of, such as a body, goes in the same order as it would in a walk
+// of every object.
 void World::DeleteRetired() {
   for (std::vector<Component*>* list : {&m_physicsSteppers, &m_updaters, &m_afterUpdaters}) {
     std::erase_if(*list, [](const Component* component) { return component->m_retired; });
   }
+  std::vector<Object*> touched = std::exchange(m_touched, {});
+  std::ranges::sort(touched, {}, &Object::Id);
+
   // Components go while every object still stands, since a destructor may look at its own. Those of a retired object
   // are all retired.
   std::vector<std::unique_ptr<Component>> retired;
-  for (const auto& object : m_objects) {
-    if (!std::exchange(object->m_holdsRetired, false) && !object->m_retired) continue;
+  for (Object* object : touched) {
+    object->m_holdsRetired = false;
     for (auto& component : object->m_components) {
       if (component->m_retired) retired.push_back(std::move(component));
     }
@@ -144,10 +155,19 @@ void World::DeleteRetired() {
   }
   retired.clear();
 
-  for (const auto& object : m_objects) {
-    if (object->m_retired && object->m_parent && !object->m_parent->m_retired) object->Link(nullptr);
+  std::erase_if(touched, [](const Object* object) { return !object->m_retired; });
+  if (touched.empty()) return;
+  for (Object* object : touched) {
+    if (object->m_parent && !object->m_parent->m_retired) object->Link(nullptr);
   }
-  std::erase_if(m_objects, [](const auto& object) { return object->m_retired; });
+  // Both lists are in the same order, so each object is matched by its address alone, without reading it.
+  auto next = touched.begin();
+  std::erase_if(m_objects, [&](const auto& object) {
+    if (next == touched.end() || object.get() != *next) return false;
+    ++next;
+    return true;
+  });
+  if (next != touched.end()) std::erase_if(m_objects, [](const auto& object) { return object->m_retired; });
 }
 
 }  // namespace zorvath

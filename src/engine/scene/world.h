@@ -61,9 +61,13 @@ class World : public Single<World> {
   void BurnFuses();
   void Retire(Object& object);
   void Retire(Component& component);
+  // Notes an object that is retired or holds a retired component, once.
+  void Touch(Object& object);
   void DeleteRetired();
 
   std::vector<std::unique_ptr<Object>> m_objects;
+  // What DeleteRetired visits.
+  std::vector<Object*> m_touched;
   std::vector<Ref<Component>> m_unstarted, m_doomedComponents;
   std::vector<Ref<Object>> m_doomedObjects;
   std::vector<Component*> m_physicsSteppers, m_updaters, m_afterUpdaters;
