@@ -9,13 +9,34 @@ namespace {
 
 // Slower than this, a body moves less than a limb's width in a step.
 constexpr float FAST_SPEED = 8;
+// Up to this many triggers, going through them costs less than asking the tree.
+constexpr std::size_t FEW_TRIGGERS = 64;
+// In metres, as wide as the tree's own margin round a fixture.
+constexpr float BOUNDS_MARGIN = b2_aabbExtension;
 
 }  // namespace
+
+void ContactTracker::ListTriggers() {
+  m_triggers.clear();
+  for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled()) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (fixture->IsSensor()) m_triggers.push_back(fixture);
+    }
+  }
+  m_manyTriggers = m_triggers.size() > FEW_TRIGGERS;
+}
 
 void ContactTracker::FindTriggersOfFastBodies() {
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled() || body->GetLinearVelocity().LengthSquared() < FAST_SPEED * FAST_SPEED) continue;
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) FindTriggers(*fixture);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (fixture->IsSensor() || m_manyTriggers) {
+        FindTriggers(*fixture);
+      } else {
+        FindTriggersAmongListed(*fixture);
+      }
+    }
   }
 }
 
@@ -42,17 +63,30 @@ void ContactTracker::NoteSolid(b2Contact& contact) {
 }
 
 void ContactTracker::FindTriggers(b2Fixture& fixture) {
-  Collider& own = ColliderOf(fixture);
-  m_solver.Query(fixture.GetAABB(0), [&](b2Fixture& near) {
-    Collider& other = ColliderOf(near);
-    if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
-    if (!fixture.IsSensor() && !near.IsSensor()) return;
-    if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
-    if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
-                      near.GetBody()->GetTransform())) {
-      Note({own, other}, true);
-    }
-  });
+  m_solver.Query(fixture.GetAABB(0), [&](b2Fixture& near) { NoteIfTriggered(fixture, near); });
+}
+
+// A solid fixture meets only triggers, which are few, so each is tried in turn rather than asking the tree of every
+// fixture. The tree would offer those whose bounds, widened by its margin, meet the fixture's; shapes that overlap
+// have bounds that meet, so the margin added here only keeps rounding from losing one.
+void ContactTracker::FindTriggersAmongListed(b2Fixture& fixture) {
+  b2AABB box = fixture.GetAABB(0);
+  box.lowerBound -= b2Vec2(BOUNDS_MARGIN, BOUNDS_MARGIN);
+  box.upperBound += b2Vec2(BOUNDS_MARGIN, BOUNDS_MARGIN);
+  for (b2Fixture* trigger : m_triggers) {
+    if (b2TestOverlap(box, trigger->GetAABB(0))) NoteIfTriggered(fixture, *trigger);
+  }
+}
+
+void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
+  Collider &own = ColliderOf(fixture), &other = ColliderOf(near);
+  if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
+  if (!fixture.IsSensor() && !near.IsSensor()) return;
+  if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
+  if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
+                    near.GetBody()->GetTransform())) {
+    Note({own, other}, true);
+  }
 }
 
 // The first note of a pair in a step stands: it has the velocities from before the impact.

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -19,6 +20,8 @@ class ContactTracker : public b2ContactListener {
  public:
   explicit ContactTracker(Solver& solver) : m_solver(solver) {}
 
+  // Before the first substep: the triggers that those between substeps may meet.
+  void ListTriggers();
   // Between substeps, so that a projectile cannot skip a thin trigger.
   void FindTriggersOfFastBodies();
   // After the last substep.
@@ -42,12 +45,17 @@ class ContactTracker : public b2ContactListener {
   void BeginContact(b2Contact* contact) override { NoteSolid(*contact); }
   void NoteSolid(b2Contact& contact);
   void FindTriggers(b2Fixture& fixture);
+  void FindTriggersAmongListed(b2Fixture& fixture);
+  void NoteIfTriggered(b2Fixture& fixture, b2Fixture& near);
   void Note(Touch touch, bool trigger);
   static void Tell(Phase phase, bool trigger, const Touch& touch);
   static void Tell(Phase phase, bool trigger, const Contact& contact);
 
   Solver& m_solver;
   std::map<Key, Touch> m_before, m_now;
+  // The fixtures of triggers on enabled bodies, in this step; none while there are too many to go through one by one.
+  std::vector<b2Fixture*> m_triggers;
+  bool m_manyTriggers = false;
 };
 
 }  // namespace zorvath

@@ -127,6 +127,7 @@ void Solver::Step() {
 }
 
 void Solver::Solve() {
+  m_contacts.ListTriggers();
   for (int substep = 0; substep < SUBSTEPS; ++substep) {
     if (substep > 0) m_contacts.FindTriggersOfFastBodies();
     m_world.Step(SUBSTEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);

@@ -139,8 +139,8 @@ void Batch::Triangles(const SpriteImage& image, const Affine& frame, std::span<c
   BeginRun(shown, !std::ranges::all_of(vertices, [](const Vertex& v) { return SpriteImage::WHOLE.Contains(v.uv); }));
   for (const int index : indices) m_list.indices.push_back(m_list.vertices.size() + index);
   for (const Vertex& vertex : vertices) {
-    m_list.vertices.push_back({frame.Point(vertex.position), PointIn(shown.TexturePart(), vertex.uv),
-                               PixelOf(vertex.color * tint)});
+    m_list.vertices.push_back(
+        {frame.Point(vertex.position), PointIn(shown.TexturePart(), vertex.uv), PixelOf(vertex.color * tint)});
   }
   EndRun();
 }

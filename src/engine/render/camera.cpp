@@ -27,8 +27,10 @@ std::uint32_t Ordered(float value) {
 // packed into two whole numbers, which compare faster than the fields one by one.
 struct Sorted {
   Sorted(Drawable& drawable, int layer, int order, float nearness)
-      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)), nearness(Ordered(nearness)),
-        id(drawable.Id()), drawable(&drawable) {}
+      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
+        nearness(Ordered(nearness)),
+        id(drawable.Id()),
+        drawable(&drawable) {}
 
   bool operator<(const Sorted& o) const {
     if (sorting != o.sorting) return sorting < o.sorting;
@@ -109,9 +111,10 @@ DrawList Camera::Look() const {
   list.indices.reserve(m_lastIndices);
   list.runs.reserve(m_lastRuns);
   Batch batch(list);
+  const ClipBox::InWorld clips;
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
-    batch.SetClip(ClipBox::ClipOf(entry.drawable->object()));
+    batch.SetClip(clips.ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
   m_lastVertices = list.vertices.size();

@@ -13,11 +13,16 @@ ClipBox::ClipBox() { boxes.push_back(this); }
 
 ClipBox::~ClipBox() { std::erase(boxes, this); }
 
-std::optional<Rect> ClipBox::ClipOf(const Object& drawn) {
-  std::optional<Rect> clip;
+ClipBox::InWorld::InWorld() {
   for (const ClipBox* box : boxes) {
-    if (!box->IsLive() || !drawn.IsUnder(box->object())) continue;
-    const Rect world = box->object().DrawMatrix().Bounds(box->m_box);
+    if (box->IsLive()) m_boxes.emplace_back(&box->object(), box->object().DrawMatrix().Bounds(box->m_box));
+  }
+}
+
+std::optional<Rect> ClipBox::InWorld::ClipOf(const Object& drawn) const {
+  std::optional<Rect> clip;
+  for (const auto& [holder, world] : m_boxes) {
+    if (!drawn.IsUnder(*holder)) continue;
     clip = clip ? Rect{clip->Clamp(world.min), clip->Clamp(world.max)} : world;
   }
   return clip;

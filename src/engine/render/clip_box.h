@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -15,8 +17,17 @@ class ClipBox : public Component {
   ~ClipBox() override;
 
   void SetBox(const Rect& box) { m_box = box; }
-  // In the world: what the live boxes on the object and above it have in common.
-  static std::optional<Rect> ClipOf(const Object& drawn);
+
+  // The live boxes where they lie in the world, taken once for a whole look.
+  class InWorld {
+   public:
+    InWorld();
+    // In the world: what the live boxes on the object and above it have in common.
+    std::optional<Rect> ClipOf(const Object& drawn) const;
+
+   private:
+    std::vector<std::pair<const Object*, Rect>> m_boxes;
+  };
 
   void Declare(Fields& fields) override { fields.Add("box", m_box); }
 

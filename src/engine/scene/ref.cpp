@@ -7,12 +7,13 @@
 namespace zorvath {
 namespace {
 
-// Each slot's present generation. Slot 0 is never given out, so the empty handle is never alive.
-std::vector<std::uint32_t> generations{1};
 std::vector<std::uint32_t> freeSlots;
 std::uint64_t nextId = 1;
 
-Handle TakeSlot() {
+}  // namespace
+
+Handle Entity::TakeSlot() {
+  std::vector<std::uint32_t>& generations = Handle::m_generations;
   if (freeSlots.empty()) {
     freeSlots.push_back(static_cast<std::uint32_t>(generations.size()));
     generations.push_back(1);
@@ -22,14 +23,10 @@ Handle TakeSlot() {
   return {index, generations[index]};
 }
 
-}  // namespace
-
-bool Handle::IsAlive() const { return generations[index] == generation; }
-
 Entity::Entity() : m_id(nextId++), m_handle(TakeSlot()) {}
 
 Entity::~Entity() {
-  ++generations[m_handle.index];
+  ++Handle::m_generations[m_handle.index];
   freeSlots.push_back(m_handle.index);
 }
 

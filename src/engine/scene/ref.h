@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zorvath {
 
@@ -11,8 +12,15 @@ struct Handle {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
 
-  bool IsAlive() const;
+  // Asked of every reference that is used, so it is inline.
+  bool IsAlive() const { return m_generations[index] == generation; }
   bool operator==(const Handle&) const = default;
+
+ private:
+  friend class Entity;
+
+  // Each slot's present generation. Slot 0 is never given out, so the empty handle is never alive.
+  static inline std::vector<std::uint32_t> m_generations{1};
 };
 
 // Something that can be destroyed while others still refer to it: an object or a component.
@@ -30,6 +38,8 @@ class Entity {
   Entity();
 
  private:
+  static Handle TakeSlot();
+
   std::uint64_t m_id;
   Handle m_handle;
 };

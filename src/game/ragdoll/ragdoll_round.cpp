@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "game/core/game.h"
+#include "game/core/game_mode.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_type.h"
@@ -51,7 +52,8 @@ void Ragdoll::CheckRoundEnd() {
 bool Ragdoll::Only3PartsLeft() const { return GetPartsOfRagdoll(false).size() <= std::size(TRUNK); }
 
 float Ragdoll::SlamDamage(float speed) const {
-  if (!Only3PartsLeft()) return 0;
+  // In the armory every blow is the hand's, and paid for.
+  if (GameMode::IsHandMode() || !Only3PartsLeft()) return 0;
   if (m_timeSinceWeaponHit < m_slamAfter && !PlacementGrid::instance().AllWeaponsSpent()) return 0;
   return m_slamDamage * speed * speed;
 }

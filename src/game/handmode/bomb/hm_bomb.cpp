@@ -16,7 +16,6 @@
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "game/weapons/environment/water/swimmer.h"
 #include "game/weapons/lab/mine/mine.h"
-#include <cstdio>
 
 namespace zorvath {
 namespace {
@@ -58,7 +57,6 @@ void HM_Bomb::Attack() {
 void HM_Bomb::RealAttack() {
   m_needUpdatePosAndAim = false;
   m_inFlight = true;
-  if (getenv("DBGB")) fprintf(stderr, "DBG bomb %p thrown f=%lld scale=%.2f at %.2f %.2f aim %.2f %.2f\n", (void*)this, (long long)Time::Frame(), Time::Scale(), Position().x, Position().y, m_aim.x, m_aim.y);
   // The hand may reach into a wall.
   object().SetPosition(Game::CENTER_AREA.Clamp(Position()));
   Get<Body>().SetKinematic(false);
@@ -70,7 +68,6 @@ void HM_Bomb::RealAttack() {
 }
 
 void HM_Bomb::HitByAxe(bool hit) {
-  if (getenv("DBGB") && hit != m_hitByAxe) fprintf(stderr, "DBG bomb %p f=%lld axe=%d at %.2f %.2f\n", (void*)this, (long long)Time::Frame(), hit, Position().x, Position().y);
   m_hitByAxe = hit;
   m_hitByAxeSprite->SetActive(hit);
 }
@@ -96,7 +93,6 @@ void HM_Bomb::OnContactStay(const Contact& contact) {
 
 void HM_Bomb::Boom(RagdollPart& part) {
   Ragdoll& ragdoll = part.GetRagdoll();
-  if (getenv("DBGB")) fprintf(stderr, "DBG bomb %p boom f=%lld axe=%d at %.2f %.2f\n", (void*)this, (long long)Time::Frame(), m_hitByAxe, Position().x, Position().y);
   if (part.IsBoxPartType()) {
     CoolDown();
   } else {
