@@ -24,17 +24,17 @@ void ContactTracker::ListTriggers() {
       if (fixture->IsSensor()) m_triggers.push_back(fixture);
     }
   }
-  m_manyTriggers = m_triggers.size() > FEW_TRIGGERS;
 }
 
 void ContactTracker::FindTriggersOfFastBodies() {
+  const bool fewTriggers = m_triggers.size() <= FEW_TRIGGERS;
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled() || body->GetLinearVelocity().LengthSquared() < FAST_SPEED * FAST_SPEED) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (fixture->IsSensor() || m_manyTriggers) {
-        FindTriggers(*fixture);
-      } else {
+      if (fewTriggers && !fixture->IsSensor()) {
         FindTriggersAmongListed(*fixture);
+      } else {
+        FindTriggers(*fixture);
       }
     }
   }

@@ -53,9 +53,8 @@ class ContactTracker : public b2ContactListener {
 
   Solver& m_solver;
   std::map<Key, Touch> m_before, m_now;
-  // The fixtures of triggers on enabled bodies, in this step; none while there are too many to go through one by one.
+  // The fixtures of triggers on enabled bodies, in this step.
   std::vector<b2Fixture*> m_triggers;
-  bool m_manyTriggers = false;
 };
 
 }  // namespace zorvath

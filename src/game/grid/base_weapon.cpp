@@ -203,14 +203,14 @@ float BaseWeapon::FollowAsFireWeapon(RagdollPart& part) {
   return std::abs(wanted - step);
 }
 
-void BaseWeapon::Shot(RagdollPart& part, float distance, bool decAmmo) {
-  if (!(m_damage >= 0)) return;
+void BaseWeapon::Shot(RagdollPart& part, float distance, bool decAmmo, float damage) {
+  if (!(damage >= 0)) return;
   m_delay -= m_attackDelay * Game::instance().GetSpeed();
   if (decAmmo) --m_ammo;
   m_wasAttaking = true;
   if (m_impulse != 0) part.SetImpuls(Normalized(part.GetPosition() - GetCenterPos()) * m_impulse);
   if (GetWeaponType() == CROSSBOW) ReportCrossbowHit(part);
-  if (m_damage > 0) part.GetRagdoll().DealDamage(part.GetPartType(), m_damage, GetWeaponType(), &object());
+  if (damage > 0) part.GetRagdoll().DealDamage(part.GetPartType(), damage, GetWeaponType(), &object());
   ChangeState(S_SHOT_ANIM);
   OnShot(part, distance);
 }

@@ -62,7 +62,9 @@ class BaseWeapon : public Component {
 
   void ChangeState(State state);
   // One hit: pushes the part, deals m_damage, enters S_SHOT_ANIM and calls OnShot.
-  void Shot(RagdollPart& part, float distance, bool decAmmo);
+  void Shot(RagdollPart& part, float distance, bool decAmmo) { Shot(part, distance, decAmmo, m_damage); }
+  // The same hit with a damage of its own.
+  void Shot(RagdollPart& part, float distance, bool decAmmo, float damage);
   // For sensors, outside the aiming cycle.
   void ForceAttack(RagdollPart& part, float distance) { Attack(part, distance); }
   // The event that ends an attack's animation: goes from S_SHOT_ANIM back to S_AIM.

@@ -207,6 +207,20 @@ TEST_F(PhysicsTest, ATriggerNoticesKinematicBodiesAndFastOnesAndStartsAfreshWhen
   EXPECT_EQ(witness.log, "enter exit ");
 }
 
+// Between substeps a fast body goes through a few triggers one by one, as above, and asks the tree once there are many.
+TEST_F(PhysicsTest, AFastBodyMeetsAThinTriggerAmongManyTriggers) {
+  for (int i = 0; i < 70; ++i) {
+    Spawn(Format("{{position: [{}, 3], BoxCollider: {{size: [0.5, 0.5], trigger: true}}}}", i - 40));
+  }
+  Object& gate = Spawn("BoxCollider: {size: [0.2, 4], trigger: true}");
+  Witness& witness = gate.Add<Witness>();
+  Object& probe = Spawn("{position: [-1.5, 0], Body: {type: kinematic}, CircleCollider: {radius: 0.1}}");
+  RunFrames(2);
+  probe.Get<Body>().SetVelocity({50, 0});
+  RunFrames(4);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
 TEST_F(PhysicsTest, EachAxisFreezesByItself) {
   const std::pair<Freeze, std::array<bool, 3>> cases[] = {{Freeze::x, {false, true, true}},
                                                           {Freeze::y, {true, false, true}},

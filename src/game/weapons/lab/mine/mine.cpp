@@ -105,12 +105,11 @@ void Mine::Attack(RagdollPart& part, float distance) {
   After(m_timeToHide, [this] { object().SetActive(false); });
 
   Ragdoll& ragdoll = part.GetRagdoll();
-  // Shot deals m_damage too, so a clinging mine's share stands in for it during the blast.
-  const float fullDamage = std::exchange(m_damage, m_stuck ? m_damage * m_clingingShare : m_damage);
-  Shot(part, distance, true);
-  Functions::ExplotionDamageAndImpulse(ragdoll, GetCenterPos(), m_impulseRadius, m_impul, m_damage, GetWeaponType(),
+  // A clinging mine deals only its share, to its own part as in the blast.
+  const float damage = m_stuck ? m_damage * m_clingingShare : m_damage;
+  Shot(part, distance, true, damage);
+  Functions::ExplotionDamageAndImpulse(ragdoll, GetCenterPos(), m_impulseRadius, m_impul, damage, GetWeaponType(),
                                        nullptr);
-  m_damage = fullDamage;
   DecalManager::instance().SpawnExplotionDecal(GetCenterPos(), SCORCH_SCALE);
   DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), Normalized(object().Matrix().x));
   ReportExplosion(ragdoll);
