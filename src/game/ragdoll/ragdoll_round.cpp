@@ -52,8 +52,8 @@ void Ragdoll::CheckRoundEnd() {
 bool Ragdoll::Only3PartsLeft() const { return GetPartsOfRagdoll(false).size() <= std::size(TRUNK); }
 
 float Ragdoll::SlamDamage(float speed) const {
-  // In the armory every blow is the hand's, and paid for.
-  if (GameMode::IsHandMode() || !Only3PartsLeft()) return 0;
+  // In the armory every blow is the hand's, and paid for; the desert's landings are its own.
+  if (GameMode::IsHandMode() || GameMode::IsDesertMode() || !Only3PartsLeft()) return 0;
   if (m_timeSinceWeaponHit < m_slamAfter && !PlacementGrid::instance().AllWeaponsSpent()) return 0;
   return m_slamDamage * speed * speed;
 }
