@@ -208,7 +208,7 @@ void HM_Balloon::TellLoad(bool tied) {
   if (load.TryGet<MonstroSensor>()) tied ? Loads::AddMonster(load) : Loads::RemoveMonster(load, false);
   if (load.TryGet<Goblin>()) tied ? Loads::AddGoblin(load) : Loads::RemoveGoblin(load, false);
   if (load.TryGet<HM_Bomb>()) tied ? Loads::AddBomb(load) : Loads::RemoveBomb(load, false);
-  if (auto* listener = load.TryGetAbove<BalloonLoad>(); listener && tied) listener->SetOnBaloon();
+  if (auto* listener = load.TryGetAbove<BalloonLoad>()) listener->SetOnBaloon(tied);
 }
 
 // The dummy switches the pin with its own helpers, also on a part that it has lost.

@@ -12,10 +12,10 @@ class RagdollPart;
 class RagdollPartPositionHelper;
 class Sprite;
 
-// On or above a body that wants to know when a balloon is tied to it.
+// On or above a body that wants to know when a balloon is tied to it or lets it go.
 class BalloonLoad {
  public:
-  virtual void SetOnBaloon() = 0;
+  virtual void SetOnBaloon(bool tied) = 0;
 
  protected:
   ~BalloonLoad() = default;

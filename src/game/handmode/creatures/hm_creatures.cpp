@@ -1,5 +1,7 @@
 // The held weapons that let something loose, which then lives by its own rules.
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
@@ -83,9 +85,22 @@ class HM_Monstro : public HM_Releaser {
   }
 };
 
-// Beside a released Monstro's body: a balloon takes the spring out of its hop.
+// Beside a released Monstro's body: a balloon takes the spring out of its hop. The creature is weighed down while one
+// balloon holds it, so that it still hops along the floor and bites; two or more lift it away.
 class HM_MonstroLoad : public Component, public BalloonLoad {
-  void SetOnBaloon() override { Get<Body>().SetVelocity(Get<Body>().Velocity() * 0.5f); }
+ public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_weightOnBalloon); }
+
+ private:
+  void SetOnBaloon(bool tied) override {
+    auto& body = Get<Body>();
+    m_balloons = std::max(m_balloons + (tied ? 1 : -1), 0);
+    if (tied) body.SetVelocity(body.Velocity() * 0.5f);
+    body.SetGravityScale(m_balloons > 0 ? m_weightOnBalloon : 1);
+  }
+
+  float m_weightOnBalloon = 1;
+  int m_balloons = 0;
 };
 
 // The hand is empty until the barrel that it lit has exploded. The barrel is steered by the hand, so it explodes as
