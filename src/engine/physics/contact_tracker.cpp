@@ -83,16 +83,23 @@ void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
   if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
   if (!fixture.IsSensor() && !near.IsSensor()) return;
   if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
+  // A pair that this step has already found would only be noted again, which changes nothing.
+  if (m_now.contains(KeyOf(own, other, true))) return;
   if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
                     near.GetBody()->GetTransform())) {
     Note({own, other}, true);
   }
 }
 
+ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b, bool trigger) {
+  if (a.Id() > b.Id()) return KeyOf(b, a, trigger);
+  return {a.Id(), b.Id(), a.m_life, b.m_life, trigger};
+}
+
 // The first note of a pair in a step stands: it has the velocities from before the impact.
 void ContactTracker::Note(Touch touch, bool trigger) {
   if (touch.a->Id() > touch.b->Id()) touch = {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity};
-  m_now.try_emplace({touch.a->Id(), touch.b->Id(), touch.a->m_life, touch.b->m_life, trigger}, touch);
+  m_now.try_emplace(KeyOf(*touch.a, *touch.b, trigger), touch);
 }
 
 void ContactTracker::Deliver() {

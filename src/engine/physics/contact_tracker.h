@@ -47,6 +47,7 @@ class ContactTracker : public b2ContactListener {
   void FindTriggers(b2Fixture& fixture);
   void FindTriggersAmongListed(b2Fixture& fixture);
   void NoteIfTriggered(b2Fixture& fixture, b2Fixture& near);
+  static Key KeyOf(const Collider& a, const Collider& b, bool trigger);
   void Note(Touch touch, bool trigger);
   static void Tell(Phase phase, bool trigger, const Touch& touch);
   static void Tell(Phase phase, bool trigger, const Contact& contact);

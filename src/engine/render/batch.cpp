@@ -62,11 +62,16 @@ Vec2 SideAt(std::span<const RibbonPoint> points, std::size_t i) {
 
 }  // namespace
 
+Batch::Batch(DrawList& list) : m_list(list) {
+  static const Material normal;
+  m_material = &normal;
+}
+
 const Rect& Batch::View() const { return m_list.view; }
 
 void Batch::SetMaterial(const Material& material) {
-  m_stateChanged |= !m_material.BatchesWith(material);
-  m_material = material;
+  m_stateChanged |= !m_material->BatchesWith(material);
+  m_material = &material;
 }
 
 void Batch::SetClip(const std::optional<Rect>& clip) {
@@ -169,7 +174,7 @@ void Batch::Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points
 }
 
 Pixel Batch::PixelOf(Color color) {
-  const bool additive = m_material.IsAdditive();
+  const bool additive = m_material->IsAdditive();
   if (!m_lastPixel || color != m_lastPixel->color || additive != m_lastPixel->additive) {
     m_lastPixel = {color, additive, Premultiplied(color, additive)};
   }
@@ -178,7 +183,7 @@ Pixel Batch::PixelOf(Color color) {
 
 void Batch::BeginRun(const SpriteImage& image, bool repeats) {
   if (m_stateChanged || m_list.runs.back().texture != image.GetTexture() || m_list.runs.back().repeats != repeats) {
-    m_list.runs.push_back({image.GetTexture(), m_material, m_clip, repeats});
+    m_list.runs.push_back({image.GetTexture(), *m_material, m_clip, repeats});
   }
   m_stateChanged = false;
 }

@@ -31,11 +31,12 @@ struct RibbonPoint {
 // Quads that are out of view, clear or without an image are dropped here, so callers need not check.
 class Batch {
  public:
-  explicit Batch(DrawList& list) : m_list(list) {}
+  explicit Batch(DrawList& list);
 
   // The part of the world that the camera sees.
   const Rect& View() const;
   // Both last until the next drawable, which starts with its own material and clip. A clip is a box in the world.
+  // The material is kept by reference, so it must outlive its shapes: a drawable's own does.
   void SetMaterial(const Material& material);
   void SetClip(const std::optional<Rect>& clip);
   const std::optional<Rect>& Clip() const { return m_clip; }
@@ -63,7 +64,7 @@ class Batch {
   void EndRun();
 
   DrawList& m_list;
-  Material m_material;
+  const Material* m_material;
   std::optional<Rect> m_clip;
   bool m_stateChanged = true;
   // Most shapes in a row have the colour of the one before.

@@ -41,14 +41,11 @@ TEST_F(Fatality, RealWeaponsEndTheLabDummyRaiseItsCounterAndUnlockTheOtherModes)
 }
 
 TEST_F(Fatality, RealMinesEndTheLabDummyAndOpenTheOtherModes) {
-  Run("menu\nmode 1\nmoney 90000\nlevel 0 3");
-  for (int step = -4; step <= 4; ++step) {
-    const float y = 0.9f * static_cast<float>(step);
-    Run(Format("try place 0 left -9.6 {0}\ntry place 0 right 9.6 {0}", y));
-  }
-  for (int x = -8; x <= 8; ++x) Run(Format("try place 0 floor {0} -4.3\ntry place 0 ceiling {0} 4.3", x));
+  // The floating mines of the last level are soft, so these are of the level before.
+  Run("menu\nmode 1\nmoney 90000\nlevel 0 2");
+  for (int x = -8; x <= 8; ++x) Run(Format("try place 0 floor {} -4.3", x));
   for (const float y : {-3.2f, -2.3f, -1.4f, -0.5f, 0.4f, 1.3f}) {
-    for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Run(Format("try place 0 centre {} {}", x, y));
+    for (int column = -9; column <= 9; ++column) Run(Format("try place 0 centre {} {}", 0.8f * column, y));
   }
   Run("play\nuntil fatality == 0 within 40\nuntil announced == true within 10");
   EXPECT_GE(Hits(MINE), 16100) << "the mines did it all";

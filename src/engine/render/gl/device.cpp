@@ -28,8 +28,9 @@ PixelRect PixelsUnder(const Rect& box, const Rect& view, glm::ivec2 size) {
   return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
 }
 
-Rect Reach(const DrawList& list, std::uint32_t firstIndex, std::uint32_t indexEnd) {
-  const auto corner = [&](std::uint32_t i) { return list.vertices[list.indices[i]].position; };
+Rect Reach(const DrawList& list, std::span<const std::uint32_t> indices, std::uint32_t firstIndex,
+           std::uint32_t indexEnd) {
+  const auto corner = [&](std::uint32_t i) { return list.vertices[indices[i]].position; };
   Rect box{corner(firstIndex), corner(firstIndex)};
   for (std::uint32_t i = firstIndex; i < indexEnd; ++i) box = box.Including(corner(i));
   return {box.min - BEHIND_REACH, box.max + BEHIND_REACH};
@@ -103,8 +104,14 @@ Picture Device::Read(Texture& target) {
 
 void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) {
   std::vector<DrawList::Vertex> vertices = list.vertices;
-  const std::vector<Call> calls = Plan(list, target, vertices);
-  Upload(vertices, list.indices);
+  std::vector<Piece> pieces;
+  std::vector<Call> calls = Plan(list, target, vertices, pieces);
+  const std::vector<std::uint32_t> indices = WithoutCovered(list, pieces);
+  for (Call& call : calls) {
+    call.firstIndex = pieces[call.firstPiece].firstIndex;
+    call.indexEnd = pieces[call.lastPiece].indexEnd;
+  }
+  Upload(vertices, indices);
 
   const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : windowSize;
   Bind(target);
@@ -113,7 +120,9 @@ void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) 
   const Color& clear = list.background;
   glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  for (const Call& call : calls) Issue(call, list, size);
+  for (const Call& call : calls) {
+    if (call.firstIndex < call.indexEnd) Issue(call, list, indices, size);
+  }
 }
 
 void Device::CatchUp(Texture& texture) {
@@ -122,12 +131,13 @@ void Device::CatchUp(Texture& texture) {
 
 // Also brings every texture that the list shows into the driver, which may mean drawing other lists first.
 std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* target,
-                                       std::vector<DrawList::Vertex>& vertices) {
+                                       std::vector<DrawList::Vertex>& vertices, std::vector<Piece>& pieces) {
   std::vector<Call> calls;
   std::uint32_t vertexEnd = 0, indexEnd = 0;
   for (const DrawList::Run& run : list.runs) {
     const std::uint32_t firstVertex = std::exchange(vertexEnd, run.vertexEnd);
     const std::uint32_t firstIndex = std::exchange(indexEnd, run.indexEnd);
+    Piece& piece = pieces.emplace_back(Piece{firstIndex, indexEnd});
     const Program* program = ProgramFor(run.material);
     if (!program || run.texture.get() == target) continue;
     for (const std::string& sampler : program->Samplers()) {
@@ -140,13 +150,16 @@ std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* targ
     const Atlas& atlas = m_textures.atlas();
     if (place) MoveIntoAtlas(std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex), *place, atlas.side());
     const GLuint image = place ? atlas.name() : m_textures.Alone(*run.texture);
+    piece.opaque = place && !run.clip && m_textures.IsOpaque(*run.texture);
+    piece.readsBehind = program->ReadsBehind();
 
     Call* last = calls.empty() ? nullptr : &calls.back();
     if (last && last->indexEnd == firstIndex && last->image == image && last->run->clip == run.clip &&
         last->run->repeats == run.repeats && last->run->material.BatchesWith(run.material)) {
       last->indexEnd = indexEnd;
+      last->lastPiece = pieces.size() - 1;
     } else {
-      calls.push_back({&run, program, image, firstIndex, indexEnd});
+      calls.push_back({&run, program, image, firstIndex, indexEnd, pieces.size() - 1, pieces.size() - 1});
     }
   }
   return calls;
@@ -162,11 +175,11 @@ void Device::Bind(Texture* target) {
   if (target) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_textures.Alone(*target), 0);
 }
 
-void Device::Issue(const Call& call, const DrawList& list, glm::ivec2 size) {
+void Device::Issue(const Call& call, const DrawList& list, std::span<const std::uint32_t> indices, glm::ivec2 size) {
   const DrawList::Run& run = *call.run;
   call.program->Use(run.material, list.view);
   if (call.program->ReadsBehind()) {
-    CopyBehind(PixelsUnder(Reach(list, call.firstIndex, call.indexEnd), list.view, size), size);
+    CopyBehind(PixelsUnder(Reach(list, indices, call.firstIndex, call.indexEnd), list.view, size), size);
   }
   GLint unit = Program::FIRST_FREE_UNIT;
   for (const std::string& sampler : call.program->Samplers()) {

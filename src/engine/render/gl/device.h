@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/covers.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_store.h"
@@ -31,16 +32,19 @@ class Device {
     GLuint image;
     std::uint32_t firstIndex;
     std::uint32_t indexEnd;
+    // The pieces of the runs that it draws, the last included.
+    std::size_t firstPiece, lastPiece;
   };
 
   Device();
 
   void Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize);
   void CatchUp(Texture& texture);
-  std::vector<Call> Plan(const DrawList& list, const Texture* target, std::vector<DrawList::Vertex>& vertices);
+  std::vector<Call> Plan(const DrawList& list, const Texture* target, std::vector<DrawList::Vertex>& vertices,
+                         std::vector<Piece>& pieces);
   void Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices);
   void Bind(Texture* target);
-  void Issue(const Call& call, const DrawList& list, glm::ivec2 size);
+  void Issue(const Call& call, const DrawList& list, std::span<const std::uint32_t> indices, glm::ivec2 size);
   void CopyBehind(const PixelRect& area, glm::ivec2 size);
   const Program* ProgramFor(const Material& material);
 

@@ -27,12 +27,18 @@ std::optional<PixelRect> TextureStore::Packed(Texture& texture) {
   Picture picture = texture.Read();
   if (Atlas::Suits(picture)) {
     copies.packed = m_atlas.Add(picture);
+    copies.opaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
     m_overflowed |= !copies.packed;
   } else {
     copies.unpackable = true;
   }
   if (!copies.packed && !copies.alone) copies.alone = Upload(std::move(picture));
   return copies.packed;
+}
+
+bool TextureStore::IsOpaque(Texture& texture) {
+  const Copies& copies = UpToDate(texture);
+  return copies.packed && copies.opaque;
 }
 
 GLuint TextureStore::Alone(Texture& texture) {
@@ -59,6 +65,8 @@ TextureStore::Copies& TextureStore::UpToDate(Texture& texture) {
   if (const std::optional<PixelRect> changed = std::exchange(texture.m_changed, std::nullopt)) {
     if (copies.packed) m_atlas.Update(*copies.packed, texture.m_picture, *changed);
     copies.alone = {};
+    // Not looked at again: a texture that is written to is seldom all opaque.
+    copies.opaque = false;
   }
   return copies;
 }

@@ -18,6 +18,8 @@ class TextureStore {
  public:
   // The texture's place in the atlas; nothing if it is a render target, is too large or finds no room.
   std::optional<PixelRect> Packed(Texture& texture);
+  // Whether the texture lies in the atlas with no pixel that lets light through, as it was packed.
+  bool IsOpaque(Texture& texture);
   // A driver texture that holds this one alone, the bottom row first.
   GLuint Alone(Texture& texture);
   // Frees the copies that nothing has drawn for a while, and empties the atlas if it has overflowed.
@@ -30,6 +32,7 @@ class TextureStore {
     std::optional<PixelRect> packed;
     TextureHandle alone;
     bool unpackable = false;
+    bool opaque = false;
     int idleFrames = 0;
   };
 

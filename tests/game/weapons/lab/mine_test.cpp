@@ -56,6 +56,18 @@ TEST_F(MineTest, InTheCentreTheyClingForASecondAndShareOneBlast) {
   EXPECT_EQ(Blasts(), 1);
 }
 
+TEST_F(MineTest, AtTheLastLevelAClingingMineDealsAFifth) {
+  Place(MINE, "centre", {5, 0}, 2);
+  PlayWithDummyHeldAt({5, 0});
+  Run("seconds 1.5");
+  const double full = Hits(MINE);
+  ASSERT_GT(full, 0);
+  Run("stop\nseconds 2\nlevel 0 3");
+  PlayWithDummyHeldAt({5, 0});
+  Run("seconds 1.5");
+  EXPECT_NEAR(Hits(MINE) / full, 0.2, 0.03);
+}
+
 TEST_F(MineTest, AStopWhileItClingsBringsItBackUnexploded) {
   const Ref<Mine> mine = PlaceMine("centre", {5, 0});
   const Vec2 home = mine->Position();

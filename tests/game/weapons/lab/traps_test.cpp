@@ -1,9 +1,12 @@
 // The spikes, the stake and the thumbtacks.
 
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "game/achievements/lab_hooks.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/part_sensor.h"
 #include "game/weapons/lab/spikes/spikes.h"
 #include "game/weapons/lab/stake/stake.h"
 #include "game/weapons/lab/thumbtack/thumbtack_holder.h"
@@ -60,6 +63,20 @@ TEST_F(TrapTest, SpikesGoInAsSoonAsTheLastPartHasLeft) {
   Run("move-dummy 4 -1\nframes 3");
   EXPECT_FALSE(spikes.showed());
   EXPECT_EQ(PinnedParts(), 0);
+}
+
+// Parts that arrive within a tenth of a second are one strike; one that comes later is the next.
+TEST_F(TrapTest, SpikesCountAStrikeForEachArrivalATenthOfASecondApart) {
+  Spikes& spikes = Place(SPICKE, "ceiling", {4, 4}).Get<Spikes>();
+  AchievementRule& strikes = AchievementRule::Of(Achievement99::NUMBER);
+  Run("play\nframes 2");
+  strikes.Init();
+  PartSensor& sensor = spikes.Child("sensor").Get<PartSensor>();
+  sensor.entered.Fire(*Dummy().GetPartByType(T_HEAD));
+  sensor.entered.Fire(*Dummy().GetPartByType(T_ARM_L_1));
+  Run("seconds 0.2");
+  sensor.entered.Fire(*Dummy().GetPartByType(T_ARM_R_1));
+  EXPECT_EQ(strikes.Poll({0, Time::Now()}), 2);
 }
 
 TEST_F(TrapTest, BothLetGoWhenAFinishingSceneSendsThemBackToBuilding) {

@@ -30,6 +30,8 @@ constexpr float BLAST_SECONDS = 1.5f;
 // A blast that kills throws the trunk up, for its finishing scene.
 constexpr Vec2 KILLING_LIFT{0, 4};
 constexpr int FIRST_BLAST_ACHIEVEMENT = 0;
+// The level of both upgrades.
+constexpr int LAST_LEVEL = 3;
 
 // The tutorial asks for a mine, then for it to be dropped under the door, then for the start button.
 constexpr float TUTORIAL_SPOT_HALF_WIDTH = 0.5f;
@@ -41,8 +43,8 @@ REGISTER_COMPONENT(Mine);
 
 void Mine::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_clingingShare, m_timeToSBoom, m_timeToHide, m_art, m_ball,
-                 m_plate);
+  DECLARE_FIELDS(fields, m_impul, m_impulseRadius, m_clingingShare, m_lastLevelClingingShare, m_timeToSBoom,
+                 m_timeToHide, m_art, m_ball, m_plate);
 }
 
 void Mine::OnCreate() {
@@ -106,7 +108,7 @@ void Mine::Attack(RagdollPart& part, float distance) {
 
   Ragdoll& ragdoll = part.GetRagdoll();
   // A clinging mine deals only its share, to its own part as in the blast.
-  const float damage = m_stuck ? m_damage * m_clingingShare : m_damage;
+  const float damage = m_stuck ? m_damage * ClingingShare() : m_damage;
   Shot(part, distance, true, damage);
   Functions::ExplotionDamageAndImpulse(ragdoll, GetCenterPos(), m_impulseRadius, m_impul, damage, GetWeaponType(),
                                        nullptr);
@@ -116,6 +118,10 @@ void Mine::Attack(RagdollPart& part, float distance) {
   ShowExplosion(ragdoll.isDead());
   if (!ragdoll.isDead()) return;
   for (int trunk : {T_BODY_0, T_BODY_1, T_BODY_2}) ragdoll.GetPartByType(trunk)->SetImpuls(KILLING_LIFT);
+}
+
+float Mine::ClingingShare() const {
+  return GetLevel() == LAST_LEVEL ? m_lastLevelClingingShare.value_or(m_clingingShare) : m_clingingShare;
 }
 
 // A bunch of clinging mines goes off all at once, and one blast is enough to show for it.

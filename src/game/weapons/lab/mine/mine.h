@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/grid/base_weapon.h"
 
 namespace zorvath {
@@ -32,11 +34,14 @@ class Mine : public BaseWeapon {
   Sequence Cling(Ref<RagdollPart> part);
   void ShowExplosion(bool killing);
   void ReportExplosion(const Ragdoll& ragdoll) const;
+  float ClingingShare() const;
 
   // The blast's; m_impulse is the direct hit's, and both deal m_damage.
   float m_impul = 0, m_impulseRadius = 3;
-  // The share of m_damage that a mine clinging to the dummy deals, since it goes off on the part itself.
+  // The share of m_damage that a mine clinging to the dummy deals, since it goes off on the part itself. The last
+  // level has its own, so that a minefield that fills the whole room leaves the dummy standing for longer.
   float m_clingingShare = 1;
+  std::optional<float> m_lastLevelClingingShare;
   float m_timeToSBoom = 1, m_timeToHide = 2;
   // Holds both forms, and glows when the dummy comes near.
   Ref<Animator> m_art;

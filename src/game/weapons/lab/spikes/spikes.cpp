@@ -74,7 +74,6 @@ void Spikes::StartAttack(RagdollPart& part) {
   m_arrBodyOnSpikes.emplace_back(part);
   if (!m_showed) ShootOut(part);
 
-  m_ach99Checker -= Time::Delta();
   if (m_ach99Checker <= 0) {
     m_ach99Checker = ACTIVITY_REPORT_SPACING;
     Achievement99::AddActivation(Time::Now());
@@ -101,6 +100,7 @@ void Spikes::ShootOut(RagdollPart& part) {
 
 void Spikes::Update() {
   _soundAttackTimeout -= Time::Delta();
+  m_ach99Checker -= Time::Delta();
   if (!IsAtWork(*this) || GetState() == S_HIDEN) return;
   // A target box can burst while it is pinned.
   std::erase_if(m_arrBodyOnSpikes, [](const auto& part) { return !part; });

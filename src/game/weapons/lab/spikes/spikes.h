@@ -45,7 +45,9 @@ class Spikes : public BaseWeapon {
   std::vector<Ref<RagdollPart>> m_arrBodyOnSpikes;
   bool m_showed = false;
   Task m_stopAttackSequence;
-  float m_spikeAttackingDelay = 0, m_ach99Checker = 0;
+  float m_spikeAttackingDelay = 0;
+  // Seconds until a part that arrives is reported again as the spikes at work; it runs down every frame.
+  float m_ach99Checker = 0;
 };
 
 }  // namespace zorvath
