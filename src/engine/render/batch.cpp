@@ -20,6 +20,7 @@ constexpr float MAX_MITRE = 2;
 // exact, so the sum truncates to the same byte, at a tenth of the cost. A share that is not a number is 0.
 std::uint8_t Byte(float share) {
   const float clamped = share > 0 ? std::min(share, 1.f) : 0.f;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact here, as said above.
   return static_cast<std::uint8_t>(static_cast<double>(clamped * 255) + 0.5);
 }
 

@@ -83,7 +83,7 @@ void ReadField(const Node& node, Template& value) {
   // it. A file that cannot be read fails later, where it is used.
   try {
     Content::instance().LoadObject(path);
-  } catch (const Error&) {
+  } catch (const Error&) {  // NOLINT(bugprone-empty-catch): it is reported where it is used
   }
   path.resize(path.size() - EXTENSION.size());
   value = Template(std::move(path));
