@@ -77,6 +77,22 @@ class Covers {
     });
   }
 
+  // The view less the covers that reach across it from one edge to the other and on beyond a third.
+  Rect Open() const {
+    Rect open = m_view;
+    for (const Rect& cover : m_boxes) {
+      if (cover.min.x == -BEYOND && cover.max.x == BEYOND) {
+        if (cover.max.y == BEYOND) open.max.y = std::min(open.max.y, cover.min.y);
+        if (cover.min.y == -BEYOND) open.min.y = std::max(open.min.y, cover.max.y);
+      }
+      if (cover.min.y == -BEYOND && cover.max.y == BEYOND) {
+        if (cover.max.x == BEYOND) open.max.x = std::min(open.max.x, cover.min.x);
+        if (cover.min.x == -BEYOND) open.min.x = std::max(open.min.x, cover.max.x);
+      }
+    }
+    return open;
+  }
+
   void Clear() { m_boxes.clear(); }
 
  private:
@@ -93,6 +109,10 @@ class Covers {
 }  // namespace
 
 std::vector<std::uint32_t> WithoutCovered(const DrawList& list, std::span<Piece> pieces) {
+  for (Piece& piece : pieces) piece.open = list.view;
+  // A view of no area shows nothing to cover, and has no pixels to measure against.
+  if (!(list.view.Size().x > 0 && list.view.Size().y > 0)) return list.indices;
+
   std::vector<Shape> shapes;
   std::vector<std::size_t> firstShapes;
   for (const Piece& piece : pieces) {
@@ -111,6 +131,8 @@ std::vector<std::uint32_t> WithoutCovered(const DrawList& list, std::span<Piece>
   Covers covers(list.view);
   bool anyHidden = false;
   for (std::size_t p = pieces.size(); p-- > 0;) {
+    pieces[p].open = covers.Open();
+    // What it reads must be drawn in full, and so must its own shapes, which say how much it reads.
     if (pieces[p].readsBehind) covers.Clear();
     for (std::size_t s = firstShapes[p + 1]; s-- > firstShapes[p];) {
       if (covers.Hide(shapes[s].bounds)) {

@@ -16,6 +16,9 @@ struct Piece {
   bool opaque = false;
   // Its shader reads what lies behind it, which then must stay as it was.
   bool readsBehind = false;
+  // Set by `WithoutCovered`: the part of the view that no bar drawn after it paints over, such as the room between
+  // the interface's top and bottom bars. Only there do its pixels show.
+  Rect open{};
 };
 
 // Leaves out the triangles that upright opaque quads drawn after them paint over entirely, such as the room's rock

@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <span>
@@ -26,6 +27,24 @@ PixelRect PixelsUnder(const Rect& box, const Rect& view, glm::ivec2 size) {
   };
   const glm::ivec2 from = pixelAt(box.min), to = pixelAt(box.max);
   return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+// The pixels whose centres lie in `open`, and a sliver beyond it, so that however the driver rounds, all that are left
+// out lie under what is drawn later.
+PixelRect PixelsInside(const Rect& open, const Rect& view, glm::ivec2 size) {
+  constexpr float SLIVER = 1 / 16.f;
+  const auto pixelAt = [&](Vec2 point) { return (point - view.min) / view.Size() * Vec2(size); };
+  const Vec2 from = pixelAt(open.min) - SLIVER - 0.5f, to = pixelAt(open.max) + SLIVER - 0.5f;
+  const int x = std::max(0, static_cast<int>(std::ceil(from.x))), y = std::max(0, static_cast<int>(std::ceil(from.y)));
+  const int lastX = std::min(size.x - 1, static_cast<int>(std::floor(to.x)));
+  const int lastY = std::min(size.y - 1, static_cast<int>(std::floor(to.y)));
+  return {x, y, std::max(0, lastX - x + 1), std::max(0, lastY - y + 1)};
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
+          std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
 }
 
 Rect Reach(const DrawList& list, std::span<const std::uint32_t> indices, std::uint32_t firstIndex,
@@ -110,6 +129,7 @@ void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) 
   for (Call& call : calls) {
     call.firstIndex = pieces[call.firstPiece].firstIndex;
     call.indexEnd = pieces[call.lastPiece].indexEnd;
+    call.open = pieces[call.lastPiece].open;
   }
   Upload(vertices, indices);
 
@@ -189,8 +209,11 @@ void Device::Issue(const Call& call, const DrawList& list, std::span<const std::
   }
   BindTexture(Program::IMAGE_UNIT, call.image, run.repeats);
 
-  if (run.clip) {
-    const PixelRect area = PixelsUnder(*run.clip, list.view, size);
+  const std::optional<PixelRect> open =
+      call.open == list.view ? std::nullopt : std::optional(PixelsInside(call.open, list.view, size));
+  if (run.clip || open) {
+    const PixelRect clip = run.clip ? PixelsUnder(*run.clip, list.view, size) : *open;
+    const PixelRect area = open ? Overlap(clip, *open) : clip;
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
   } else {

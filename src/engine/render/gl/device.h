@@ -34,6 +34,8 @@ class Device {
     std::uint32_t indexEnd;
     // The pieces of the runs that it draws, the last included.
     std::size_t firstPiece, lastPiece;
+    // Where what it draws may show.
+    Rect open{};
   };
 
   Device();
