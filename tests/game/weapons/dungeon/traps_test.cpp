@@ -65,10 +65,22 @@ TEST_F(DungeonTrapsTest, TurboKeepsTheDirectionDoublesTheUpgradedLoadAndShortens
   DropDummyAt({-4, 1.2f});
   RunUntil([&] { return wheel.inHold(); }, "the grab");
   EXPECT_EQ(wheel.maxAmmo(), base * 3);
-  RunSeconds(0.4f);
+  RunSeconds(wheel.MaxHoldTime() / 9 + 0.1f);
   EXPECT_FALSE(wheel.inHold());
   wheel.ChangeTurbo();
   EXPECT_EQ(wheel.rotationSpeed(), -50);
+}
+
+TEST_F(DungeonTrapsTest, TheUpgradedWheelHoldsLonger) {
+  auto& wheel = Place(WHEEL, "centre", {-4, -2}, 2).Get<Wheel>();
+  EXPECT_GE(wheel.MaxHoldTime(), 9);
+  DropDummyAt({-4, 1.2f});
+  RunUntil([&] { return wheel.inHold(); }, "the grab");
+  // A wheel that is not upgraded lets go after 3 s.
+  RunSeconds(4);
+  EXPECT_TRUE(wheel.inHold());
+  RunSeconds(wheel.MaxHoldTime() - 3.5f);
+  EXPECT_FALSE(wheel.inHold());
 }
 
 TEST_F(DungeonTrapsTest, EveryThrustOfTheSpearsImpalesAndCostsOneCharge) {

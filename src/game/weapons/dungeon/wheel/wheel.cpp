@@ -35,8 +35,9 @@ REGISTER_COMPONENT(Wheel);
 
 void Wheel::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_maxHoldTime, m_periodicDamageMaxDelay, m_turboAmmo, m_rotation, m_stop, m_turbo, m_wheelBody,
-                 m_enterSensor, m_exitSensor, m_spikes, m_cog, m_rotationDirection, m_turboIndicator);
+  DECLARE_FIELDS(fields, m_maxHoldTime, m_upgradedHoldTime, m_periodicDamageMaxDelay, m_turboAmmo, m_rotation, m_stop,
+                 m_turbo, m_wheelBody, m_enterSensor, m_exitSensor, m_spikes, m_cog, m_rotationDirection,
+                 m_turboIndicator);
 }
 
 // -- Building
@@ -63,6 +64,11 @@ void Wheel::ChangeTurbo() {
 void Wheel::InitLevel(int level) {
   BaseWeapon::InitLevel(level);
   if (level > 1 && IsInTurbo()) m_maxAmmoMultipler = m_turboAmmo;
+}
+
+// The hand mode's wheel keeps the short hold at every level.
+float Wheel::MaxHoldTime() const {
+  return GetLevel() > 1 && !GameMode::IsHandMode() ? m_upgradedHoldTime.value_or(m_maxHoldTime) : m_maxHoldTime;
 }
 
 void Wheel::ShowSettings() {
@@ -119,7 +125,7 @@ void Wheel::StartHold(const RagdollPart& part) {
   if (--m_ammo == 0) Achievement152::Complete();
   m_inHold = true;
   m_pins.Hold(*this, part);
-  m_currHoldTime = IsInTurbo() ? m_maxHoldTime - m_maxHoldTime / TURBO_MUL : 0;
+  m_currHoldTime = IsInTurbo() ? MaxHoldTime() - MaxHoldTime() / TURBO_MUL : 0;
   m_periodicDamageDelay = 0;
   m_wheelBody->Get<HingeJoint>().SetMotor(-m_rotationSpeed, MOTOR_TORQUE);
   PlayHitSound();
@@ -144,7 +150,7 @@ void Wheel::PhysicsStep() {
   if (m_periodicDamageDelay < 0) {
     m_periodicDamageDelay = Random::Range(0.9f, 1.1f) * m_periodicDamageMaxDelay;
     DamageAllParts();
-    if (m_ragdoll->isDead()) m_currHoldTime = m_maxHoldTime;
+    if (m_ragdoll->isDead()) m_currHoldTime = MaxHoldTime();
   }
   if (std::ranges::none_of(m_parts, [](const auto& part) { return part && !part->isDead(); })) LeaveDummyToOthers();
 }
@@ -158,7 +164,7 @@ void Wheel::Update() {
       if (part && !part->isDead()) OnPartAdded(*part);
     }
   }
-  if (m_inHold && (m_currHoldTime += Time::Delta()) > m_maxHoldTime) EndHold();
+  if (m_inHold && (m_currHoldTime += Time::Delta()) > MaxHoldTime()) EndHold();
   if (m_needDamageSound && (m_soundAttackDelay -= Time::Delta()) < 0) {
     PlayHitSound();
     m_needDamageSound = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/clip.h"
@@ -20,6 +21,8 @@ class Wheel : public BaseWeapon, public TurboWeapon {
 
   bool IsInTurbo() const override { return std::abs(m_rotationSpeed) == ROTATION_SPEED_TURBO; }
   bool inHold() const { return m_inHold; }
+  // Seconds a normal hold lasts at this wheel's level; a turbo hold is a ninth of it.
+  float MaxHoldTime() const;
 
   void ChangeDirection() override;
   void ChangeTurbo() override;
@@ -52,6 +55,8 @@ class Wheel : public BaseWeapon, public TurboWeapon {
 
   // Seconds.
   float m_maxHoldTime = 3, m_periodicDamageMaxDelay = 0.5f;
+  // The upgraded wheel's hold, where its template sets one.
+  std::optional<float> m_upgradedHoldTime;
   // The ammunition factor of an upgraded wheel in turbo.
   float m_turboAmmo = 3;
   Clip m_rotation, m_stop, m_turbo;
