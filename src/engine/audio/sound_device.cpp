@@ -35,11 +35,13 @@ void Upload(ALuint buffer, ALenum format, std::span<const std::int16_t> samples)
 ALCdevice* OpenDefaultDeviceQuietly() {
   const int errors = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  // Without a copy of the standard error to bring back, it is left as it is.
+  const bool hidden = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
   ALCdevice* device = alcOpenDevice(nullptr);
-  dup2(errors, STDERR_FILENO);
-  close(errors);
-  close(nowhere);
+  if (hidden) dup2(errors, STDERR_FILENO);
+  for (int descriptor : {errors, nowhere}) {
+    if (descriptor >= 0) close(descriptor);
+  }
   return device;
 }
 

@@ -17,9 +17,10 @@ constexpr float BAND_SHARE = (BAND_ROWS - 2.f) / BAND_ROWS;
 constexpr float MAX_MITRE = 2;
 
 // Rounds half away from zero, as `std::lround` does: in double precision, adding a half to a float of 0 to 255 is
-// exact, so the sum truncates to the same byte, at a tenth of the cost. A share that is not a number is 0, as before.
+// exact, so the sum truncates to the same byte, at a tenth of the cost. A share that is not a number is 0.
 std::uint8_t Byte(float share) {
   const float clamped = share > 0 ? std::min(share, 1.f) : 0.f;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact here, as said above.
   return static_cast<std::uint8_t>(static_cast<double>(clamped * 255) + 0.5);
 }
 

@@ -80,10 +80,10 @@ void ReadField(const Node& node, Template& value) {
   constexpr std::string_view EXTENSION = ".yaml";
   std::string path = Content::instance().Resolve(node, node.Text() + std::string(EXTENSION));
   // Its file is read now, as what names it loads, so that its first copy in the middle of a play does not wait for
-  // it. A file that cannot be read fails where it is used, as it did.
+  // it. A file that cannot be read fails later, where it is used.
   try {
     Content::instance().LoadObject(path);
-  } catch (const Error&) {
+  } catch (const Error&) {  // NOLINT(bugprone-empty-catch): it is reported where it is used
   }
   path.resize(path.size() - EXTENSION.size());
   value = Template(std::move(path));

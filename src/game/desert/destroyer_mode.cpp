@@ -99,6 +99,7 @@ void DestroyerMode::CreateOneHill(float direction, int startPos) {
   const float side = Random::Chance(0.5f) ? 1 : -1;
   const Row* skipped = Random::Chance(0.5f) ? &Random::Pick(m_hills) : nullptr;
   auto x = static_cast<float>(startPos);
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): it takes a row for null where none is skipped.
   for (const Row& row : m_hills) {
     if (&row == skipped) continue;
     Plant(*row.holder, row.images, {Random::Range(x - 1, x + 1) * direction, 0});

@@ -61,9 +61,11 @@ void HM_WeaponFormation::OnWeaponTaken(HM_WeaponType type) {
   DestroyCopies();
   if (m_chosen.type == NONE || !Allows(type)) return;
   HM_WeaponCreater& creator = HM_WeaponCreater::instance();
-  m_finger = creator.currentWeapon()->Position();
+  Object* taken = creator.currentWeapon();
+  if (!taken) return;
+  m_finger = taken->Position();
   for (int i = 0; i < CopiesIn(m_chosen); ++i) {
-    Object& copy = i == 0 ? *creator.currentWeapon() : creator.CreateWeapon(type, true);
+    Object& copy = i == 0 ? *taken : creator.CreateWeapon(type, true);
     if (auto* ranged = copy.TryGet<HM_BaseRangedWeapon>()) ranged->m_needUpdatePosAndAim = false;
     m_objs.emplace_back(copy.Get<HM_BaseWeapon>());
   }

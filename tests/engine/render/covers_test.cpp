@@ -15,8 +15,8 @@ struct Quad {
 
 // A view from -1 to 1 of these quads, and a piece for each.
 struct Drawn {
-  explicit Drawn(const std::vector<Quad>& quads) {
-    list.view = {{-1, -1}, {1, 1}};
+  explicit Drawn(const std::vector<Quad>& quads, const Rect& view = {{-1, -1}, {1, 1}}) {
+    list.view = view;
     for (const Quad& quad : quads) {
       const auto first = static_cast<std::uint32_t>(list.vertices.size());
       const auto start = static_cast<std::uint32_t>(list.indices.size());
@@ -79,6 +79,12 @@ TEST(Covers, WhatIsDrawnShowsOnlyBetweenTheBarsDrawnAfterIt) {
   const Drawn drawn({{{{-1, -1}, {1, 1}}}, {{{-3, 0.6f}, {3, 3}}}, {{{-3, -3}, {3, -0.7f}}}});
   const std::array<Rect, 3> open{Rect{{-1, -0.7f}, {1, 0.6f}}, Rect{{-1, -0.7f}, {1, 1}}, drawn.list.view};
   for (std::size_t i = 0; i < open.size(); ++i) EXPECT_EQ(drawn.pieces[i].open, open[i]) << "quad " << i;
+}
+
+TEST(Covers, AViewOfNoAreaKeepsEverything) {
+  const Drawn drawn({{SMALL}, {{{-3, -3}, {3, 3}}}}, {{0, 0}, {0, 0}});
+  EXPECT_EQ(drawn.Left(), (std::vector{0, 1}));
+  for (const Piece& piece : drawn.pieces) EXPECT_EQ(piece.open, drawn.list.view);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
+
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -83,6 +85,39 @@ TEST_F(Drawing, PicturesStandUprightWhetherPackedOrAloneAndCanBeRewritten) {
     texture->Write(side / 2, side / 2, {side / 2, side / 2, GREEN});
     EXPECT_EQ(PixelAt({0.5f, -0.5f}), GREEN) << side;
     EXPECT_EQ(PixelAt({-0.99f, 0.99f}), RED) << "the edge took colour from elsewhere";
+  }
+}
+
+// What an opaque panel drawn later hides is left out, so the panel must go on hiding it whatever becomes of it.
+TEST_F(Drawing, APanelHidesWhatLiesUnderItOnlyWhileItLetsNoLightThrough) {
+  constexpr Vec2 MIDDLE{0, 0}, CORNER{0.9f, 0.9f};
+  struct Case {
+    const char* what;
+    std::function<void(Sprite& panel, Texture& picture)> change;
+    Vec2 look;
+    bool redShows;
+  };
+  const std::vector<Case> cases{
+      {"as it is", [](Sprite&, Texture&) {}, MIDDLE, false},
+      {"with a hole written into its picture",
+       [](Sprite&, Texture& picture) {
+         picture.Write(28, 28, {8, 8, Pixel{0, 0, 0, 0}});
+       },
+       MIDDLE, true},
+      {"tinted to let light through", [](Sprite& panel, Texture&) { panel.SetAlpha(0.5f); }, MIDDLE, true},
+      {"turned off the view's corners", [](Sprite& panel, Texture&) { panel.object().SetAngle(45); }, CORNER, true},
+  };
+  for (const Case& c : cases) {
+    // Red in the middle and in a corner, under a blue panel that fills the view.
+    Sprite& middle = Square("color: '#ff0000'", "scale: [0.2, 0.2]");
+    Sprite& corner = Square("color: '#ff0000'", "position: [0.9, 0.9]\nscale: [0.1, 0.1]");
+    const auto picture = Texture::FromPicture({64, 64, BLUE});
+    Sprite& panel = Show(picture);
+    EXPECT_EQ(PixelAt(c.look), BLUE) << "before it is " << c.what;
+    c.change(panel, *picture);
+    EXPECT_EQ(PixelAt(c.look).r > 0, c.redShows) << c.what;
+    for (Sprite* sprite : {&middle, &corner, &panel}) sprite->object().Destroy();
+    RunFrames(1);
   }
 }
 

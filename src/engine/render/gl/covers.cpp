@@ -109,6 +109,10 @@ class Covers {
 }  // namespace
 
 std::vector<std::uint32_t> WithoutCovered(const DrawList& list, std::span<Piece> pieces) {
+  for (Piece& piece : pieces) piece.open = list.view;
+  // A view of no area shows nothing to cover, and has no pixels to measure against.
+  if (list.view.Size().x <= 0 || list.view.Size().y <= 0) return list.indices;
+
   std::vector<Shape> shapes;
   std::vector<std::size_t> firstShapes;
   for (const Piece& piece : pieces) {

@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/particles/particles.h"
-#include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/achievements/dungeon_hooks.h"
 #include "game/core/handy_functions.h"

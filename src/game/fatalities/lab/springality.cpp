@@ -39,7 +39,8 @@ class Springality : public FatalityScene {
   // Without a spring it comes out of the floor under the trunk.
   void SetUp(Object* spring) override {
     object().SetPosition({body0().Position().x, Game::GAME_AREA.min.y});
-    const auto* element = spring ? spring->TryGet<GridElement>() : nullptr;
+    if (!spring) return;
+    const auto* element = spring->TryGet<GridElement>();
     const auto* surface =
         std::ranges::find(SURFACES, element ? element->GetMyPlacement() : PLACEMENT_NONE, &Surface::placement);
     if (surface == std::end(SURFACES)) return;

@@ -130,11 +130,20 @@ void HM_Balloon::Update() {
 // Returns what a tap would tie the string to.
 Body* HM_Balloon::OutlineLoad() {
   Body* load = nullptr;
+  // A collider on the body itself comes first; one on a child, such as a piranha's hull, stands for its body.
+  Body* beneath = nullptr;
+  const auto holdable = [](const Object& thing) {
+    return (thing.TryGet<RagdollPart>() || thing.TryGetAbove<HM_IsCanBeHold>()) && !thing.IsDoomed();
+  };
   for (const Collider* collider : Physics::OverlapPoint(Position())) {
     const Object& thing = collider->object();
-    const bool holdable = thing.TryGet<RagdollPart>() || thing.TryGetAbove<HM_IsCanBeHold>();
-    if (Body* body = thing.TryGet<Body>(); body && holdable && !thing.IsDoomed()) load = body;
+    if (Body* body = thing.TryGet<Body>(); body && holdable(thing)) {
+      load = body;
+    } else if (Body* owner = collider->GetBody(); owner && holdable(owner->object())) {
+      beneath = owner;
+    }
   }
+  if (!load) load = beneath;
 
   Outline& outline = Outline::instance();
   outline.Hide();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "game/core/sound/sound_manager.h"

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
 #include "game/achievements/dungeon_hooks.h"
+#include "game/core/game_mode.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/at_work.h"
@@ -14,7 +15,7 @@ REGISTER_COMPONENT(ScaleVoodo);
 
 void ScaleVoodo::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_targetScale, m_maxActiveTime, m_sensor, m_anim, m_particles, m_indicator);
+  DECLARE_FIELDS(fields, m_targetScale, m_handModeScale, m_maxActiveTime, m_sensor, m_anim, m_particles, m_indicator);
 }
 
 void ScaleVoodo::OnCreate() {
@@ -48,8 +49,8 @@ void ScaleVoodo::StartScale(RagdollPart& part) {
 Sequence ScaleVoodo::Curse() {
   m_particles->Play();
   m_indicator->SetActive(true);
-  m_ragdoll->ScaleTo(*this, m_targetScale);
-  if (m_targetScale > 1) Achievement136::Progress();
+  m_ragdoll->ScaleTo(*this, TargetScale());
+  if (TargetScale() > 1) Achievement136::Progress();
 
   co_await Over(m_maxActiveTime, [this](float share) {
     SetPose(share > 0.5f ? ENDING : ACTIVE);
@@ -67,6 +68,10 @@ void ScaleVoodo::UpdateIndicator(float shareLeft) {
   const std::vector<Object*>& segments = m_indicator->Children();
   for (std::size_t i = 0; i < segments.size(); ++i)
     segments[i]->SetActive(shareLeft >= 1 - static_cast<float>(i) / static_cast<float>(segments.size()));
+}
+
+float ScaleVoodo::TargetScale() const {
+  return GameMode::IsHandMode() && m_handModeScale > 0 ? m_handModeScale : m_targetScale;
 }
 
 void ScaleVoodo::SetPose(Pose pose) { m_anim->SetInt("state", pose); }

@@ -26,8 +26,12 @@ class ScaleVoodo : public BaseWeapon {
   Sequence Curse();
   void UpdateIndicator(float shareLeft);
   void SetPose(Pose pose);
+  float TargetScale() const;
 
   float m_targetScale = 0.65f, m_maxActiveTime = 4;
+  // The size that it gives in the armory, where the dummy has half the health and one bomb's blast reaches all of it;
+  // 0 keeps m_targetScale there too.
+  float m_handModeScale = 0;
   Ref<PartSensor> m_sensor;
   Ref<Animator> m_anim;
   Ref<Particles> m_particles;
