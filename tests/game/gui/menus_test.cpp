@@ -12,11 +12,11 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
 #include "game/grid/placement_grid.h"
-#include "game/grid/weapon_table.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/main_menu_gui.h"
 #include "game/gui/pause/pause_menu.h"
 #include "game/gui/tutorial/tutorial.h"
+#include "game/gui/upgrades/upgrades_gui.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -182,12 +182,19 @@ TEST_F(Menus, EveryUpgradeHasADescriptionThatFits) {
     for (const char* mode : {"lab", "dungeon"}) {
       for (const WeaponType id : Fields::Read<std::vector<WeaponType>>(tab[mode])) {
         for (int next = 1; next < WeaponLevels::GetMaxWeaponLevel(id); ++next) {
-          description.SetText(Localization::GetText(Format("{}_upgrade_{}", WeaponTable::Row(id).name, next)));
+          description.SetText(UpgradesGUI::UpgradeText(id, next, mode == std::string_view("dungeon")));
           EXPECT_TRUE(description.Shaped().fits) << description.GetText();
         }
       }
     }
   }
+}
+
+TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
+  Run("skip-tutorials\nmode 1");
+  EXPECT_EQ(UpgradesGUI::UpgradeText(M_SPRING, 2, true), Localization::GetText("m_spring_upgrade_2"));
+  EXPECT_EQ(UpgradesGUI::UpgradeText(M_SPRING, 1, true), Localization::GetText("spring_upgrade_1"));
+  EXPECT_EQ(UpgradesGUI::UpgradeText(SPRING, 2, false), Localization::GetText("spring_upgrade_2"));
 }
 
 // -- The tutorials and the rate prompt

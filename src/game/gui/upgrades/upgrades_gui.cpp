@@ -28,7 +28,7 @@ int MaxUpgradesOf(int id) { return WeaponLevels::GetMaxWeaponLevel(id) - 1; }
 
 std::string DescriptionOfNextUpgrade(int id) {
   if (UpgradesOf(id) == MaxUpgradesOf(id)) return {};
-  return Localization::GetText(Format("{}_upgrade_{}", WeaponTable::Row(id).name, UpgradesOf(id) + 1));
+  return UpgradesGUI::UpgradeText(id, UpgradesOf(id) + 1, GameMode::IsDungeonMode());
 }
 
 // Every other mode plays with all weapons at their last level, which is not the player's to keep.
@@ -41,6 +41,11 @@ void SaveCurrentUpgrades() {
 }  // namespace
 
 REGISTER_COMPONENT(UpgradesGUI);
+
+std::string UpgradesGUI::UpgradeText(int id, int upgrade, bool dungeon) {
+  const std::string key = Format("{}_upgrade_{}", WeaponTable::Row(id).name, upgrade), own = "m_" + key;
+  return Localization::GetText(dungeon && Localization::HasText(own) ? own : key);
+}
 
 const std::vector<WeaponType>& UpgradesGUI::Tab::Weapons() const { return GameMode::IsDungeonMode() ? dungeon : lab; }
 

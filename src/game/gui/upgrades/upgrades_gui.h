@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -28,6 +29,9 @@ class UpgradesGUI : public Component {
   void SetWeaponUpgradeDescription(int id) { m_selectedWeapon = id; }
   // Buys a level, which every placed weapon of that id takes at once. False without a crystal, or at the last level.
   bool UpgradeWeapon(int id);
+  // Upgrades count from 1. A dungeon weapon with a lab weapon's name shares its texts, but for those that the dungeon
+  // words its own way under the key with `m_` before it.
+  static std::string UpgradeText(int id, int upgrade, bool dungeon);
 
  private:
   struct Tab {
