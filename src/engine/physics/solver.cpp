@@ -1,5 +1,7 @@
 #include "engine/physics/solver.h"
 
+#include <box2d/b2_timer.h>
+
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -156,3 +158,10 @@ void Solver::Interpolate(float fraction) {
 }
 
 }  // namespace zorvath
+
+// The physics library times every part of every step for a profile that the game never reads, and each timing asks
+// the system for the clock: some 6% of a busy room's time. These stand in for its timer, which it calls through the
+// dynamic linker, so the clock is never asked. Nothing of a step's result depends on them.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

@@ -46,8 +46,8 @@ struct Sorted {
 
 std::vector<Sorted> SortVisible(LayerMask layers) {
   std::vector<Sorted> visible;
-  for (Drawable* drawable : Drawable::All()) {
-    if (!drawable->IsLive() || !layers.Contains(drawable->object().GetLayer())) continue;
+  for (Drawable* drawable : Drawable::Live()) {
+    if (!layers.Contains(drawable->object().GetLayer())) continue;
     visible.emplace_back(*drawable, drawable->GetSortingLayer().Index(), drawable->Order(),
                          -drawable->object().Depth());
   }

@@ -3,19 +3,32 @@
 namespace zorvath {
 namespace {
 
-std::vector<Drawable*> drawables;
+// A busy room holds more than twice as many drawables as are live, so a camera walks only these.
+std::vector<Drawable*> live;
 
 }  // namespace
 
-Drawable::Drawable() : m_indexInAll(drawables.size()) { drawables.push_back(this); }
+Drawable::Drawable() = default;
 
-Drawable::~Drawable() {
-  drawables.back()->m_indexInAll = m_indexInAll;
-  drawables[m_indexInAll] = drawables.back();
-  drawables.pop_back();
+Drawable::~Drawable() { LeaveLive(); }
+
+const std::vector<Drawable*>& Drawable::Live() { return live; }
+
+void Drawable::OnLivenessChanged() {
+  if (!IsLive()) return LeaveLive();
+  if (m_indexInLive) return;
+  m_indexInLive = live.size();
+  live.push_back(this);
 }
 
-const std::vector<Drawable*>& Drawable::All() { return drawables; }
+// The last one takes its place.
+void Drawable::LeaveLive() {
+  if (!m_indexInLive) return;
+  live.back()->m_indexInLive = m_indexInLive;
+  live[*m_indexInLive] = live.back();
+  live.pop_back();
+  m_indexInLive.reset();
+}
 
 void Drawable::Declare(Fields& fields) {
   fields.Add("layer", m_layer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -39,8 +40,8 @@ class Drawable : public Component {
   // Place shapes with object().DrawMatrix(), which follows bodies between steps.
   virtual void Draw(Batch& batch) const = 0;
 
-  // Live or not, in no order.
-  static const std::vector<Drawable*>& All();
+  // The live ones, in no order.
+  static const std::vector<Drawable*>& Live();
 
  protected:
   Drawable();
@@ -50,7 +51,11 @@ class Drawable : public Component {
   int m_order = 0;
   Color m_color;
   Material m_material;
-  std::size_t m_indexInAll;
+  // Its place in Live(), if it is there.
+  std::optional<std::size_t> m_indexInLive;
+
+  void OnLivenessChanged() override;
+  void LeaveLive();
 };
 
 }  // namespace zorvath

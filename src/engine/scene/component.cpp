@@ -62,6 +62,7 @@ void Component::RefreshLiveness() {
   const bool live = m_created && m_enabled && !m_retired && m_object->IsActive();
   if (live == m_live) return;
   m_live = live;
+  OnLivenessChanged();
   if (live && !m_started) World::instance().m_unstarted.emplace_back(this);
   Guarded([this] { m_live ? OnActivate() : OnDeactivate(); });
 }

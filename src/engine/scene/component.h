@@ -112,6 +112,8 @@ class Component : public Entity {
   void ReportFailure(const std::exception& failure) const;
   void Create();
   void RefreshLiveness();
+  // As soon as IsLive() changes, before OnActivate or OnDeactivate, for the engine's own lists.
+  virtual void OnLivenessChanged() {}
 
   Object* m_object = nullptr;
   const ComponentType* m_type = nullptr;

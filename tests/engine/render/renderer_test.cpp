@@ -65,6 +65,23 @@ TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
   EXPECT_EQ(PixelAt({0, 0}), BLUE);
 }
 
+TEST_F(Drawing, OnlyLiveDrawablesAreDrawnThroughDeactivationAndDestruction) {
+  Sprite& hidden = Square("");
+  Sprite& disabled = Square("");
+  Square("");
+  const auto quads = [] { return Camera::Main().Look().vertices.size() / 4; };
+  EXPECT_EQ(quads(), 3);
+  hidden.object().SetActive(false);
+  disabled.SetEnabled(false);
+  EXPECT_EQ(quads(), 1);
+  hidden.object().SetActive(true);
+  EXPECT_EQ(quads(), 2);
+  hidden.object().Destroy();
+  RunFrames(1);
+  disabled.SetEnabled(true);
+  EXPECT_EQ(quads(), 2);
+}
+
 TEST_F(Drawing, DifferentImagesAndAdditiveLightShareOneDrawCall) {
   for (int i = 0; i < 1000; ++i) {
     Square("", "position: [0, 1.2]").SetImage(SpriteImage::Load("platform/icon.svg#icon"));
