@@ -186,8 +186,8 @@ TEST_F(Menus, EveryUpgradeHasADescriptionThatFitsInEveryLanguage) {
         for (const WeaponType id : Fields::Read<std::vector<WeaponType>>(tab[mode])) {
           for (int next = 1; next < WeaponLevels::GetMaxWeaponLevel(id); ++next) {
             description.SetText(UpgradesGUI::UpgradeText(id, next, mode == std::string_view("dungeon")));
-            EXPECT_TRUE(description.Shaped().fits) << InfoOf(static_cast<Language>(language)).folder << ": "
-                                                   << description.GetText();
+            EXPECT_TRUE(description.Shaped().fits)
+                << InfoOf(static_cast<Language>(language)).folder << ": " << description.GetText();
           }
         }
       }
