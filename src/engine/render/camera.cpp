@@ -44,14 +44,46 @@ struct Sorted {
   Drawable* drawable;
 };
 
+// Sorts what is nearly in order, as the live drawables are after the last look: the few that came, went or moved
+// since are sorted on their own and merged back from the end. The order is a plain sort's, since no two are equal.
+void SortNearlySorted(std::vector<Sorted>& entries) {
+  std::vector<Sorted> astray;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const bool follows = kept == 0 || entries[kept - 1] < entries[i];
+    const bool precedesNext = i + 1 == entries.size() || entries[i] < entries[i + 1];
+    if (follows && precedesNext) {
+      entries[kept++] = entries[i];
+    } else {
+      astray.push_back(entries[i]);
+    }
+  }
+  std::sort(astray.begin(), astray.end());
+  for (std::size_t end = entries.size(); !astray.empty(); --end) {
+    if (kept > 0 && astray.back() < entries[kept - 1]) {
+      entries[end - 1] = entries[--kept];
+    } else {
+      entries[end - 1] = astray.back();
+      astray.pop_back();
+    }
+  }
+}
+
 std::vector<Sorted> SortVisible(LayerMask layers) {
   std::vector<Sorted> visible;
-  for (Drawable* drawable : Drawable::Live()) {
-    if (!layers.Contains(drawable->object().GetLayer())) continue;
-    visible.emplace_back(*drawable, drawable->GetSortingLayer().Index(), drawable->Order(),
-                         -drawable->object().Depth());
+  std::vector<std::size_t> places;
+  const std::vector<Drawable*>& live = Drawable::Live();
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Drawable& drawable = *live[i];
+    if (!layers.Contains(drawable.object().GetLayer())) continue;
+    visible.emplace_back(drawable, drawable.GetSortingLayer().Index(), drawable.Order(), -drawable.object().Depth());
+    places.push_back(i);
   }
-  std::sort(visible.begin(), visible.end());
+  SortNearlySorted(visible);
+  std::vector<Drawable*> inOrder;
+  inOrder.reserve(visible.size());
+  for (const Sorted& entry : visible) inOrder.push_back(entry.drawable);
+  Drawable::Rearrange(places, inOrder);
   return visible;
 }
 

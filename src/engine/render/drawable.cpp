@@ -14,6 +14,13 @@ Drawable::~Drawable() { LeaveLive(); }
 
 const std::vector<Drawable*>& Drawable::Live() { return live; }
 
+void Drawable::Rearrange(std::span<const std::size_t> places, std::span<Drawable* const> inOrder) {
+  for (std::size_t i = 0; i < inOrder.size(); ++i) {
+    live.at(places[i]) = inOrder[i];
+    inOrder[i]->m_indexInLive = places[i];
+  }
+}
+
 void Drawable::OnLivenessChanged() {
   if (!IsLive()) return LeaveLive();
   if (m_indexInLive) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -40,8 +41,11 @@ class Drawable : public Component {
   // Place shapes with object().DrawMatrix(), which follows bodies between steps.
   virtual void Draw(Batch& batch) const = 0;
 
-  // The live ones, in no order.
+  // The live ones, in no order but the one a camera last put them in.
   static const std::vector<Drawable*>& Live();
+  // Puts live ones in this order into the places in Live() that they hold between them: a camera keeps them as it
+  // last sorted them, so that the next sort finds them nearly in order.
+  static void Rearrange(std::span<const std::size_t> places, std::span<Drawable* const> inOrder);
 
  protected:
   Drawable();

@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
@@ -63,6 +66,42 @@ TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
   Square("color: '#ff0000'");
   Square("color: '#0000ff'");
   EXPECT_EQ(PixelAt({0, 0}), BLUE);
+}
+
+// A look starts from the order of the last one, so it must still sort what came, went or moved since.
+TEST_F(Drawing, KeepsSortingAsDrawablesComeGoAndMoveBetweenLooks) {
+  std::vector<Sprite*> squares;  // in the order they came, each named by its red
+  int named = 0;
+  const auto add = [&](int order) {
+    squares.push_back(&Square(Format("color: '#{:02x}0000', order: {}", ++named, order)));
+  };
+  const auto reds = [](const std::vector<Sprite*>& backToFront) {
+    std::vector<int> named;
+    for (const Sprite* square : backToFront) named.push_back(static_cast<int>(std::lround(square->GetColor().r * 255)));
+    return named;
+  };
+  const auto looked = [] {
+    std::vector<int> named;
+    const DrawList list = Camera::Main().Look();
+    for (std::size_t i = 0; i < list.vertices.size(); i += 4) named.push_back(list.vertices[i].color.r);
+    return named;
+  };
+  std::mt19937 random(7);
+  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  for (int i = 0; i < 40; ++i) add(pick(12));
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Sprite*> expected = squares;
+    std::ranges::stable_sort(expected, {}, &Sprite::Order);
+    ASSERT_EQ(looked(), reds(expected)) << "round " << round;
+    for (int i = 0; i < 5; ++i) squares[pick(std::ssize(squares))]->SetOrder(pick(12));
+    for (int i = 0; i < 3; ++i) {
+      const auto gone = squares.begin() + pick(std::ssize(squares));
+      (*gone)->object().Destroy();
+      squares.erase(gone);
+    }
+    RunFrames(1);
+    for (int i = 0; i < 4; ++i) add(pick(12));
+  }
 }
 
 TEST_F(Drawing, OnlyLiveDrawablesAreDrawnThroughDeactivationAndDestruction) {
