@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
+#include "game/core/language.h"
 #include "game/core/localization.h"
 #include "game/core/save/game_data.h"
 #include "game/core/sound/sound_manager.h"
@@ -174,16 +175,20 @@ TEST_F(Menus, TheMasterModeDoesNotHandItsLevelsToTheStory) {
   Run("click UpgradesGUI/panel/close\nmenu\nmode 1\nexpect upgrades == 0\nexpect crystals == 0");
 }
 
-TEST_F(Menus, EveryUpgradeHasADescriptionThatFits) {
+TEST_F(Menus, EveryUpgradeHasADescriptionThatFitsInEveryLanguage) {
   Run("skip-tutorials\nmode 1\nclick upgrades");
   const Node screen = Content::instance().Load("gui/upgrades/screen.yaml");
   TextBlock& description = At("UpgradesGUI/panel/description/text").Get<TextBlock>();
-  for (const Node& tab : screen["UpgradesGUI"]["m_tabs"].Items()) {
-    for (const char* mode : {"lab", "dungeon"}) {
-      for (const WeaponType id : Fields::Read<std::vector<WeaponType>>(tab[mode])) {
-        for (int next = 1; next < WeaponLevels::GetMaxWeaponLevel(id); ++next) {
-          description.SetText(UpgradesGUI::UpgradeText(id, next, mode == std::string_view("dungeon")));
-          EXPECT_TRUE(description.Shaped().fits) << description.GetText();
+  for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+    Localization::SetCurrentLanguage(static_cast<Language>(language));
+    for (const Node& tab : screen["UpgradesGUI"]["m_tabs"].Items()) {
+      for (const char* mode : {"lab", "dungeon"}) {
+        for (const WeaponType id : Fields::Read<std::vector<WeaponType>>(tab[mode])) {
+          for (int next = 1; next < WeaponLevels::GetMaxWeaponLevel(id); ++next) {
+            description.SetText(UpgradesGUI::UpgradeText(id, next, mode == std::string_view("dungeon")));
+            EXPECT_TRUE(description.Shaped().fits)
+                << InfoOf(static_cast<Language>(language)).folder << ": " << description.GetText();
+          }
         }
       }
     }
