@@ -9,8 +9,8 @@ using enum FatalitySoundType;
 
 constexpr float FOOT_Y = -4.7f;
 constexpr int BLEEDING_FRAMES = 11;
-// Below the top of the totem, which is what is left of the trunk.
-constexpr Vec2 WORD_POSITION{0, -2.4f};
+// On the bare shaft between what is left of the trunk at the top and the totem's faces below it.
+constexpr Vec2 WORD_POSITION{0, 0.3f};
 
 // The stake's scene: the trunk is balanced on the point for a moment, and then becomes the top of a totem pole.
 class Stakality : public FatalityScene {
