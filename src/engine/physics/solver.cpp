@@ -142,13 +142,14 @@ void Solver::Solve() {
 
 // Parents first, as moving one also moves the bodies under it.
 void Solver::ReadBack() {
-  std::vector<std::pair<int, Body*>> driven;
+  m_driven.clear();
   for (Body* body : m_bodies) {
-    if (body->IsDriven()) driven.emplace_back(DepthInTree(body->object()), body);
+    if (body->IsDriven()) m_driven.push_back({DepthInTree(body->object()), static_cast<int>(m_driven.size()), body});
   }
-  std::ranges::stable_sort(driven, {}, &std::pair<int, Body*>::first);
+  // Those at one depth keep the order of the list.
+  std::ranges::sort(m_driven, {}, [](const Driven& driven) { return std::pair(driven.depth, driven.order); });
   m_readingBack = true;
-  for (const auto& [depth, body] : driven) body->ReadBack();
+  for (const Driven& driven : m_driven) driven.body->ReadBack();
   m_readingBack = false;
 }
 
