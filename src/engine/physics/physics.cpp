@@ -53,7 +53,8 @@ struct RayCollector : b2RayCastCallback {
 };
 
 // Meets what the tree of bounds would, with the same answers: the tree only passes over fixtures whose bounds the line
-// misses. The collector goes on to the end of the line, whatever it meets.
+// misses. The collector goes on to the end of the line, whatever it meets. Colliders are made of circles and polygons
+// only, whose shapes have one child each.
 void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collector, const b2Vec2& from,
                  const b2Vec2& to) {
   // A fixture's bounds hold its shape where its body is; the margin keeps a line that grazes them.
@@ -62,13 +63,13 @@ void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collecto
   const b2RayCastInput input{from, to, 1};
   for (b2Fixture* fixture : fixtures) {
     // A body that is switched off is out of the tree.
-    if (!fixture->GetBody()->IsEnabled()) continue;
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-      b2RayCastOutput output;
-      if (!b2TestOverlap(fixture->GetAABB(child), line) || !fixture->RayCast(&output, input, child)) continue;
-      collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
-                              output.fraction);
+    b2RayCastOutput output;
+    if (!fixture->GetBody()->IsEnabled() || !b2TestOverlap(fixture->GetAABB(0), line) ||
+        !fixture->RayCast(&output, input, 0)) {
+      continue;
     }
+    collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
+                            output.fraction);
   }
 }
 
