@@ -14,6 +14,15 @@ constexpr std::size_t FEW_TRIGGERS = 64;
 // In metres, as wide as the tree's own margin round a fixture.
 constexpr float BOUNDS_MARGIN = b2_aabbExtension;
 
+// A fixture's bounds hold its shape and skin wherever its body was during the step, so shapes that touch have bounds that
+// meet. The tree offers pairs whose widened bounds meet; those that are apart by more than rounding need no finer test.
+bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
+  b2AABB box = a.GetAABB(0);
+  box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+  return !b2TestOverlap(box, b.GetAABB(0));
+}
+
 }  // namespace
 
 void ContactTracker::ListTriggers() {
@@ -85,6 +94,7 @@ void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
   if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
   // A pair that this step has already found would only be noted again, which changes nothing.
   if (Find(m_now, KeyOf(own, other, true))) return;
+  if (BoundsApart(fixture, near)) return;
   if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
                     near.GetBody()->GetTransform())) {
     Note({own, other}, true);
