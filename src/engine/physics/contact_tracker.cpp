@@ -92,9 +92,9 @@ void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
   if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
   if (!fixture.IsSensor() && !near.IsSensor()) return;
   if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
+  if (BoundsApart(fixture, near)) return;
   // A pair that this step has already found would only be noted again, which changes nothing.
   if (Find(m_now, KeyOf(own, other, true))) return;
-  if (BoundsApart(fixture, near)) return;
   if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
                     near.GetBody()->GetTransform())) {
     Note({own, other}, true);
