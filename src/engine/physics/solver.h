@@ -102,6 +102,7 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
     bool many = false;
     std::vector<b2Fixture*> fixtures;
   };
+  FixturesOnMask& ListFixturesOn(LayerMask mask);
   std::uint64_t m_fixturesVersion = 1;
   std::vector<FixturesOnMask> m_fixturesOnMasks;
 };
