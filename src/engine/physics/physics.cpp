@@ -11,9 +11,12 @@ constexpr float MAX_RAY_LENGTH = 1e4f;
 
 bool IsIn(const LayerMask& mask, b2Fixture& fixture) { return mask.Contains(ColliderOf(fixture).object().GetLayer()); }
 
+[[gnu::cold]] void RefuseQuery() { ReportError("refused a physics query that is not finite"); }
+
+// Asked by every ray, so the refusal is kept out of line.
 bool IsSoundQuery(Vec2 place, Vec2 extent) {
   if (IsFinite(place) && IsFinite(extent)) return true;
-  ReportError("refused a physics query that is not finite");
+  RefuseQuery();
   return false;
 }
 
