@@ -14,8 +14,8 @@ constexpr std::size_t FEW_TRIGGERS = 64;
 // In metres, as wide as the tree's own margin round a fixture.
 constexpr float BOUNDS_MARGIN = b2_aabbExtension;
 
-// A fixture's bounds hold its shape and skin wherever its body was during the step, so shapes that touch have bounds that
-// meet. The tree offers pairs whose widened bounds meet; those that are apart by more than rounding need no finer test.
+// A fixture's bounds hold its shape and skin wherever its body was during the step, so shapes that touch have bounds
+// that meet. The tree offers pairs whose widened bounds meet; those apart by more than rounding need no finer test.
 bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
   b2AABB box = a.GetAABB(0);
   box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
