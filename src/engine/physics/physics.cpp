@@ -65,8 +65,8 @@ void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collecto
   const b2AABB line{b2Min(from, to) - margin, b2Max(from, to) + margin};
   const b2RayCastInput input{from, to, 1};
   for (b2Fixture* fixture : fixtures) {
-    // A body that is switched off is out of the tree.
     b2RayCastOutput output;
+    // A body that is switched off is out of the tree.
     if (!fixture->GetBody()->IsEnabled() || !b2TestOverlap(fixture->GetAABB(0), line) ||
         !fixture->RayCast(&output, input, 0)) {
       continue;
