@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -11,6 +12,7 @@
 namespace zorvath {
 
 struct DrawList;
+struct Sketch;
 
 // A corner of a triangle. `uv` runs across the image from its bottom left; beyond 0..1 the image repeats.
 struct Vertex {
@@ -31,7 +33,17 @@ struct RibbonPoint {
 // Quads that are out of view, clear or without an image are dropped here, so callers need not check.
 class Batch {
  public:
+  // A drawing that holds copies of all that it needs, so that it can lay its shapes later.
+  class Drawing {
+   public:
+    virtual ~Drawing() = default;
+    virtual void Draw(Batch& batch) const = 0;
+  };
+
+  // Lays the shapes into the list at once.
   explicit Batch(DrawList& list);
+  // Notes the calls in the sketch instead, which lays the same shapes when it is shown.
+  explicit Batch(Sketch& sketch);
 
   // The part of the world that the camera sees.
   const Rect& View() const;
@@ -57,16 +69,36 @@ class Batch {
   // A band through points in the world; without an image it is plain colour with smooth edges.
   void Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint = {});
 
+  // Whether the calls are noted in a sketch rather than laid.
+  bool Notes() const { return m_sketch != nullptr; }
+  // Draws it now, or when the sketch is laid. A drawable that can copy what its drawing needs more cheaply than its
+  // calls would be noted gives it here.
+  void DrawLater(std::unique_ptr<const Drawing> drawing);
+
  private:
+  friend struct Sketch;
+
+  // Lays what the sketch noted, as the calls would have.
+  void Replay(const Sketch& sketch);
+  void NoteState();
+  void NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part);
+  template <class Call>
+  void Note(Call call);
+  std::uint32_t Keep(const SpriteImage& image);
+
   // A colour as the list keeps it.
   Pixel PixelOf(Color color);
   void BeginRun(const SpriteImage& image, bool repeats);
   void EndRun();
 
-  DrawList& m_list;
+  DrawList* m_list = nullptr;
+  Sketch* m_sketch = nullptr;
   const Material* m_material;
   std::optional<Rect> m_clip;
   bool m_stateChanged = true;
+  // While noting: the material or clip was set since the last state noted, which is this one of the notes.
+  bool m_statePending = true;
+  std::size_t m_lastState = 0;
   // Most shapes in a row have the colour of the one before.
   struct LastPixel {
     Color color;
