@@ -295,8 +295,9 @@ struct Particles::Look {
 // The particles of one look, copied for the replay: working out their shapes waits until it is shown.
 class Particles::Spray final : public Batch::Drawing {
  public:
-  Spray(std::shared_ptr<const Look> look, const Affine& space, Color tint, std::span<const Particle> particles)
-      : m_look(std::move(look)), m_space(space), m_tint(tint), m_particles(particles.begin(), particles.end()) {}
+  Spray(std::shared_ptr<const Look> look, const Affine& space, Color tint, std::span<const Particle> particles,
+        std::pmr::memory_resource* store)
+      : m_look(std::move(look)), m_space(space), m_tint(tint), m_particles(particles.begin(), particles.end(), store) {}
 
   void Draw(Batch& batch) const override { m_look->Draw(batch, m_space, m_tint, m_particles); }
 
@@ -304,7 +305,7 @@ class Particles::Spray final : public Batch::Drawing {
   std::shared_ptr<const Look> m_look;
   Affine m_space;
   Color m_tint;
-  std::vector<Particle> m_particles;
+  std::pmr::vector<Particle> m_particles;
 };
 
 const Particles::Look& Particles::CurrentLook() const {
@@ -320,7 +321,7 @@ void Particles::Draw(Batch& batch) const {
   const Affine space = m_local ? object().DrawMatrix() : Affine{};
   const Look& look = CurrentLook();
   if (!batch.Notes()) return look.Draw(batch, space, GetColor(), m_particles);
-  batch.DrawLater(std::make_unique<const Spray>(m_look, space, GetColor(), m_particles));
+  batch.DrawLater<Spray>(m_look, space, GetColor(), std::span<const Particle>(m_particles));
 }
 
 }  // namespace zorvath

@@ -195,10 +195,9 @@ void Batch::Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points
   EndRun();
 }
 
-void Batch::DrawLater(std::unique_ptr<const Drawing> drawing) {
-  if (m_sketch) return Note(std::move(drawing));
-  drawing->Draw(*this);
-}
+std::pmr::memory_resource& Batch::Store() { return *m_sketch->store; }
+
+void Batch::NoteDrawing(const Drawing* drawing) { Note(Sketch::Later(drawing)); }
 
 // Before the first call since the material or clip was set. Most drawables draw as the one before them did.
 void Batch::NoteState() {
@@ -253,7 +252,7 @@ void Batch::Replay(const Sketch& sketch) {
     } else if (const auto* ribbon = std::get_if<Sketch::Ribbon>(&note)) {
       Ribbon(sketch.images[ribbon->image], part(sketch.points, ribbon->firstPoint, ribbon->pointCount), ribbon->tint);
     } else {
-      std::get<std::unique_ptr<const Drawing>>(note)->Draw(*this);
+      std::get<Sketch::Later>(note)->Draw(*this);
     }
   }
 }

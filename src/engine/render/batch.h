@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 
@@ -33,9 +34,14 @@ struct RibbonPoint {
 // Quads that are out of view, clear or without an image are dropped here, so callers need not check.
 class Batch {
  public:
-  // A drawing that holds copies of all that it needs, so that it can lay its shapes later.
+  // A drawing that holds copies of all that it needs, so that it can lay its shapes later. A sketch keeps it in memory
+  // of its own, and so only ends it.
   class Drawing {
    public:
+    struct End {
+      void operator()(const Drawing* drawing) const { drawing->~Drawing(); }
+    };
+
     virtual ~Drawing() = default;
     virtual void Draw(Batch& batch) const = 0;
   };
@@ -71,9 +77,14 @@ class Batch {
 
   // Whether the calls are noted in a sketch rather than laid.
   bool Notes() const { return m_sketch != nullptr; }
-  // Draws it now, or when the sketch is laid. A drawable that can copy what its drawing needs more cheaply than its
-  // calls would be noted gives it here.
-  void DrawLater(std::unique_ptr<const Drawing> drawing);
+  // Draws a T now, or when the sketch is laid: for a drawable that can copy what its drawing needs more cheaply than
+  // its calls would be noted. T is made of the arguments and, last, the memory that it may keep its copies in.
+  template <class T, class... Arguments>
+  void DrawLater(Arguments&&... arguments) {
+    if (!m_sketch) return T(std::forward<Arguments>(arguments)..., std::pmr::get_default_resource()).Draw(*this);
+    std::pmr::memory_resource& store = Store();
+    NoteDrawing(std::pmr::polymorphic_allocator<>(&store).new_object<T>(std::forward<Arguments>(arguments)..., &store));
+  }
 
  private:
   friend struct Sketch;
@@ -85,6 +96,8 @@ class Batch {
   template <class Call>
   void Note(Call call);
   std::uint32_t Keep(const SpriteImage& image);
+  std::pmr::memory_resource& Store();
+  void NoteDrawing(const Drawing* drawing);
 
   // A colour as the list keeps it.
   Pixel PixelOf(Color color);

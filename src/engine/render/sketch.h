@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -15,6 +16,8 @@ namespace zorvath {
 // Noting a call costs a fraction of laying out its shapes, so a look that may never be shown is kept so. It holds what
 // its shapes use, images and materials, so it refers to no object either.
 struct Sketch {
+  static constexpr std::size_t STORE_BLOCK = 4096;
+
   // The drawable's material and clip, for the calls that follow; `changed` says whether they ask for a run of their
   // own, as the batch found on the way from the last state noted.
   struct State {
@@ -42,10 +45,14 @@ struct Sketch {
     Color tint;
     std::uint32_t image = 0, firstPoint = 0, pointCount = 0;
   };
-  using Note = std::variant<State, Quads, Triangles, Ribbon, std::unique_ptr<const Batch::Drawing>>;
+  using Later = std::unique_ptr<const Batch::Drawing, Batch::Drawing::End>;
+  using Note = std::variant<State, Quads, Triangles, Ribbon, Later>;
 
   Rect view;
   Color background{0, 0, 0, 1};
+  // Where the drawings lie, with what they copied: a few blocks for all. It outlives the notes, which end them.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> store =
+      std::make_unique<std::pmr::monotonic_buffer_resource>(STORE_BLOCK);
   std::vector<Note> notes;
   std::vector<Quad> quads;
   std::vector<SpriteImage> images;
