@@ -76,8 +76,11 @@ Batch::Batch(Sketch& sketch) : m_sketch(&sketch), m_material(&Normal()) {}
 const Rect& Batch::View() const { return m_sketch ? m_sketch->view : m_list->view; }
 
 void Batch::SetMaterial(const Material& material) {
-  m_stateChanged |= !m_material->BatchesWith(material);
-  m_statePending |= !material.IsCopyOf(*m_material);
+  // Most drawables have the plain material, which each holds a copy of.
+  if (!material.IsCopyOf(*m_material)) {
+    m_stateChanged |= !m_material->BatchesWith(material);
+    m_statePending = true;
+  }
   m_material = &material;
 }
 
