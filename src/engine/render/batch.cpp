@@ -91,6 +91,7 @@ void Batch::SetClip(const std::optional<Rect>& clip) {
 }
 
 void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {
+  if (m_sketch && image && color.a > 0) return NoteQuad(image, frame, image.Bounds(), color, SpriteImage::WHOLE);
   Quad(image, frame, image.Bounds(), color);
 }
 
@@ -217,8 +218,9 @@ void Batch::NoteState() {
 void Batch::NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
   NoteState();
   m_sketch->quads.push_back({frame, box, part, color, Keep(image)});
-  auto* quads = std::get_if<Sketch::Quads>(&m_sketch->notes.back());
-  if (!quads) quads = &std::get<Sketch::Quads>(m_sketch->notes.emplace_back(Sketch::Quads{}));
+  std::vector<Sketch::Note>& notes = m_sketch->notes;
+  auto* quads = std::get_if<Sketch::Quads>(&notes.back());
+  if (!quads) quads = &std::get<Sketch::Quads>(notes.emplace_back(Sketch::Quads{}));
   ++quads->count;
 }
 

@@ -152,10 +152,12 @@ DrawList Camera::Look() const {
 }
 
 Sketch Camera::Note() const {
+  // A little more than the last: growing a list of notes moves every one.
+  const auto roomy = [](std::size_t last) { return last + last / 8; };
   Sketch sketch{.view = View(), .background = m_background};
-  sketch.notes.reserve(m_lastNotes);
-  sketch.quads.reserve(m_lastQuads);
-  sketch.images.reserve(m_lastImages);
+  sketch.notes.reserve(roomy(m_lastNotes));
+  sketch.quads.reserve(roomy(m_lastQuads));
+  sketch.images.reserve(roomy(m_lastImages));
   Batch batch(sketch);
   DrawVisible(batch);
   m_lastNotes = sketch.notes.size();
