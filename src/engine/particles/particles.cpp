@@ -262,21 +262,67 @@ void Particles::Finish() {
   if (m_whenDone == WhenDone::deactivate) object().SetActive(false);
 }
 
-void Particles::Draw(Batch& batch) const {
-  const Affine space = m_local ? object().DrawMatrix() : Affine{};
-  for (const Particle& particle : m_particles) {
-    const float life = InverseLerp(0, particle.lifetime, particle.age);
-    const auto frame = static_cast<std::size_t>(life * static_cast<float>(m_images.size()));
-    const SpriteImage& image =
-        m_images.empty() ? m_image : m_images[std::min(m_flipbook ? frame : particle.image, m_images.size() - 1)];
+struct Particles::Look {
+  SpriteImage image;
+  std::vector<SpriteImage> images;
+  std::vector<float> sizeOverLife, alphaOverLife;
+  std::vector<Color> colorOverLife;
+  float stretch;
+  bool align, flipbook;
 
-    const float size = particle.size * Along(m_sizeOverLife, life, 1.f);
-    const Vec2 scale{size * (1 + m_stretch * Length(particle.velocity)), size};
-    const float angle = particle.angle + (m_align ? AngleOf(particle.velocity) : 0);
-    Color color = GetColor() * particle.color * Along(m_colorOverLife, life, Color{});
-    color.a *= Along(m_alphaOverLife, life, 1.f);
-    batch.Draw(image, space * Affine::From(particle.position, angle, scale), color);
+  bool Matches(const Particles& system) const {
+    return image == system.m_image && images == system.m_images && sizeOverLife == system.m_sizeOverLife &&
+           alphaOverLife == system.m_alphaOverLife && colorOverLife == system.m_colorOverLife &&
+           stretch == system.m_stretch && align == system.m_align && flipbook == system.m_flipbook;
   }
+
+  void Draw(Batch& batch, const Affine& space, Color tint, std::span<const Particle> particles) const {
+    for (const Particle& particle : particles) {
+      const float life = InverseLerp(0, particle.lifetime, particle.age);
+      const auto frame = static_cast<std::size_t>(life * static_cast<float>(images.size()));
+      const SpriteImage& shown =
+          images.empty() ? image : images[std::min(flipbook ? frame : particle.image, images.size() - 1)];
+
+      const float size = particle.size * Along(sizeOverLife, life, 1.f);
+      const Vec2 scale{size * (1 + stretch * Length(particle.velocity)), size};
+      const float angle = particle.angle + (align ? AngleOf(particle.velocity) : 0);
+      Color color = tint * particle.color * Along(colorOverLife, life, Color{});
+      color.a *= Along(alphaOverLife, life, 1.f);
+      batch.Draw(shown, space * Affine::From(particle.position, angle, scale), color);
+    }
+  }
+};
+
+// The particles of one look, copied for the replay: working out their shapes waits until it is shown.
+class Particles::Spray final : public Batch::Drawing {
+ public:
+  Spray(std::shared_ptr<const Look> look, const Affine& space, Color tint, std::span<const Particle> particles,
+        std::pmr::memory_resource* store)
+      : m_look(std::move(look)), m_space(space), m_tint(tint), m_particles(particles.begin(), particles.end(), store) {}
+
+  void Draw(Batch& batch) const override { m_look->Draw(batch, m_space, m_tint, m_particles); }
+
+ private:
+  std::shared_ptr<const Look> m_look;
+  Affine m_space;
+  Color m_tint;
+  std::pmr::vector<Particle> m_particles;
+};
+
+const Particles::Look& Particles::CurrentLook() const {
+  if (!m_look || !m_look->Matches(*this)) {
+    m_look = std::make_shared<const Look>(
+        Look{m_image, m_images, m_sizeOverLife, m_alphaOverLife, m_colorOverLife, m_stretch, m_align, m_flipbook});
+  }
+  return *m_look;
+}
+
+void Particles::Draw(Batch& batch) const {
+  if (m_particles.empty()) return;
+  const Affine space = m_local ? object().DrawMatrix() : Affine{};
+  const Look& look = CurrentLook();
+  if (!batch.Notes()) return look.Draw(batch, space, GetColor(), m_particles);
+  batch.DrawLater<Spray>(m_look, space, GetColor(), std::span<const Particle>(m_particles));
 }
 
 }  // namespace zorvath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -122,6 +123,11 @@ class Particles : public Drawable {
     Object* object;
     Vec2 point;
   };
+  // The fields that say how particles look, shared with the replay's recording for as long as they stay the same.
+  struct Look;
+  class Spray;
+  const Look& CurrentLook() const;
+  mutable std::shared_ptr<const Look> m_look;
   // Its own stream, so that the number of sparks does not change how a game goes.
   Generator m_random;
   std::vector<Particle> m_particles;

@@ -5,6 +5,7 @@
 
 #include "engine/core/error.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sketch.h"
 #include "engine/render/texture.h"
 
 namespace zorvath {
@@ -61,47 +62,58 @@ Vec2 SideAt(std::span<const RibbonPoint> points, std::size_t i) {
   return Perpendicular(along) / std::max({Dot(along, in), Dot(along, out), 1 / MAX_MITRE});
 }
 
-}  // namespace
-
-Batch::Batch(DrawList& list) : m_list(list) {
+const Material& Normal() {
   static const Material normal;
-  m_material = &normal;
+  return normal;
 }
 
-const Rect& Batch::View() const { return m_list.view; }
+}  // namespace
+
+Batch::Batch(DrawList& list) : m_list(&list), m_material(&Normal()) {}
+
+Batch::Batch(Sketch& sketch) : m_sketch(&sketch), m_material(&Normal()) {}
+
+const Rect& Batch::View() const { return m_sketch ? m_sketch->view : m_list->view; }
 
 void Batch::SetMaterial(const Material& material) {
-  m_stateChanged |= !m_material->BatchesWith(material);
+  // Most drawables have the plain material, which each holds a copy of.
+  if (!material.IsCopyOf(*m_material)) {
+    m_stateChanged |= !m_material->BatchesWith(material);
+    m_statePending = true;
+  }
   m_material = &material;
 }
 
 void Batch::SetClip(const std::optional<Rect>& clip) {
   m_stateChanged |= m_clip != clip;
+  m_statePending |= m_clip != clip;
   m_clip = clip;
 }
 
 void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {
+  if (m_sketch && image && color.a > 0) return NoteQuad(image, frame, image.Bounds(), color, SpriteImage::WHOLE);
   Quad(image, frame, image.Bounds(), color);
 }
 
 void Batch::Quad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
   if (!image || color.a <= 0) return;
+  if (m_sketch) return NoteQuad(image, frame, box, color, part);
   const std::array corners{frame.Point(box.min), frame.Point({box.max.x, box.min.y}), frame.Point(box.max),
                            frame.Point({box.min.x, box.max.y})};
   const Rect bounds = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
-  if (!bounds.Overlaps(m_list.view) || (m_clip && !bounds.Overlaps(*m_clip))) return;
+  if (!bounds.Overlaps(m_list->view) || (m_clip && !bounds.Overlaps(*m_clip))) return;
 
   BeginRun(image, false);
-  const auto first = static_cast<std::uint32_t>(m_list.vertices.size());
+  const auto first = static_cast<std::uint32_t>(m_list->vertices.size());
   const std::array indices{first, first + 1, first + 2, first, first + 2, first + 3};
-  m_list.indices.insert(m_list.indices.end(), indices.begin(), indices.end());
+  m_list->indices.insert(m_list->indices.end(), indices.begin(), indices.end());
   const Pixel pixel = PixelOf(color);
   const Rect uv{PointIn(image.TexturePart(), part.min), PointIn(image.TexturePart(), part.max)};
   const std::array<DrawList::Vertex, 4> vertices{{{corners[0], uv.min, pixel},
                                                   {corners[1], {uv.max.x, uv.min.y}, pixel},
                                                   {corners[2], uv.max, pixel},
                                                   {corners[3], {uv.min.x, uv.max.y}, pixel}}};
-  m_list.vertices.insert(m_list.vertices.end(), vertices.begin(), vertices.end());
+  m_list->vertices.insert(m_list->vertices.end(), vertices.begin(), vertices.end());
   EndRun();
 }
 
@@ -123,7 +135,7 @@ void Batch::Tiled(const SpriteImage& image, const Affine& frame, const Rect& box
   const Vec2 tile = image.Size() * scale;
   if (tile.x <= 0 || tile.y <= 0) return;
   // The box may be a whole desert, so only the tiles in view are walked.
-  const Rect seen = frame.Inverse().Bounds(m_list.view);
+  const Rect seen = frame.Inverse().Bounds(View());
   const Vec2 first = (box.Clamp(seen.min) - box.min) / tile;
   const Vec2 end = (box.Clamp(seen.max) - box.min) / tile;
   if (!IsFinite(first) || !IsFinite(end)) return;
@@ -140,12 +152,20 @@ void Batch::Triangles(const SpriteImage& image, const Affine& frame, std::span<c
   if (indices.empty() || tint.a <= 0) return;
   const auto isStray = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
   if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isStray)) Fail("a triangle lacks a corner");
+  if (m_sketch) {
+    const auto firstVertex = static_cast<std::uint32_t>(m_sketch->vertices.size());
+    const auto firstIndex = static_cast<std::uint32_t>(m_sketch->indices.size());
+    m_sketch->vertices.insert(m_sketch->vertices.end(), vertices.begin(), vertices.end());
+    m_sketch->indices.insert(m_sketch->indices.end(), indices.begin(), indices.end());
+    return Note(Sketch::Triangles{frame, tint, Keep(image), firstVertex, static_cast<std::uint32_t>(vertices.size()),
+                                  firstIndex, static_cast<std::uint32_t>(indices.size())});
+  }
 
   const SpriteImage& shown = image ? image : SpriteImage::White();
   BeginRun(shown, !std::ranges::all_of(vertices, [](const Vertex& v) { return SpriteImage::WHOLE.Contains(v.uv); }));
-  for (const int index : indices) m_list.indices.push_back(m_list.vertices.size() + index);
+  for (const int index : indices) m_list->indices.push_back(m_list->vertices.size() + index);
   for (const Vertex& vertex : vertices) {
-    m_list.vertices.push_back(
+    m_list->vertices.push_back(
         {frame.Point(vertex.position), PointIn(shown.TexturePart(), vertex.uv), PixelOf(vertex.color * tint)});
   }
   EndRun();
@@ -153,25 +173,101 @@ void Batch::Triangles(const SpriteImage& image, const Affine& frame, std::span<c
 
 void Batch::Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint) {
   if (points.size() < 2 || tint.a <= 0) return;
+  if (m_sketch) {
+    const auto first = static_cast<std::uint32_t>(m_sketch->points.size());
+    m_sketch->points.insert(m_sketch->points.end(), points.begin(), points.end());
+    return Note(Sketch::Ribbon{tint, Keep(image), first, static_cast<std::uint32_t>(points.size())});
+  }
   const SpriteImage& shown = image ? image : Band();
   const auto along = [&image](const RibbonPoint& point) { return image ? point.u : 0; };
   BeginRun(shown, !std::ranges::all_of(points, [&](const RibbonPoint& point) {
              return SpriteImage::WHOLE.Contains({along(point), 0});
            }));
   // Two corners at each point, and two triangles back to the point before.
-  const auto first = static_cast<std::uint32_t>(m_list.vertices.size());
+  const auto first = static_cast<std::uint32_t>(m_list->vertices.size());
   for (std::uint32_t i = 0; i < points.size(); ++i) {
     const RibbonPoint& point = points[i];
     const Vec2 side = SideAt(points, i) * (point.width / 2 / (image ? 1 : BAND_SHARE));
     const Pixel pixel = PixelOf(point.color * tint);
     const float u = along(point);
-    m_list.vertices.push_back({point.position - side, PointIn(shown.TexturePart(), {u, 0}), pixel});
-    m_list.vertices.push_back({point.position + side, PointIn(shown.TexturePart(), {u, 1}), pixel});
+    m_list->vertices.push_back({point.position - side, PointIn(shown.TexturePart(), {u, 0}), pixel});
+    m_list->vertices.push_back({point.position + side, PointIn(shown.TexturePart(), {u, 1}), pixel});
     if (i == 0) continue;
     const std::uint32_t next = first + 2 * i;
-    m_list.indices.insert(m_list.indices.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
+    m_list->indices.insert(m_list->indices.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
   }
   EndRun();
+}
+
+std::pmr::memory_resource& Batch::Store() { return *m_sketch->store; }
+
+void Batch::NoteDrawing(const Drawing* drawing) { Note(Sketch::Later(drawing)); }
+
+// Before the first call since the material or clip was set. Most drawables draw as the one before them did.
+void Batch::NoteState() {
+  if (!std::exchange(m_statePending, false)) return;
+  std::vector<Sketch::Note>& notes = m_sketch->notes;
+  if (!m_stateChanged && !notes.empty()) {
+    const auto& last = std::get<Sketch::State>(notes[m_lastState]);
+    if (last.material.IsCopyOf(*m_material) && last.clip == m_clip) return;
+  }
+  m_lastState = notes.size();
+  notes.emplace_back(Sketch::State{*m_material, m_clip, std::exchange(m_stateChanged, false)});
+}
+
+void Batch::NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
+  NoteState();
+  m_sketch->quads.push_back({frame, box, part, color, Keep(image)});
+  std::vector<Sketch::Note>& notes = m_sketch->notes;
+  auto* quads = std::get_if<Sketch::Quads>(&notes.back());
+  if (!quads) quads = &std::get<Sketch::Quads>(notes.emplace_back(Sketch::Quads{}));
+  ++quads->count;
+}
+
+template <class Call>
+void Batch::Note(Call call) {
+  NoteState();
+  m_sketch->notes.emplace_back(std::move(call));
+}
+
+// Consecutive shapes mostly show the same image, or a few images in turn.
+std::uint32_t Batch::Keep(const SpriteImage& image) {
+  std::vector<SpriteImage>& images = m_sketch->images;
+  if (images.empty() || images.back() != image) images.push_back(image);
+  return static_cast<std::uint32_t>(images.size() - 1);
+}
+
+void Batch::Replay(const Sketch& sketch) {
+  const auto part = [](const auto& pool, std::uint32_t first, std::uint32_t count) {
+    return std::span(pool).subspan(first, count);
+  };
+  auto quad = sketch.quads.begin();
+  for (const Sketch::Note& note : sketch.notes) {
+    if (const auto* state = std::get_if<Sketch::State>(&note)) {
+      m_material = &state->material;
+      m_clip = state->clip;
+      m_stateChanged |= state->changed;
+    } else if (const auto* quads = std::get_if<Sketch::Quads>(&note)) {
+      for (const auto end = quad + quads->count; quad != end; ++quad) {
+        Quad(sketch.images[quad->image], quad->frame, quad->box, quad->color, quad->part);
+      }
+    } else if (const auto* mesh = std::get_if<Sketch::Triangles>(&note)) {
+      Triangles(sketch.images[mesh->image], mesh->frame, part(sketch.vertices, mesh->firstVertex, mesh->vertexCount),
+                part(sketch.indices, mesh->firstIndex, mesh->indexCount), mesh->tint);
+    } else if (const auto* ribbon = std::get_if<Sketch::Ribbon>(&note)) {
+      Ribbon(sketch.images[ribbon->image], part(sketch.points, ribbon->firstPoint, ribbon->pointCount), ribbon->tint);
+    } else {
+      std::get<Sketch::Later>(note)->Draw(*this);
+    }
+  }
+}
+
+DrawList Sketch::Lay() const {
+  DrawList list;
+  list.view = view;
+  list.background = background;
+  Batch(list).Replay(*this);
+  return list;
 }
 
 Pixel Batch::PixelOf(Color color) {
@@ -183,15 +279,15 @@ Pixel Batch::PixelOf(Color color) {
 }
 
 void Batch::BeginRun(const SpriteImage& image, bool repeats) {
-  if (m_stateChanged || m_list.runs.back().texture != image.GetTexture() || m_list.runs.back().repeats != repeats) {
-    m_list.runs.push_back({image.GetTexture(), *m_material, m_clip, repeats});
+  if (m_stateChanged || m_list->runs.back().texture != image.GetTexture() || m_list->runs.back().repeats != repeats) {
+    m_list->runs.push_back({image.GetTexture(), *m_material, m_clip, repeats});
   }
   m_stateChanged = false;
 }
 
 void Batch::EndRun() {
-  m_list.runs.back().vertexEnd = m_list.vertices.size();
-  m_list.runs.back().indexEnd = m_list.indices.size();
+  m_list->runs.back().vertexEnd = m_list->vertices.size();
+  m_list->runs.back().indexEnd = m_list->indices.size();
 }
 
 }  // namespace zorvath

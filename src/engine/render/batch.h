@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 
@@ -11,6 +13,7 @@
 namespace zorvath {
 
 struct DrawList;
+struct Sketch;
 
 // A corner of a triangle. `uv` runs across the image from its bottom left; beyond 0..1 the image repeats.
 struct Vertex {
@@ -31,7 +34,22 @@ struct RibbonPoint {
 // Quads that are out of view, clear or without an image are dropped here, so callers need not check.
 class Batch {
  public:
+  // A drawing that holds copies of all that it needs, so that it can lay its shapes later. A sketch keeps it in memory
+  // of its own, and so only ends it.
+  class Drawing {
+   public:
+    struct End {
+      void operator()(const Drawing* drawing) const { drawing->~Drawing(); }
+    };
+
+    virtual ~Drawing() = default;
+    virtual void Draw(Batch& batch) const = 0;
+  };
+
+  // Lays the shapes into the list at once.
   explicit Batch(DrawList& list);
+  // Notes the calls in the sketch instead, which lays the same shapes when it is shown.
+  explicit Batch(Sketch& sketch);
 
   // The part of the world that the camera sees.
   const Rect& View() const;
@@ -57,16 +75,43 @@ class Batch {
   // A band through points in the world; without an image it is plain colour with smooth edges.
   void Ribbon(const SpriteImage& image, std::span<const RibbonPoint> points, Color tint = {});
 
+  // Whether the calls are noted in a sketch rather than laid.
+  bool Notes() const { return m_sketch != nullptr; }
+  // Draws a T now, or when the sketch is laid: for a drawable that can copy what its drawing needs more cheaply than
+  // its calls would be noted. T is made of the arguments and, last, the memory that it may keep its copies in.
+  template <class T, class... Arguments>
+  void DrawLater(Arguments&&... arguments) {
+    if (!m_sketch) return T(std::forward<Arguments>(arguments)..., std::pmr::get_default_resource()).Draw(*this);
+    std::pmr::memory_resource& store = Store();
+    NoteDrawing(std::pmr::polymorphic_allocator<>(&store).new_object<T>(std::forward<Arguments>(arguments)..., &store));
+  }
+
  private:
+  friend struct Sketch;
+
+  // Lays what the sketch noted, as the calls would have.
+  void Replay(const Sketch& sketch);
+  void NoteState();
+  void NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part);
+  template <class Call>
+  void Note(Call call);
+  std::uint32_t Keep(const SpriteImage& image);
+  std::pmr::memory_resource& Store();
+  void NoteDrawing(const Drawing* drawing);
+
   // A colour as the list keeps it.
   Pixel PixelOf(Color color);
   void BeginRun(const SpriteImage& image, bool repeats);
   void EndRun();
 
-  DrawList& m_list;
+  DrawList* m_list = nullptr;
+  Sketch* m_sketch = nullptr;
   const Material* m_material;
   std::optional<Rect> m_clip;
   bool m_stateChanged = true;
+  // While noting: the material or clip was set since the last state noted, which is this one of the notes.
+  bool m_statePending = true;
+  std::size_t m_lastState = 0;
   // Most shapes in a row have the colour of the one before.
   struct LastPixel {
     Color color;

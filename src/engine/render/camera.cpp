@@ -7,6 +7,7 @@
 #include "engine/render/clip_box.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sketch.h"
 #include "engine/render/texture.h"
 
 namespace zorvath {
@@ -143,16 +144,35 @@ DrawList Camera::Look() const {
   list.indices.reserve(m_lastIndices);
   list.runs.reserve(m_lastRuns);
   Batch batch(list);
+  DrawVisible(batch);
+  m_lastVertices = list.vertices.size();
+  m_lastIndices = list.indices.size();
+  m_lastRuns = list.runs.size();
+  return list;
+}
+
+Sketch Camera::Note() const {
+  // A little more than the last: growing a list of notes moves every one.
+  const auto roomy = [](std::size_t last) { return last + last / 8; };
+  Sketch sketch{.view = View(), .background = m_background};
+  sketch.notes.reserve(roomy(m_lastNotes));
+  sketch.quads.reserve(roomy(m_lastQuads));
+  sketch.images.reserve(roomy(m_lastImages));
+  Batch batch(sketch);
+  DrawVisible(batch);
+  m_lastNotes = sketch.notes.size();
+  m_lastQuads = sketch.quads.size();
+  m_lastImages = sketch.images.size();
+  return sketch;
+}
+
+void Camera::DrawVisible(Batch& batch) const {
   const ClipBox::InWorld clips;
   for (const Sorted& entry : SortVisible(m_layers)) {
     batch.SetMaterial(entry.drawable->material());
     batch.SetClip(clips.ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });
   }
-  m_lastVertices = list.vertices.size();
-  m_lastIndices = list.indices.size();
-  m_lastRuns = list.runs.size();
-  return list;
 }
 
 }  // namespace zorvath

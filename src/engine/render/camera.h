@@ -8,6 +8,8 @@
 namespace zorvath {
 
 struct DrawList;
+struct Sketch;
+class Batch;
 class Texture;
 
 // An upright view of the world, centred on its object. The main camera fills the screen. A live camera with a target
@@ -49,12 +51,15 @@ class Camera : public Component {
   void Render();
   // What it sees now.
   DrawList Look() const;
+  // The same, noted to be laid out when it is shown.
+  Sketch Note() const;
 
   void Declare(Fields& fields) override;
   void OnFieldsChanged() override;
 
  private:
   Vec2 PixelSize() const;
+  void DrawVisible(Batch& batch) const;
 
   float m_size = 5.4f;
   float m_aspect = 0;
@@ -64,6 +69,7 @@ class Camera : public Component {
   std::shared_ptr<Texture> m_target;
   // How long the last look's lists grew: the next is about as long, and is made so at once.
   mutable std::size_t m_lastVertices = 0, m_lastIndices = 0, m_lastRuns = 0;
+  mutable std::size_t m_lastNotes = 0, m_lastQuads = 0, m_lastImages = 0;
 };
 
 }  // namespace zorvath

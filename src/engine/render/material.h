@@ -58,6 +58,8 @@ class Material {
   bool HasShader() const { return m_data && !m_data->source.empty(); }
   // Whether one draw call can serve both.
   bool BatchesWith(const Material& other) const;
+  // Whether it is an unchanged copy of the other, and so draws as it does.
+  bool IsCopyOf(const Material& other) const { return m_data == other.m_data && m_additive == other.m_additive; }
 
   // For the graphics driver; only with a shader.
   const std::string& ShaderPath() const { return m_data->path; }

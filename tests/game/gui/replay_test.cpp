@@ -6,9 +6,11 @@
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/gif_encoder.h"
+#include "engine/render/sketch.h"
 #include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/replay/gif_time_line.h"
 #include "support/play_test.h"
+#include "support/same_draw_list.h"
 
 namespace zorvath {
 namespace {
@@ -68,6 +70,28 @@ TEST(GifEncoder, ThousandsOfColoursComeBackCloseAndAStillFrameStaysAsItWas) {
   for (std::size_t i = 0; i < ramp.pixels.size(); ++i) {
     ASSERT_NEAR(frames[0].pixels[i].r, ramp.pixels[i].r, 16);
     ASSERT_NEAR(frames[0].pixels[i].g, ramp.pixels[i].g, 16);
+  }
+}
+
+// Most weapons of the busy room, which draw with every kind of call: sprites, sparks, lightning, texts, meshes. The
+// interface adds nine-slices, clips and materials that change within a drawable.
+class RecordedFrames : public PlayTest {
+ protected:
+  RecordedFrames() {
+    Run("skip-tutorials\nmode 2\nmoney 90000\nplace 4 left -9.6 -3.6\nplace 6 left -9.6 0\nplace 69 left -9.6 1.8\n"
+        "place 14 left -9.6 3.6\nplace 19 right 9.6 -3.6\nplace 25 right 9.6 0\nplace 30 right 9.6 3.6\n"
+        "place 11 centre 5 0\nplay");
+  }
+};
+
+TEST_F(RecordedFrames, LayTheListThatALookWouldHaveLaid) {
+  Camera& gif = Camera::Main().object().Child("GIF Camera").Get<Camera>();
+  for (int frame = 0; frame < 24; ++frame) {
+    Run("frames 7");
+    for (const Camera* camera : {&Camera::Main(), &gif}) {
+      ExpectSameList(camera->Note().Lay(), camera->Look());
+      ASSERT_FALSE(HasFailure()) << "frame " << frame;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gif_encoder.h"
+#include "engine/render/sketch.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,7 +83,7 @@ void GIFPreviewGUI::Capture() {
   LayerMask layers = MainCamera::instance().camera().Layers();
   layers.Set(Layer("UI"), false);
   m_renderCamera->SetLayers(layers);
-  m_replay.push_back(std::make_shared<const DrawList>(m_renderCamera->Look()));
+  m_replay.push_back(std::make_shared<const Sketch>(m_renderCamera->Note()));
   if (frameCount() > TOTAL_REPLAY_FRAMES) m_replay.pop_front();
 }
 
@@ -129,7 +130,7 @@ void GIFPreviewGUI::UpdatePreviewImg(float prc) {
 
 void GIFPreviewGUI::ShowFrame(int index) {
   m_currFrame = index;
-  m_renderCamera->Target()->Show(m_replay.at(index));
+  m_renderCamera->Target()->Show(std::make_shared<const DrawList>(m_replay.at(index)->Lay()));
 }
 
 void GIFPreviewGUI::PlayGIF() {
@@ -175,7 +176,7 @@ Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
   for (std::size_t next = 0; next < frames.size();) {
     std::vector<Picture> batch;
     while (batch.size() < PICTURES_A_BATCH && next < frames.size()) {
-      film->Show(frames[next++]);
+      film->Show(std::make_shared<const DrawList>(frames[next++]->Lay()));
       batch.push_back(film->Read());
     }
     while (!IsDone(worker)) co_await NextFrame();

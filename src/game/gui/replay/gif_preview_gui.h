@@ -16,11 +16,11 @@ class Image;
 class LocalizedText;
 class Text;
 class Toggle;
-struct DrawList;
+struct Sketch;
 
 // Keeps the latest stretch of a play, and lets the player watch it, trim it and save it as a GIF.
-// A frame is kept as the shapes that the camera saw. It becomes pixels only when it is shown or saved, so recording
-// never waits for the graphics driver.
+// A frame is kept as what the camera's drawables asked to draw. It is laid out and becomes pixels only when it is
+// shown or saved, so recording never waits for the graphics driver and costs little.
 class GIFPreviewGUI : public Component, public Single<GIFPreviewGUI> {
  public:
   static constexpr int TOTAL_REPLAY_FRAMES = 300;
@@ -54,7 +54,7 @@ class GIFPreviewGUI : public Component, public Single<GIFPreviewGUI> {
   void UpdateEndFrame(float prc) { m_endFrame = FrameAt(prc); }
 
  private:
-  using Frame = std::shared_ptr<const DrawList>;
+  using Frame = std::shared_ptr<const Sketch>;
 
   void Capture();
   int FrameAt(float prc) const;
