@@ -26,11 +26,12 @@ Affine LocalFrame(const Object& object) {
 enum class WalkPurpose { pointer, paint };
 
 // Visits what can be seen of a canvas from back to front, an object's widgets at a time: `visit` takes them and the
-// state that they are in.
-template <class Visit>
+// state that they are in. An object without active children is left out unless one of its widgets `matters`.
+template <class Matters, class Visit>
 class Walk {
  public:
-  Walk(WalkPurpose purpose, Visit visit) : m_purpose(purpose), m_visit(std::move(visit)) {}
+  Walk(WalkPurpose purpose, Matters matters, Visit visit)
+      : m_purpose(purpose), m_matters(std::move(matters)), m_visit(std::move(visit)) {}
 
   void Run(const Object& canvas) {
     VisitChildren(canvas, {});
@@ -47,13 +48,17 @@ class Walk {
   // An object whose first group is on top waits for the rest of the canvas, with what it inherits.
   void VisitObject(const Object& object, const CanvasState& inherited, bool onTopsTurn) {
     const Group* group = nullptr;
+    bool matters = false;
     m_widgets.clear();
     for (const auto& component : object.Components()) {
       auto* widget = Object::As<Widget>(component.get());
       if (!widget) continue;
       if (!group) group = Object::As<Group>(widget);
-      if (widget->IsLive()) m_widgets.push_back(widget);
+      if (!widget->IsLive()) continue;
+      m_widgets.push_back(widget);
+      matters = matters || m_matters(*widget);
     }
+    if (!matters && std::ranges::none_of(object.Children(), &Object::IsActive)) return;
     if (!onTopsTurn && group && group->IsOnTop()) {
       m_onTop.emplace_back(&object, inherited);
       return;
@@ -71,6 +76,7 @@ class Walk {
   }
 
   WalkPurpose m_purpose;
+  Matters m_matters;
   Visit m_visit;
   std::vector<Widget*> m_widgets;
   std::deque<std::pair<const Object*, CanvasState>> m_onTop;
@@ -97,7 +103,8 @@ Affine Canvas::FrameOf(const Object& target) const {
 
 Widget* Canvas::WidgetAt(Vec2 point) const {
   Widget* foremost = nullptr;
-  Walk(WalkPurpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto stops = [](const Widget& widget) { return widget.StopsPointer(); };
+  Walk(WalkPurpose::pointer, stops, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (!state.takesPointer || state.Hides(point)) return;
     for (Widget* widget : widgets) {
       if (widget->StopsPointer() && widget->Box().Contains(state.toCanvas.Inverse().Point(point))) foremost = widget;
@@ -108,7 +115,8 @@ Widget* Canvas::WidgetAt(Vec2 point) const {
 
 bool Canvas::Shows(const Widget& widget) const {
   bool shown = false;
-  Walk(WalkPurpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto isIt = [&widget](const Widget& each) { return &each == &widget; };
+  Walk(WalkPurpose::pointer, isIt, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (std::ranges::count(widgets, &widget) > 0) shown = !state.Hides(state.toCanvas.Point(widget.Box().Centre()));
   }).Run(object());
   return shown && IsLive();
@@ -131,7 +139,8 @@ void Canvas::AfterUpdate() {
 
 void Canvas::Draw(Batch& batch) const {
   const Affine toWorld = FitInto(batch.View());
-  Walk(WalkPurpose::paint, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto paints = [](const Widget&) { return true; };
+  Walk(WalkPurpose::paint, paints, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (widgets.empty()) return;
     const std::optional<Rect> clip = state.clip ? std::optional(toWorld.Bounds(*state.clip)) : std::nullopt;
     if (clip != batch.Clip()) batch.SetClip(clip);
