@@ -23,6 +23,12 @@ Affine LocalFrame(const Object& object) {
   return Affine::From(object.LocalPosition(), object.LocalAngle(), object.LocalScale());
 }
 
+// Whether the object's first group is on top.
+bool IsOnTop(const Object& object) {
+  const auto* group = object.TryGet<Group>();
+  return group && group->IsOnTop();
+}
+
 enum class WalkPurpose { pointer, paint };
 
 // Visits what can be seen of a canvas from back to front, an object's widgets at a time: `visit` takes them and the
@@ -45,21 +51,18 @@ class Walk {
     }
   }
 
-  // An object whose first group is on top waits for the rest of the canvas, with what it inherits.
+  // An object on top waits for the rest of the canvas, with what it inherits.
   void VisitObject(const Object& object, const CanvasState& inherited, bool onTopsTurn) {
-    const Group* group = nullptr;
     bool matters = false;
     m_widgets.clear();
     for (const auto& component : object.Components()) {
       auto* widget = Object::As<Widget>(component.get());
-      if (!widget) continue;
-      if (!group) group = Object::As<Group>(widget);
-      if (!widget->IsLive()) continue;
+      if (!widget || !widget->IsLive()) continue;
       m_widgets.push_back(widget);
       matters = matters || m_matters(*widget);
     }
     if (!matters && std::ranges::none_of(object.Children(), &Object::IsActive)) return;
-    if (!onTopsTurn && group && group->IsOnTop()) {
+    if (!onTopsTurn && IsOnTop(object)) {
       m_onTop.emplace_back(&object, inherited);
       return;
     }
