@@ -151,9 +151,8 @@ struct ComponentType {
 
   template <class T>
   static const ComponentType& Of() {
-    static const ComponentType TYPE{[] { return std::unique_ptr<Component>(new T); },
-                                    !detail::InheritsPhysicsStep<T>, !detail::InheritsUpdate<T>,
-                                    !detail::InheritsAfterUpdate<T>, NextIndex()};
+    static const ComponentType TYPE{[] { return std::unique_ptr<Component>(new T); }, !detail::InheritsPhysicsStep<T>,
+                                    !detail::InheritsUpdate<T>, !detail::InheritsAfterUpdate<T>, NextIndex()};
     return TYPE;
   }
   static bool Register(std::string_view name, const ComponentType& type);
