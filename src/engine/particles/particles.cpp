@@ -178,8 +178,9 @@ void Particles::Advance(float delta) {
 }
 
 void Particles::RunCycle(float delta) {
-  const Vec2 moved = Position() - m_lastPosition.value_or(Position());
-  m_lastPosition = Position();
+  const Vec2 here = Position();
+  const Vec2 moved = here - m_lastPosition.value_or(here);
+  m_lastPosition = here;
   m_time += delta;
   if (m_time <= 0) return;
   if (std::exchange(m_burstDue, false)) Emit(m_burst);

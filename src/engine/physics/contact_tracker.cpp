@@ -14,6 +14,15 @@ constexpr std::size_t FEW_TRIGGERS = 64;
 // In metres, as wide as the tree's own margin round a fixture.
 constexpr float BOUNDS_MARGIN = b2_aabbExtension;
 
+// A fixture's bounds hold its shape and skin wherever its body was during the step, so shapes that touch have bounds
+// that meet. The tree offers pairs whose widened bounds meet; those apart by more than rounding need no finer test.
+bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
+  b2AABB box = a.GetAABB(0);
+  box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+  return !b2TestOverlap(box, b.GetAABB(0));
+}
+
 }  // namespace
 
 void ContactTracker::ListTriggers() {
@@ -83,8 +92,9 @@ void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
   if (near.GetBody() == fixture.GetBody() || (own.m_ownsHost && other.m_ownsHost)) return;
   if (!fixture.IsSensor() && !near.IsSensor()) return;
   if (!m_solver.LayersCollide(own.object().GetLayer(), other.object().GetLayer())) return;
+  if (BoundsApart(fixture, near)) return;
   // A pair that this step has already found would only be noted again, which changes nothing.
-  if (m_now.contains(KeyOf(own, other, true))) return;
+  if (Find(m_now, KeyOf(own, other, true))) return;
   if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
                     near.GetBody()->GetTransform())) {
     Note({own, other}, true);
@@ -99,20 +109,31 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b, 
 // The first note of a pair in a step stands: it has the velocities from before the impact.
 void ContactTracker::Note(Touch touch, bool trigger) {
   if (touch.a->Id() > touch.b->Id()) touch = {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity};
-  m_now.try_emplace(KeyOf(*touch.a, *touch.b, trigger), touch);
+  const Key key = KeyOf(*touch.a, *touch.b, trigger);
+  const auto at = std::ranges::lower_bound(m_now, key, {}, &Pair::key);
+  if (at == m_now.end() || at->key != key) m_now.insert(at, {key, touch});
+}
+
+const ContactTracker::Pair* ContactTracker::Find(const Pairs& pairs, const Key& key) {
+  const auto at = std::ranges::lower_bound(pairs, key, {}, &Pair::key);
+  return at != pairs.end() && at->key == key ? &*at : nullptr;
 }
 
 void ContactTracker::Deliver() {
-  const std::map<Key, Touch> before = std::exchange(m_before, {}), now = std::exchange(m_now, {});
-  for (const auto& [key, touch] : before) {
-    if (!now.contains(key) && touch.a && touch.b) Tell(Phase::end, key.trigger, touch);
+  std::swap(m_told, m_before);
+  std::swap(m_telling, m_now);
+  m_before.clear();
+  for (const auto& [key, touch] : m_told) {
+    if (!Find(m_telling, key) && touch.a && touch.b) Tell(Phase::end, key.trigger, touch);
   }
-  for (const auto& [key, touch] : now) {
+  for (const auto& [key, touch] : m_telling) {
     // An earlier callback may have switched either off. What has begun still ends, with the next step.
-    const bool begun = before.contains(key), live = touch.a->IsLive() && touch.b->IsLive();
-    if (begun || live) m_before.emplace_hint(m_before.end(), key, touch);
+    const bool begun = Find(m_told, key), live = touch.a->IsLive() && touch.b->IsLive();
+    if (begun || live) m_before.push_back({key, touch});
     if (live) Tell(begun ? Phase::stay : Phase::begin, key.trigger, touch);
   }
+  m_told.clear();
+  m_telling.clear();
 }
 
 void ContactTracker::Tell(Phase phase, bool trigger, const Touch& touch) {

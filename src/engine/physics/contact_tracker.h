@@ -4,7 +4,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -52,8 +51,19 @@ class ContactTracker : public b2ContactListener {
   static void Tell(Phase phase, bool trigger, const Touch& touch);
   static void Tell(Phase phase, bool trigger, const Contact& contact);
 
+  // A step's pairs, kept in the order of their keys. There are seldom more than a few dozen, so a sorted list finds
+  // them faster than a tree, and keeps its room from one step to the next.
+  struct Pair {
+    Key key;
+    Touch touch;
+  };
+  using Pairs = std::vector<Pair>;
+  static const Pair* Find(const Pairs& pairs, const Key& key);
+
   Solver& m_solver;
-  std::map<Key, Touch> m_before, m_now;
+  Pairs m_before, m_now;
+  // The lists being told, swapped in by Deliver so that their room is kept too.
+  Pairs m_told, m_telling;
   // The fixtures of triggers on enabled bodies, in this step.
   std::vector<b2Fixture*> m_triggers;
 };

@@ -11,9 +11,12 @@ constexpr float MAX_RAY_LENGTH = 1e4f;
 
 bool IsIn(const LayerMask& mask, b2Fixture& fixture) { return mask.Contains(ColliderOf(fixture).object().GetLayer()); }
 
+[[gnu::cold]] void RefuseQuery() { ReportError("refused a physics query that is not finite"); }
+
+// Asked by every ray, so the refusal is kept out of line.
 bool IsSoundQuery(Vec2 place, Vec2 extent) {
   if (IsFinite(place) && IsFinite(extent)) return true;
-  ReportError("refused a physics query that is not finite");
+  RefuseQuery();
   return false;
 }
 
@@ -53,7 +56,8 @@ struct RayCollector : b2RayCastCallback {
 };
 
 // Meets what the tree of bounds would, with the same answers: the tree only passes over fixtures whose bounds the line
-// misses. The collector goes on to the end of the line, whatever it meets.
+// misses. The collector goes on to the end of the line, whatever it meets. Colliders are made of circles and polygons
+// only, whose shapes have one child each.
 void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collector, const b2Vec2& from,
                  const b2Vec2& to) {
   // A fixture's bounds hold its shape where its body is; the margin keeps a line that grazes them.
@@ -61,14 +65,14 @@ void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collecto
   const b2AABB line{b2Min(from, to) - margin, b2Max(from, to) + margin};
   const b2RayCastInput input{from, to, 1};
   for (b2Fixture* fixture : fixtures) {
+    b2RayCastOutput output;
     // A body that is switched off is out of the tree.
-    if (!fixture->GetBody()->IsEnabled()) continue;
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-      b2RayCastOutput output;
-      if (!b2TestOverlap(fixture->GetAABB(child), line) || !fixture->RayCast(&output, input, child)) continue;
-      collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
-                              output.fraction);
+    if (!fixture->GetBody()->IsEnabled() || !b2TestOverlap(fixture->GetAABB(0), line) ||
+        !fixture->RayCast(&output, input, 0)) {
+      continue;
     }
+    collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
+                            output.fraction);
   }
 }
 

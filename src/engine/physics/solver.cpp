@@ -61,23 +61,29 @@ void Solver::SetLayersCollide(Layer a, Layer b, bool collide) {
   }
 }
 
+// Asked for every ray, so what is seldom needed is left to ListFixturesOn.
 const std::vector<b2Fixture*>* Solver::FewFixturesOn(LayerMask mask) {
+  const auto kept = std::ranges::find(m_fixturesOnMasks, mask, &FixturesOnMask::mask);
+  const FixturesOnMask& list =
+      kept != m_fixturesOnMasks.end() && kept->version == m_fixturesVersion ? *kept : ListFixturesOn(mask);
+  return list.many ? nullptr : &list.fixtures;
+}
+
+Solver::FixturesOnMask& Solver::ListFixturesOn(LayerMask mask) {
   auto kept = std::ranges::find(m_fixturesOnMasks, mask, &FixturesOnMask::mask);
   if (kept == m_fixturesOnMasks.end()) {
     if (m_fixturesOnMasks.size() == MASKS_KEPT) m_fixturesOnMasks.clear();
     kept = m_fixturesOnMasks.insert(m_fixturesOnMasks.end(), {.mask = mask});
   }
-  if (kept->version != m_fixturesVersion) {
-    kept->version = m_fixturesVersion;
-    kept->fixtures.clear();
-    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
-      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (mask.Contains(ColliderOf(*fixture).object().GetLayer())) kept->fixtures.push_back(fixture);
-      }
+  kept->version = m_fixturesVersion;
+  kept->fixtures.clear();
+  for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (mask.Contains(ColliderOf(*fixture).object().GetLayer())) kept->fixtures.push_back(fixture);
     }
-    kept->many = kept->fixtures.size() > FEW_FIXTURES;
   }
-  return kept->many ? nullptr : &kept->fixtures;
+  kept->many = kept->fixtures.size() > FEW_FIXTURES;
+  return *kept;
 }
 
 // Triggers are left to the contact tracker: the library makes no contact unless one body is dynamic.
@@ -142,13 +148,14 @@ void Solver::Solve() {
 
 // Parents first, as moving one also moves the bodies under it.
 void Solver::ReadBack() {
-  std::vector<std::pair<int, Body*>> driven;
+  m_driven.clear();
   for (Body* body : m_bodies) {
-    if (body->IsDriven()) driven.emplace_back(DepthInTree(body->object()), body);
+    if (body->IsDriven()) m_driven.push_back({DepthInTree(body->object()), static_cast<int>(m_driven.size()), body});
   }
-  std::ranges::stable_sort(driven, {}, &std::pair<int, Body*>::first);
+  // Those at one depth keep the order of the list.
+  std::ranges::sort(m_driven, {}, [](const Driven& driven) { return std::pair(driven.depth, driven.order); });
   m_readingBack = true;
-  for (const auto& [depth, body] : driven) body->ReadBack();
+  for (const Driven& driven : m_driven) driven.body->ReadBack();
   m_readingBack = false;
 }
 

@@ -88,6 +88,12 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   std::vector<Joint*> m_joints;
   std::vector<Ref<Body>> m_changedBodies;
   std::vector<Ref<Collider>> m_changedColliders;
+  // Kept from step to step for its room.
+  struct Driven {
+    int depth, order;
+    Body* body;
+  };
+  std::vector<Driven> m_driven;
   bool m_readingBack = false;
 
   struct FixturesOnMask {
@@ -96,6 +102,7 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
     bool many = false;
     std::vector<b2Fixture*> fixtures;
   };
+  FixturesOnMask& ListFixturesOn(LayerMask mask);
   std::uint64_t m_fixturesVersion = 1;
   std::vector<FixturesOnMask> m_fixturesOnMasks;
 };

@@ -1,6 +1,7 @@
 #include "game/ragdoll/ragdoll_part.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
@@ -75,6 +76,19 @@ constexpr WeaponMark MARKS[] = {
     {ICEGUN, Mark::frost, 4.9f, 0},
     {DRAGON_FROST, Mark::frost},
 };
+
+// Each weapon type's row, if it has one: every share of a hit looks it up.
+constexpr auto MARK_ROWS = [] {
+  std::array<const WeaponMark*, EMPTY_HAND + 1> rows{};
+  for (const WeaponMark& row : MARKS) {
+    if (!rows[row.weapon]) rows[row.weapon] = &row;
+  }
+  return rows;
+}();
+
+const WeaponMark* MarkOf(int weaponType) {
+  return weaponType >= 0 && weaponType < std::ssize(MARK_ROWS) ? MARK_ROWS[weaponType] : nullptr;
+}
 
 }  // namespace
 
@@ -153,8 +167,8 @@ void RagdollPart::SetDead(int weaponType, bool forceParticles) {
 }
 
 void RagdollPart::ApplyWeaponEffect(float damage, int weaponType, const Object* weap) {
-  const auto* row = std::ranges::find(MARKS, weaponType, &WeaponMark::weapon);
-  if (row == std::end(MARKS)) return;
+  const WeaponMark* row = MarkOf(weaponType);
+  if (!row) return;
 
   const BaseWeapon* weapon = weap ? weap->TryGet<BaseWeapon>() : nullptr;
   const bool upgraded = weapon && weapon->GetLevel() == 2;
