@@ -58,11 +58,6 @@ Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Rad
 
 float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y + 0.f, v.x)); }  // Adding zero turns -0 into 0.
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-  const Vec2 right = degrees == 0 ? Vec2(1, 0) : Direction(degrees);
-  return {right * scale.x, Perpendicular(right) * scale.y, position};
-}
-
 Rect Affine::Bounds(const Rect& box) const {
   const Vec2 size = box.Size();
   return Rect::Around(Point(box.Centre()), {std::abs(x.x) * size.x + std::abs(y.x) * size.y,

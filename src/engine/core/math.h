@@ -87,7 +87,11 @@ struct Rect {
 struct Affine {
   Vec2 x{1, 0}, y{0, 1}, origin{0, 0};
 
-  static Affine From(Vec2 position, float degrees, Vec2 scale = {1, 1});
+  // Inline, for the many frames that are not turned and need no sine.
+  static Affine From(Vec2 position, float degrees, Vec2 scale = {1, 1}) {
+    const Vec2 right = degrees == 0 ? Vec2(1, 0) : Direction(degrees);
+    return {right * scale.x, Perpendicular(right) * scale.y, position};
+  }
   Vec2 Vector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
   Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
   // The smallest box round the image of `box`.

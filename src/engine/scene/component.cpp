@@ -25,6 +25,11 @@ bool ComponentType::Register(std::string_view name, const ComponentType& type) {
   return true;
 }
 
+std::size_t ComponentType::NextIndex() {
+  static std::size_t count = 0;
+  return count++;
+}
+
 const ComponentType* ComponentType::Find(std::string_view name) {
   const auto found = TypesByName().find(name);
   return found == TypesByName().end() ? nullptr : found->second;

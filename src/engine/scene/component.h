@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
@@ -146,27 +146,33 @@ concept InheritsAfterUpdate = requires {
 struct ComponentType {
   std::unique_ptr<Component> (*create)();
   bool hasPhysicsStep, hasUpdate, hasAfterUpdate;
+  // The classes are counted from 0 as they are first used, for tables kept by class.
+  std::size_t index;
 
   template <class T>
   static const ComponentType& Of() {
-    static constexpr ComponentType TYPE{[] { return std::unique_ptr<Component>(new T); },
-                                        !detail::InheritsPhysicsStep<T>, !detail::InheritsUpdate<T>,
-                                        !detail::InheritsAfterUpdate<T>};
+    static const ComponentType TYPE{[] { return std::unique_ptr<Component>(new T); }, !detail::InheritsPhysicsStep<T>,
+                                    !detail::InheritsUpdate<T>, !detail::InheritsAfterUpdate<T>, NextIndex()};
     return TYPE;
   }
   static bool Register(std::string_view name, const ComponentType& type);
   static const ComponentType* Find(std::string_view name);
+
+ private:
+  static std::size_t NextIndex();
 };
 
 template <class T>
 T* Object::As(Component* component) {
   // A component's class is a `T` or not for good, so each class is asked once.
-  thread_local std::unordered_map<const ComponentType*, bool> known;
+  enum class Is : unsigned char { unknown, no, yes };
+  thread_local std::vector<Is> known;
   const ComponentType* type = component->m_type;
   if (!type) return dynamic_cast<T*>(component);
-  const auto [entry, added] = known.try_emplace(type, false);
-  if (added) entry->second = dynamic_cast<T*>(component) != nullptr;
-  if (!entry->second) return nullptr;
+  if (type->index >= known.size()) known.resize(type->index + 1, Is::unknown);
+  Is& is = known[type->index];
+  if (is == Is::unknown) is = dynamic_cast<T*>(component) ? Is::yes : Is::no;
+  if (is == Is::no) return nullptr;
   if constexpr (requires { static_cast<T*>(component); }) {
     return static_cast<T*>(component);
   } else {

@@ -114,12 +114,13 @@ class Fields {
  public:
   using Call = std::function<void(const Node& argument)>;
 
-  // Of the actions, only the one named here is kept.
+  // Of the actions, only the one named here is kept, and a list that looks for one keeps no fields.
   explicit Fields(std::string_view wantedAction = {}) : m_wantedAction(wantedAction) {}
 
   // The name must outlive this list, as a literal does.
   template <class T>
   void Add(std::string_view name, T& value) {
+    if (!m_wantedAction.empty()) return;
     static constexpr Field::Type TYPE{
         typeid(T),
         [](const Node& node, void* to, Object* owner) { FieldCodec<T>::Read(node, *static_cast<T*>(to), owner); },
@@ -143,7 +144,7 @@ class Fields {
 
   template <class... T>
   void AddAll(std::string_view names, T&... values) {
-    (Add(TakeName(names), values), ...);
+    if (m_wantedAction.empty()) (Add(TakeName(names), values), ...);
   }
   template <class Self, class... Operation>
   void AddActions(Self* self, std::string_view names, Operation... operations) {

@@ -110,10 +110,26 @@ class Paragraph {
   float m_size = 0;
 };
 
+// The texts set last, oldest first. Copies of one template each start without a layout of their own, and the same
+// short texts come back all the time.
+struct SetText {
+  std::string text, language;
+  TextFormat format;
+  TextLayout layout;
+};
+constexpr std::size_t KEPT_TEXTS = 32;
+std::vector<SetText> g_setTexts;
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format) {
-  return format.size > 0 ? Paragraph(text, format).Place() : TextLayout{};
+  if (format.size <= 0) return {};
+  const auto same = [&](const SetText& set) {
+    return set.text == text && set.format == format && set.language == g_language;
+  };
+  if (const auto kept = std::ranges::find_if(g_setTexts, same); kept != g_setTexts.end()) return kept->layout;
+  if (g_setTexts.size() == KEPT_TEXTS) g_setTexts.erase(g_setTexts.begin());
+  return g_setTexts.emplace_back(std::string(text), g_language, format, Paragraph(text, format).Place()).layout;
 }
 
 void SetTextLanguage(std::string tag) { g_language = std::move(tag); }

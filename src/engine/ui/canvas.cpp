@@ -23,48 +23,63 @@ Affine LocalFrame(const Object& object) {
   return Affine::From(object.LocalPosition(), object.LocalAngle(), object.LocalScale());
 }
 
-// Visits what can be seen of a canvas from back to front, an object's widgets at a time.
+// Whether the object's first group is on top.
+bool IsOnTop(const Object& object) {
+  const auto* group = object.TryGet<Group>();
+  return group && group->IsOnTop();
+}
+
+enum class WalkPurpose { pointer, paint };
+
+// Visits what can be seen of a canvas from back to front, an object's widgets at a time: `visit` takes them and the
+// state that they are in. An object without active children is left out unless one of its widgets `matters`.
+template <class Matters, class Visit>
 class Walk {
  public:
-  enum class Purpose { pointer, paint };
-  using Visit = std::function<void(const std::vector<Widget*>& widgets, const CanvasState& state)>;
-
-  Walk(Purpose purpose, Visit visit) : m_purpose(purpose), m_visit(std::move(visit)) {}
+  Walk(WalkPurpose purpose, Matters matters, Visit visit)
+      : m_purpose(purpose), m_matters(std::move(matters)), m_visit(std::move(visit)) {}
 
   void Run(const Object& canvas) {
     VisitChildren(canvas, {});
-    for (; !m_onTop.empty(); m_onTop.pop_front()) VisitObject(*m_onTop.front().first, m_onTop.front().second);
+    for (; !m_onTop.empty(); m_onTop.pop_front()) VisitObject(*m_onTop.front().first, m_onTop.front().second, true);
   }
 
  private:
   void VisitChildren(const Object& parent, const CanvasState& state) {
     for (const Object* child : parent.Children()) {
-      if (!child->IsActive()) continue;
-      const auto* group = child->TryGet<Group>();
-      if (group && group->IsOnTop()) {
-        m_onTop.emplace_back(child, state);
-      } else {
-        VisitObject(*child, state);
-      }
+      if (child->IsActive()) VisitObject(*child, state, false);
     }
   }
 
-  void VisitObject(const Object& object, CanvasState state) {
-    state.toCanvas = state.toCanvas * LocalFrame(object);
+  // An object on top waits for the rest of the canvas, with what it inherits.
+  void VisitObject(const Object& object, const CanvasState& inherited, bool onTopsTurn) {
+    bool matters = false;
     m_widgets.clear();
     for (const auto& component : object.Components()) {
       auto* widget = Object::As<Widget>(component.get());
       if (!widget || !widget->IsLive()) continue;
-      widget->Restrict(state);
-      if (m_purpose == Purpose::paint) widget->Decorate(state);
       m_widgets.push_back(widget);
+      matters = matters || m_matters(*widget);
+    }
+    if (!matters && std::ranges::none_of(object.Children(), &Object::IsActive)) return;
+    if (!onTopsTurn && IsOnTop(object)) {
+      m_onTop.emplace_back(&object, inherited);
+      return;
+    }
+
+    CanvasState state = inherited;
+    state.toCanvas = state.toCanvas * LocalFrame(object);
+    for (const Widget* widget : m_widgets) {
+      widget->Restrict(state);
+      if (m_purpose == WalkPurpose::paint) widget->Decorate(state);
     }
     if (state.tint.a <= 0 || Cross(state.toCanvas.x, state.toCanvas.y) == 0) return;
     m_visit(m_widgets, state);
     VisitChildren(object, state);
   }
 
-  Purpose m_purpose;
+  WalkPurpose m_purpose;
+  Matters m_matters;
   Visit m_visit;
   std::vector<Widget*> m_widgets;
   std::deque<std::pair<const Object*, CanvasState>> m_onTop;
@@ -91,7 +106,8 @@ Affine Canvas::FrameOf(const Object& target) const {
 
 Widget* Canvas::WidgetAt(Vec2 point) const {
   Widget* foremost = nullptr;
-  Walk(Walk::Purpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto stops = [](const Widget& widget) { return widget.StopsPointer(); };
+  Walk(WalkPurpose::pointer, stops, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (!state.takesPointer || state.Hides(point)) return;
     for (Widget* widget : widgets) {
       if (widget->StopsPointer() && widget->Box().Contains(state.toCanvas.Inverse().Point(point))) foremost = widget;
@@ -102,7 +118,8 @@ Widget* Canvas::WidgetAt(Vec2 point) const {
 
 bool Canvas::Shows(const Widget& widget) const {
   bool shown = false;
-  Walk(Walk::Purpose::pointer, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto isIt = [&widget](const Widget& each) { return &each == &widget; };
+  Walk(WalkPurpose::pointer, isIt, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (std::ranges::count(widgets, &widget) > 0) shown = !state.Hides(state.toCanvas.Point(widget.Box().Centre()));
   }).Run(object());
   return shown && IsLive();
@@ -125,7 +142,8 @@ void Canvas::AfterUpdate() {
 
 void Canvas::Draw(Batch& batch) const {
   const Affine toWorld = FitInto(batch.View());
-  Walk(Walk::Purpose::paint, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
+  const auto paints = [](const Widget&) { return true; };
+  Walk(WalkPurpose::paint, paints, [&](const std::vector<Widget*>& widgets, const CanvasState& state) {
     if (widgets.empty()) return;
     const std::optional<Rect> clip = state.clip ? std::optional(toWorld.Bounds(*state.clip)) : std::nullopt;
     if (clip != batch.Clip()) batch.SetClip(clip);

@@ -24,8 +24,9 @@ Rect Widget::Box() const {
 }
 
 Rect Widget::BoxOf(const Object& object) {
-  for (const Widget* widget : object.GetAll<Widget>()) {
-    if (const std::optional<Rect> box = widget->OwnBox()) return *box;
+  for (const auto& component : object.Components()) {
+    const Widget* widget = Object::As<Widget>(component.get());
+    if (const std::optional<Rect> box = widget ? widget->OwnBox() : std::nullopt) return *box;
   }
   return {};
 }
