@@ -237,13 +237,19 @@ void FirstFinishAndScreen(benchmark::State& state) {
 }
 BENCHMARK(FirstFinishAndScreen)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
-// The floor under every drawn frame: two full-screen pictures and nothing else.
+// The floor under every drawn frame: two full-screen pictures and nothing else. The room's backdrop is lower than
+// the screen, so it is stretched to fill it.
 void TwoBareLayers(benchmark::State& state) {
   const TemporaryFolder data;
   Engine engine({.dataFolder = data.Path(), .screenSize = {1280, 720}});
-  Object::Create("camera").Add<Camera>();
+  const Rect view = Object::Create("camera").Add<Camera>().View();
+  const SpriteImage wall = SpriteImage::Load("core/background/lab.svg#wall");
   for (int layer = 0; layer < 2; ++layer) {
-    Object::Create("layer").Add<Sprite>().SetImage(SpriteImage::Load("core/background/lab.svg#wall"));
+    Object& object = Object::Create("layer");
+    object.Add<Sprite>().SetImage(wall);
+    const Vec2 scale = view.Size() / wall.Size();
+    object.SetLocalScale(scale);
+    object.SetLocalPosition(view.Centre() - wall.Bounds().Centre() * scale);
   }
   Renderer::Screenshot();
   DrawnFrames(state, [&engine] { engine.RunFrame(); });

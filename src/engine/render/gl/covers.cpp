@@ -47,7 +47,7 @@ Rect BoundsOf(const DrawList& list, std::size_t i, std::uint32_t count) {
 // there, and boxes along one edge then have the same ends and merge.
 class Covers {
  public:
-  explicit Covers(const Rect& view) : m_view(view) {}
+  explicit Covers(const Rect& view) : m_view(view), m_open(view) {}
 
   void Add(const Rect& box) {
     if (!box.Overlaps(m_view)) return;
@@ -65,20 +65,30 @@ class Covers {
       }
     }
     if (m_boxes.size() < MAX_COVERS) m_boxes.push_back(cover);
+    m_open = OpenArea();
   }
 
-  // Only wholly inside: a pixel whose centre lay on an edge of both might be the shape's and not the cover's.
+  // Only wholly inside: a pixel whose centre lay on an edge of both might be the shape's and not the cover's. Most
+  // covers are bars across the view, which the height tells apart at once.
   bool Hide(const Rect& shape) const {
     if (!shape.Overlaps(m_view)) return false;
     const Rect seen{m_view.Clamp(shape.min), m_view.Clamp(shape.max)};
     return std::ranges::any_of(m_boxes, [&](const Rect& cover) {
-      return cover.min.x < seen.min.x && seen.max.x < cover.max.x && cover.min.y < seen.min.y &&
-             seen.max.y < cover.max.y;
+      return cover.min.y < seen.min.y && seen.max.y < cover.max.y && cover.min.x < seen.min.x &&
+             seen.max.x < cover.max.x;
     });
   }
 
   // The view less the covers that reach across it from one edge to the other and on beyond a third.
-  Rect Open() const {
+  const Rect& Open() const { return m_open; }
+
+  void Clear() {
+    m_boxes.clear();
+    m_open = m_view;
+  }
+
+ private:
+  Rect OpenArea() const {
     Rect open = m_view;
     for (const Rect& cover : m_boxes) {
       if (cover.min.x == -BEYOND && cover.max.x == BEYOND) {
@@ -93,9 +103,6 @@ class Covers {
     return open;
   }
 
-  void Clear() { m_boxes.clear(); }
-
- private:
   // Two boxes with the same ends on one axis that meet on the other make one box.
   static bool Joins(const Rect& a, const Rect& b) {
     return (a.min.x == b.min.x && a.max.x == b.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y) ||
@@ -104,6 +111,7 @@ class Covers {
 
   Rect m_view;
   std::vector<Rect> m_boxes;
+  Rect m_open;
 };
 
 }  // namespace
@@ -114,7 +122,9 @@ std::vector<std::uint32_t> WithoutCovered(const DrawList& list, std::span<Piece>
   if (list.view.Size().x <= 0 || list.view.Size().y <= 0) return list.indices;
 
   std::vector<Shape> shapes;
+  shapes.reserve(list.indices.size() / 3);
   std::vector<std::size_t> firstShapes;
+  firstShapes.reserve(pieces.size() + 1);
   for (const Piece& piece : pieces) {
     firstShapes.push_back(shapes.size());
     for (std::size_t i = piece.firstIndex; i + 3 <= piece.indexEnd;) {
@@ -148,10 +158,16 @@ std::vector<std::uint32_t> WithoutCovered(const DrawList& list, std::span<Piece>
   indices.reserve(list.indices.size());
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     pieces[p].firstIndex = static_cast<std::uint32_t>(indices.size());
-    for (std::size_t s = firstShapes[p]; s < firstShapes[p + 1]; ++s) {
-      if (hidden[s]) continue;
-      const auto from = list.indices.begin() + shapes[s].firstIndex;
-      indices.insert(indices.end(), from, from + shapes[s].count);
+    // A piece's shapes lie end to end, so each stretch of those left is copied at once.
+    for (std::size_t s = firstShapes[p], end = firstShapes[p + 1]; s < end;) {
+      if (hidden[s]) {
+        ++s;
+        continue;
+      }
+      const std::uint32_t from = shapes[s].firstIndex;
+      while (s < end && !hidden[s]) ++s;
+      const std::uint32_t to = shapes[s - 1].firstIndex + shapes[s - 1].count;
+      indices.insert(indices.end(), list.indices.begin() + from, list.indices.begin() + to);
     }
     pieces[p].indexEnd = static_cast<std::uint32_t>(indices.size());
   }

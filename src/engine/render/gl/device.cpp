@@ -142,6 +142,9 @@ void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) 
   glClear(GL_COLOR_BUFFER_BIT);
   for (const Call& call : calls) {
     if (call.firstIndex < call.indexEnd) Issue(call, list, indices, size);
+    // The driver fills pixels on threads of its own, but only from a flush on: the first call, most often the
+    // backdrop, is given to them at once, to be filled while this thread lays down the rest.
+    if (&call == &calls.front() && calls.size() > 1) glFlush();
   }
 }
 
