@@ -4,6 +4,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -50,9 +51,22 @@ struct Sketch {
 
   Rect view;
   Color background{0, 0, 0, 1};
-  // Where the drawings lie, with what they copied: a few blocks for all. It outlives the notes, which end them.
-  std::unique_ptr<std::pmr::monotonic_buffer_resource> store =
-      std::make_unique<std::pmr::monotonic_buffer_resource>(STORE_BLOCK);
+  // Where the drawings lie, with what they copied: a few blocks for all. It outlives the notes, which end them, so a
+  // sketch moves only into a new one: assigned over another, it would let the old store go before the old notes.
+  class Store {
+   public:
+    Store() = default;
+    Store(Store&&) noexcept = default;
+    Store& operator=(Store&&) = delete;
+    ~Store() = default;
+
+    std::pmr::memory_resource& operator*() const { return *m_resource; }
+
+   private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> m_resource =
+        std::make_unique<std::pmr::monotonic_buffer_resource>(STORE_BLOCK);
+  };
+  Store store;
   std::vector<Note> notes;
   std::vector<Quad> quads;
   std::vector<SpriteImage> images;
@@ -63,5 +77,6 @@ struct Sketch {
   // The same list as the calls would have laid at once.
   DrawList Lay() const;
 };
+static_assert(std::is_move_constructible_v<Sketch> && !std::is_move_assignable_v<Sketch>);
 
 }  // namespace zorvath
