@@ -62,6 +62,7 @@ void Body::OnActivate() {
 void Body::OnDeactivate() {
   Solver::instance().Forget(*this);
   object().SetDrawCorrection(std::nullopt);
+  m_shown.reset();
   if (!object().IsActive()) Stop();
   m_force = {};
   m_torque = 0;
@@ -291,8 +292,15 @@ void Body::ReadBack() {
   m_moved = false;
 }
 
+// Twice a frame; the second time, most bodies have the same poses and fraction as the first.
 void Body::Interpolate(float fraction) {
-  if (!IsDriven()) return object().SetDrawCorrection(std::nullopt);
+  if (!IsDriven()) {
+    m_shown.reset();
+    return object().SetDrawCorrection(std::nullopt);
+  }
+  const Shown now{m_poseBeforeStep, m_pose, fraction};
+  if (m_shown == now) return;
+  m_shown = now;
   const Affine shown = Affine::From(Lerp(m_poseBeforeStep.position, m_pose.position, fraction),
                                     Lerp(m_poseBeforeStep.angle, m_pose.angle, fraction));
   object().SetDrawCorrection(shown * Affine::From(m_pose.position, m_pose.angle).Inverse());

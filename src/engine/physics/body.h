@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -79,6 +80,12 @@ class Body : public Component, private ObjectObserver {
     float angle = 0;
     bool operator==(const Pose&) const = default;
   };
+  // What the picture's correction was last worked out from.
+  struct Shown {
+    Pose before, after;
+    float fraction;
+    bool operator==(const Shown&) const = default;
+  };
 
   void OnMoved() override;
   void Touch();
@@ -107,6 +114,7 @@ class Body : public Component, private ObjectObserver {
   b2Body* m_body = nullptr;
   b2Joint* m_lock = nullptr;
   Pose m_pose, m_poseBeforeStep;
+  std::optional<Shown> m_shown;
   Vec2 m_scale{1, 1};
   // Rises when the scale or the mass changes, which its joints depend on.
   int m_revision = 0;

@@ -55,22 +55,26 @@ struct RayCollector : b2RayCastCallback {
   float length;
 };
 
+// A fixture's bounds hold its shape where its body is; the margin keeps a line that grazes them.
+b2AABB BoundsOfLine(const b2Vec2& from, const b2Vec2& to, float margin) {
+  return {b2Min(from, to) - b2Vec2(margin, margin), b2Max(from, to) + b2Vec2(margin, margin)};
+}
+
+// A body that is switched off is out of the tree.
+bool MayMeet(const b2Fixture& fixture, const b2AABB& line) {
+  return fixture.GetBody()->IsEnabled() && b2TestOverlap(fixture.GetAABB(0), line);
+}
+
 // Meets what the tree of bounds would, with the same answers: the tree only passes over fixtures whose bounds the line
 // misses. The collector goes on to the end of the line, whatever it meets. Colliders are made of circles and polygons
 // only, whose shapes have one child each.
 void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collector, const b2Vec2& from,
                  const b2Vec2& to) {
-  // A fixture's bounds hold its shape where its body is; the margin keeps a line that grazes them.
-  const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
-  const b2AABB line{b2Min(from, to) - margin, b2Max(from, to) + margin};
+  const b2AABB line = BoundsOfLine(from, to, b2_aabbExtension);
   const b2RayCastInput input{from, to, 1};
   for (b2Fixture* fixture : fixtures) {
     b2RayCastOutput output;
-    // A body that is switched off is out of the tree.
-    if (!fixture->GetBody()->IsEnabled() || !b2TestOverlap(fixture->GetAABB(0), line) ||
-        !fixture->RayCast(&output, input, 0)) {
-      continue;
-    }
+    if (!MayMeet(*fixture, line) || !fixture->RayCast(&output, input, 0)) continue;
     collector.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to, output.normal,
                             output.fraction);
   }
@@ -108,8 +112,18 @@ std::vector<RayHit> Physics::LinecastAll(Vec2 from, Vec2 to, LayerMask mask) {
   return RaycastAll(from, to - from, Distance(from, to), mask);
 }
 
+// Most of these are the particles' short flights, which pass no fixture's bounds. Those are told apart before a ray is
+// set up, by the bounds that CastThrough would test round the very end that CastRay would ask for.
 std::vector<RayHit> Physics::LinecastCrossings(Vec2 from, Vec2 to, LayerMask mask) {
-  return CastRay(from, to - from, Distance(from, to), mask, Holders::skipped);
+  const float length = Distance(from, to);
+  if (length <= MAX_RAY_LENGTH && IsFinite(from)) {
+    if (const auto* few = Solver::instance().FewFixturesOn(mask)) {
+      const Vec2 end = from + Normalized(to - from) * length;
+      const b2AABB line = BoundsOfLine(ToB2(from), ToB2(end), b2_aabbExtension);
+      if (std::ranges::none_of(*few, [&line](const b2Fixture* fixture) { return MayMeet(*fixture, line); })) return {};
+    }
+  }
+  return CastRay(from, to - from, length, mask, Holders::skipped);
 }
 
 std::vector<RayHit> Physics::CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders) {

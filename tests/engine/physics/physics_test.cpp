@@ -164,6 +164,10 @@ TEST_F(PhysicsTest, WhatWouldAbortTheLibraryIsRefused) {
   ExpectError("to itself");
   EXPECT_FALSE(Physics::Raycast({0, 0}, {NOT_A_NUMBER, 0}, 1));
   ExpectError("query");
+  EXPECT_TRUE(Physics::LinecastCrossings({0, 0}, {NOT_A_NUMBER, 1}).empty());
+  ExpectError("query");
+  EXPECT_TRUE(Physics::LinecastCrossings({NOT_A_NUMBER, 0}, {0, 1}).empty());
+  ExpectError("query");
 
   for (const char* empty : {"BoxCollider: {size: [0, 1]}", "CircleCollider: {radius: 0}", "scale: 0, BoxCollider: {}",
                             "PolygonCollider: {points: [[0, 0], [1, 1], [2, 2]]}"}) {
