@@ -197,21 +197,21 @@ void FatalityManager::CreateScene(int id, Object* weap) {
 
 void FatalityManager::ExpectScenes() const {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  std::vector<std::string> folders{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
-                                   "ragdoll/log", "ragdoll/blood/blood.svg"};
+  std::vector<std::string> paths{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
+                                 "ragdoll/log", "ragdoll/blood/blood.svg"};
   const auto expect = [&](int id) {
     const Template& scene = id >= 0 && id < TOTAL_WEAPONS ? m_scenes[Fold(id)] : Template();
-    if (scene) folders.push_back(std::filesystem::path(scene.Path()).parent_path().string());
+    if (scene) paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
   };
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
     if (weapon) expect(weapon->GetWeaponType());
   }
-  // Every room has them.
+  // Every room has walls to be thrown against.
   expect(WALLS_WEAPONS);
   for (const DamageType category : CompletableCategories()) expect(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
-  std::ranges::sort(folders);
-  folders.erase(std::ranges::unique(folders).begin(), folders.end());
-  PictureLoader::instance().Expect(std::move(folders));
+  std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  PictureLoader::instance().Expect(std::move(paths));
 }
 
 void FatalityManager::DestroyCurrFatality() {
