@@ -9,6 +9,7 @@
 #include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
+#include "engine/render/picture_loader.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "engine/ui/user_interface.h"
@@ -43,6 +44,7 @@ struct Engine::Modules {
   Input input;
   Physics physics;
   UserInterface userInterface;
+  PictureLoader pictures;
 
   World world;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/texture.h"
 
 namespace zorvath::Renderer {
@@ -15,12 +16,15 @@ std::shared_ptr<Texture> hiddenScreen;
 
 // Onto the window if there is no target.
 void DrawFrame(Texture* target) {
+  gl::Device& device = gl::Device::instance();
+  if (PictureLoader* loader = PictureLoader::TryInstance()) {
+    loader->BeforeDraw([&device](const Texture& texture) { return device.Holds(texture); });
+  }
   for (Camera* camera : Camera::All()) {
     if (camera->IsLive() && camera->Target()) camera->Render();
   }
   const Camera* main = Camera::TryMain();
-  drawCalls =
-      gl::Device::instance().DrawFrame(main ? main->Look() : DrawList(), target, Engine::instance().ScreenSize());
+  drawCalls = device.DrawFrame(main ? main->Look() : DrawList(), target, Engine::instance().ScreenSize());
 }
 
 }  // namespace

@@ -14,16 +14,40 @@ class SpriteSheets {
  public:
   // Empty if the drawing has no such sprite.
   static SpriteImage Find(std::string_view file, std::string_view name) {
-    static std::map<std::string, Sheet> sheets;
-    const std::string folder = Format("{}/sprites/{}", Content::instance().BakedFolder().native(), file);
-    auto sheet = sheets.find(folder);
-    if (sheet == sheets.end()) sheet = sheets.emplace(folder, Read(folder)).first;
-    const auto sprite = sheet->second.find(name);
-    return sprite == sheet->second.end() ? SpriteImage() : sprite->second;
+    const Sheet& sheet = Of(Format("{}/sprites/{}", Content::instance().BakedFolder().native(), file));
+    const auto sprite = sheet.find(name);
+    return sprite == sheet.end() ? SpriteImage() : sprite->second;
+  }
+
+  // Each drawing is baked to a folder of its own name.
+  static std::vector<std::shared_ptr<Texture>> TexturesOf(std::string_view path) {
+    const std::filesystem::path baked = Format("{}/sprites/{}", Content::instance().BakedFolder().native(), path);
+    std::vector<std::filesystem::path> drawings;
+    if (baked.extension() == ".svg") {
+      drawings.push_back(baked);
+    } else {
+      std::error_code missing;
+      for (const auto& entry : std::filesystem::directory_iterator(baked, missing)) {
+        if (entry.path().extension() == ".svg") drawings.push_back(entry.path());
+      }
+    }
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::filesystem::path& drawing : drawings) {
+      if (!exists(drawing / "index.txt")) continue;
+      for (const auto& [name, sprite] : Of(drawing.native())) textures.push_back(sprite.GetTexture());
+    }
+    return textures;
   }
 
  private:
   using Sheet = std::map<std::string, SpriteImage, std::less<>>;
+
+  static const Sheet& Of(const std::string& folder) {
+    static std::map<std::string, Sheet> sheets;
+    auto sheet = sheets.find(folder);
+    if (sheet == sheets.end()) sheet = sheets.emplace(folder, Read(folder)).first;
+    return sheet->second;
+  }
 
   static Sheet Read(const std::filesystem::path& folder) {
     std::ifstream index(folder / "index.txt");
@@ -74,6 +98,10 @@ SpriteImage SpriteImage::Load(std::string_view path) {
   SpriteImage image = SpriteSheets::Find(Content::instance().Resolve(Node(), file), name);
   if (!image) Fail("there is no sprite {}", path);
   return image;
+}
+
+std::vector<std::shared_ptr<Texture>> SpriteImage::TexturesOf(std::string_view path) {
+  return SpriteSheets::TexturesOf(path);
 }
 
 const SpriteImage& SpriteImage::White() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -32,6 +33,9 @@ class SpriteImage {
   SpriteImage(std::shared_ptr<Texture> texture, const Rect& bounds, const PixelRect& pixels);
   // By its path from the content folder, such as "effects/blast.svg#ring". Throws when there is none.
   static SpriteImage Load(std::string_view path);
+  // The textures of a drawing, such as "effects/blast.svg", or of every drawing in a content folder, such as
+  // "fatalities/lab/stakality"; none if there is no such drawing or folder.
+  static std::vector<std::shared_ptr<Texture>> TexturesOf(std::string_view path);
   // Plain white, one unit square.
   static const SpriteImage& White();
 

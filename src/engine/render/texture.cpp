@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/gl/device.h"
+#include "engine/render/picture_loader.h"
 
 namespace zorvath {
 namespace {
@@ -54,7 +55,9 @@ void Texture::Show(std::shared_ptr<const DrawList> list) {
 Picture Texture::Read() {
   if (IsRenderTarget()) return gl::Device::instance().Read(*this);
   if (m_file.empty()) return m_picture;
-  std::optional<Picture> picture = ReadPng(m_file);
+  PictureLoader* loader = PictureLoader::TryInstance();
+  std::optional<Picture> picture = loader ? loader->Take(*this) : std::nullopt;
+  if (!picture) picture = ReadPng(m_file);
   if (!picture) throw std::runtime_error("cannot read " + m_file.string());
   return *std::move(picture);
 }

@@ -19,7 +19,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Holds the picture, and can be changed with `Write`. Up to 1024 pixels a side it shares draw calls with sprites.
   static std::shared_ptr<Texture> FromPicture(Picture picture);
-  // Reads the PNG when it is first drawn.
+  // Reads the PNG when it is first drawn, unless the picture loader has read it ahead.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file);
   // For a camera to render into; clear until one has.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
@@ -40,6 +40,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   friend class gl::Device;
   friend class gl::TextureStore;
+  friend class PictureLoader;
 
   bool IsRenderTarget() const { return m_file.empty() && m_picture.pixels.empty(); }
 

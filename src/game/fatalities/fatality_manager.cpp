@@ -1,9 +1,13 @@
 #include "game/fatalities/fatality_manager.h"
 
+#include <bitset>
+#include <filesystem>
+
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/picture_loader.h"
 #include "game/achievements/hooks.h"
 #include "game/core/clear_screen.h"
 #include "game/core/game.h"
@@ -27,6 +31,8 @@
 
 namespace zorvath {
 namespace {
+
+using RagdollDamageChecker::DamageType;
 
 // Seconds for a dummy that died in a teleport to come out of it.
 constexpr float TELEPORT_DELAY = 0.3f;
@@ -88,6 +94,24 @@ void CountKill(int type, const Object* weap) {
   GameSave::OpenSteamAchievement(FIRST_KILL_PLATFORM_ACHIEVEMENT);
   Achievement129::Progress();
   GameSave::IncFatalityCounter(FatalityManager::Fold(type));
+}
+
+// The categories whose every weapon the room holds, as the record counts them.
+std::vector<DamageType> CompletableCategories() {
+  if (GameMode::GetGameMode() != GameMode::M_SANDBOX) return {};
+  std::bitset<TOTAL_WEAPONS> room;
+  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
+    const int type = weapon ? RagdollDamageChecker::CheckEqualsWeapons(weapon->GetWeaponType()) : UNKNOWN_WEAPON;
+    if (type >= 0 && type < TOTAL_WEAPONS) room.set(static_cast<std::size_t>(type));
+  }
+  std::vector<DamageType> categories;
+  for (std::size_t category = 0; category < CATEGORY_SCENES.size(); ++category) {
+    const auto type = static_cast<DamageType>(category);
+    if (std::ranges::all_of(RagdollDamageChecker::WeaponsOf(type), [&room](int weapon) { return room.test(weapon); })) {
+      categories.push_back(type);
+    }
+  }
+  return categories;
 }
 
 void UnlockModes() {
@@ -171,6 +195,25 @@ void FatalityManager::CreateScene(int id, Object* weap) {
   scene.Guarded([&] { scene.SetUp(weap); });
 }
 
+void FatalityManager::ExpectScenes() const {
+  // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
+  std::vector<std::string> paths{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
+                                 "ragdoll/log", "ragdoll/blood/blood.svg"};
+  const auto expect = [&](int id) {
+    const Template& scene = id >= 0 && id < TOTAL_WEAPONS ? m_scenes[Fold(id)] : Template();
+    if (scene) paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
+  };
+  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
+    if (weapon) expect(weapon->GetWeaponType());
+  }
+  // Every room has walls to be thrown against.
+  expect(WALLS_WEAPONS);
+  for (const DamageType category : CompletableCategories()) expect(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
+  std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  PictureLoader::instance().Expect(std::move(paths));
+}
+
 void FatalityManager::DestroyCurrFatality() {
   m_beginning.Stop();
   MainCamera::instance().NormalMode();
@@ -202,6 +245,9 @@ void FatalityManager::Update() {
 }
 
 // The player may leave the mode in the middle of a scene.
-void FatalityManager::OnDestroy() { PhysicsLayersNormalMode(); }
+void FatalityManager::OnDestroy() {
+  PhysicsLayersNormalMode();
+  if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
+}
 
 }  // namespace zorvath

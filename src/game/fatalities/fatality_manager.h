@@ -20,6 +20,8 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   void Create(int type, Object* weap);
   // Whether or not a scene runs.
   void DestroyCurrFatality();
+  // As a play begins: the pictures of the scenes that it may end in are read ahead while it runs.
+  void ExpectScenes() const;
 
   // Null for a weapon that has no scene.
   Object* currentFatality() const { return m_currFatality.get(); }

@@ -23,6 +23,8 @@ class Device {
   // Draws onto the target, or without one onto the window of that size. Returns the number of draw calls.
   int DrawFrame(const DrawList& list, Texture* target, glm::ivec2 windowSize);
   Picture Read(Texture& target);
+  // Whether the driver has the texture's pixels already.
+  bool Holds(const Texture& texture) const { return m_textures.Holds(texture); }
 
  private:
   // Consecutive runs that need no change of state between them.

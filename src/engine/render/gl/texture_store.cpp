@@ -36,6 +36,11 @@ std::optional<PixelRect> TextureStore::Packed(Texture& texture) {
   return copies.packed;
 }
 
+bool TextureStore::Holds(const Texture& texture) const {
+  const auto copies = m_copies.find(texture.weak_from_this());
+  return copies != m_copies.end() && (copies->second.packed || copies->second.alone);
+}
+
 bool TextureStore::IsOpaque(Texture& texture) {
   const Copies& copies = UpToDate(texture);
   return copies.packed && copies.opaque;

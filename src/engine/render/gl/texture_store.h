@@ -18,6 +18,8 @@ class TextureStore {
  public:
   // The texture's place in the atlas; nothing if it is a render target, is too large or finds no room.
   std::optional<PixelRect> Packed(Texture& texture);
+  // Whether the driver has a copy of the texture, in the atlas or alone.
+  bool Holds(const Texture& texture) const;
   // Whether the texture lies in the atlas with no pixel that lets light through, as it was packed.
   bool IsOpaque(Texture& texture);
   // A driver texture that holds this one alone, the bottom row first.

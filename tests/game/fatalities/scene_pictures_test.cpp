@@ -1,0 +1,45 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/render/picture_loader.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_image.h"
+#include "support/play_test.h"
+
+namespace zorvath {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScenePictures : public PlayTest {
+ protected:
+  // What the thread has read once it has had time to read all it was given.
+  static int Read() {
+    for (int last = -1; last != PictureLoader::instance().PicturesRead(); std::this_thread::sleep_for(100ms)) {
+      last = PictureLoader::instance().PicturesRead();
+    }
+    return PictureLoader::instance().PicturesRead();
+  }
+};
+
+TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
+  Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplay\nseconds 1");
+  EXPECT_EQ(Read(), 0) << "nothing is drawn";
+
+  Renderer::DrawOffscreen();
+  const auto gunScene = static_cast<int>(SpriteImage::TexturesOf("fatalities/lab/plasmality").size());
+  const auto mineScene = static_cast<int>(SpriteImage::TexturesOf("fatalities/lab/minality").size());
+  const int read = Read();
+  EXPECT_GE(read, gunScene + SpriteImage::TexturesOf("fatalities/lab/wallality").size());
+  Run("stop\nplace 0 floor 2 -4.3\nplay");
+  Renderer::DrawOffscreen();
+  EXPECT_EQ(Read(), read + mineScene) << "what the last play read and did not show is kept";
+
+  Run("kill 6");
+  Renderer::DrawOffscreen();
+  Run("seconds 1");
+  EXPECT_EQ(Read(), read + mineScene) << "the scene took the pictures read for it";
+}
+
+}  // namespace
+}  // namespace zorvath
