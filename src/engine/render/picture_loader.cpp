@@ -1,6 +1,7 @@
 #include "engine/render/picture_loader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/sprite_image.h"
 #include "engine/render/texture.h"
