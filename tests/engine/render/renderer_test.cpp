@@ -131,6 +131,34 @@ TEST_F(Drawing, DifferentImagesAndAdditiveLightShareOneDrawCall) {
   EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+// The calls of pictures drawn at half their size or more leave out the driver's search for a smaller level, which would
+// find none there.
+TEST_F(Drawing, OnlyAPictureDrawnAtUnderHalfItsSizeTakesItsSmallerLevels) {
+  // Columns of one pixel, black and white by turns, whose smaller levels are grey.
+  const auto stripes = [](int side) {
+    Picture picture(side, side, BLACK);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 1; x < side; x += 2) picture.At(x, y) = {255, 255, 255, 255};
+    }
+    return Texture::FromPicture(std::move(picture));
+  };
+  Show(stripes(300)).object().SetLocalScale({1.2f, 1.2f});     // 1.25 of its pixels to one of the screen's
+  Show(stripes(1000)).object().SetLocalScale({0.23f, 0.23f});  // 22 to one
+  const Picture shot = Renderer::Screenshot();
+  const auto reds = [&shot](float y, float fromX, float toX) {
+    std::vector<int> row;
+    for (int x = Camera::Main().WorldToScreen({fromX, y}).x; x <= Camera::Main().WorldToScreen({toX, y}).x; ++x) {
+      row.push_back(shot.At(x, 199 - Camera::Main().WorldToScreen({0, y}).y).r);
+    }
+    return std::ranges::minmax(row);
+  };
+  const auto small = reds(0, -0.2f, 0.2f), large = reds(0.6f, -0.5f, 0.5f);
+  EXPECT_GE(small.min, 125);
+  EXPECT_LE(small.max, 131);
+  EXPECT_GT(large.max - large.min, 100);
+  EXPECT_EQ(Renderer::DrawCalls(), 2);
+}
+
 TEST_F(Drawing, PicturesStandUprightWhetherPackedOrAloneAndCanBeRewritten) {
   for (const int side : {64, 1100}) {
     const auto texture = Texture::FromPicture({side, side, BLUE});

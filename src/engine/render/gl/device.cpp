@@ -61,6 +61,31 @@ void MoveIntoAtlas(std::span<DrawList::Vertex> vertices, const PixelRect& place,
   for (DrawList::Vertex& vertex : vertices) vertex.uv = bottomLeft + vertex.uv * across;
 }
 
+// Under this many pixels, a call of their own would cost more than sampling only the full-size level spares.
+constexpr float MIN_FULL_SIZE_PIXELS = 40000;
+
+// The pixels that the triangles cover, if each is drawn at half the size of its image or more: no pixel then spans
+// more than two of the image's pixels across or up. The normal shader's bias keeps the driver on the full-size level
+// of the atlas up to 2^1.1 of them, so that such triangles never sample a smaller level.
+std::optional<float> PixelsAtHalfSizeOrMore(std::span<const DrawList::Vertex> vertices,
+                                            std::span<const std::uint32_t> indices, Vec2 pixelsPerUnit,
+                                            float imagePixels) {
+  float pixels = 0;
+  for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    const DrawList::Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    const Vec2 side1 = (b.position - a.position) * pixelsPerUnit, side2 = (c.position - a.position) * pixelsPerUnit;
+    const float area = side1.x * side2.y - side1.y * side2.x;
+    if (area == 0) continue;  // it draws nothing
+    const Vec2 image1 = (b.uv - a.uv) * imagePixels, image2 = (c.uv - a.uv) * imagePixels;
+    // The image's pixels that one pixel across, and one pixel up, spans.
+    const Vec2 across = (image1 * side2.y - image2 * side1.y) / area;
+    const Vec2 up = (image2 * side1.x - image1 * side2.x) / area;
+    if (!(LengthSquared(across) <= 4 && LengthSquared(up) <= 4)) return std::nullopt;
+    pixels += std::abs(area) / 2;
+  }
+  return pixels;
+}
+
 void BindTexture(GLint unit, GLuint texture, bool repeats) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -90,6 +115,10 @@ void Device::Release() { device.reset(); }
 Device::Device()
     : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()),
       m_clear(Texture::FromPicture({1, 1})) {
+  glSamplerParameteri(m_fullSize.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(m_fullSize.name(), axis, GL_CLAMP_TO_EDGE);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
@@ -124,7 +153,8 @@ Picture Device::Read(Texture& target) {
 void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) {
   std::vector<DrawList::Vertex> vertices = list.vertices;
   std::vector<Piece> pieces;
-  std::vector<Call> calls = Plan(list, target, vertices, pieces);
+  const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : windowSize;
+  std::vector<Call> calls = Plan(list, target, size, vertices, pieces);
   const std::vector<std::uint32_t> indices = WithoutCovered(list, pieces);
   for (Call& call : calls) {
     call.firstIndex = pieces[call.firstPiece].firstIndex;
@@ -133,7 +163,6 @@ void Device::Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize) 
   }
   Upload(vertices, indices);
 
-  const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : windowSize;
   Bind(target);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -153,8 +182,9 @@ void Device::CatchUp(Texture& texture) {
 }
 
 // Also brings every texture that the list shows into the driver, which may mean drawing other lists first.
-std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* target,
+std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* target, glm::ivec2 size,
                                        std::vector<DrawList::Vertex>& vertices, std::vector<Piece>& pieces) {
+  const Vec2 pixelsPerUnit = Vec2(size) / list.view.Size();
   std::vector<Call> calls;
   std::uint32_t vertexEnd = 0, indexEnd = 0;
   for (const DrawList::Run& run : list.runs) {
@@ -175,17 +205,33 @@ std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* targ
     const GLuint image = place ? atlas.name() : m_textures.Alone(*run.texture);
     piece.opaque = place && !run.clip && m_textures.IsOpaque(*run.texture);
     piece.readsBehind = program->ReadsBehind();
-
-    Call* last = calls.empty() ? nullptr : &calls.back();
-    if (last && last->indexEnd == firstIndex && last->image == image && last->run->clip == run.clip &&
-        last->run->repeats == run.repeats && last->run->material.BatchesWith(run.material)) {
-      last->indexEnd = indexEnd;
-      last->lastPiece = pieces.size() - 1;
-    } else {
-      calls.push_back({&run, program, image, firstIndex, indexEnd, pieces.size() - 1, pieces.size() - 1});
-    }
+    const std::optional<float> fullSizePixels =
+        place ? PixelsAtHalfSizeOrMore(vertices, std::span(list.indices).subspan(firstIndex, indexEnd - firstIndex),
+                                       pixelsPerUnit, static_cast<float>(atlas.side()))
+              : std::nullopt;
+    Append(calls, {&run, program, image, fullSizePixels.has_value(), fullSizePixels.value_or(0), firstIndex, indexEnd,
+                   pieces.size() - 1, pieces.size() - 1});
   }
-  return calls;
+  // What is drawn at full size in a few pixels joins the calls beside it, whose levels give it the same pixels.
+  std::vector<Call> joined;
+  for (Call call : calls) {
+    call.fullSize = call.fullSize && call.pixels >= MIN_FULL_SIZE_PIXELS;
+    Append(joined, call);
+  }
+  return joined;
+}
+
+void Device::Append(std::vector<Call>& calls, const Call& call) {
+  Call* last = calls.empty() ? nullptr : &calls.back();
+  if (last && last->indexEnd == call.firstIndex && last->image == call.image && last->fullSize == call.fullSize &&
+      last->run->clip == call.run->clip && last->run->repeats == call.run->repeats &&
+      last->run->material.BatchesWith(call.run->material)) {
+    last->indexEnd = call.indexEnd;
+    last->lastPiece = call.lastPiece;
+    last->pixels += call.pixels;
+  } else {
+    calls.push_back(call);
+  }
 }
 
 void Device::Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
@@ -211,6 +257,7 @@ void Device::Issue(const Call& call, const DrawList& list, std::span<const std::
     BindTexture(unit++, m_textures.Alone(texture ? *texture : *m_clear), texture && !texture->IsRenderTarget());
   }
   BindTexture(Program::IMAGE_UNIT, call.image, run.repeats);
+  glBindSampler(Program::IMAGE_UNIT, call.fullSize ? m_fullSize.name() : 0);
 
   const std::optional<PixelRect> open =
       call.open == list.view ? std::nullopt : std::optional(PixelsInside(call.open, list.view, size));

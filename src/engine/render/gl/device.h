@@ -32,6 +32,10 @@ class Device {
     const DrawList::Run* run;  // the first
     const Program* program;
     GLuint image;
+    // Whether only the full-size level of the atlas is sampled, without the driver's search for the level. Each
+    // triangle is then drawn at half the size of its image or more, where the search finds that level anyway.
+    bool fullSize;
+    float pixels;  // that the triangles cover, if they are drawn at full size
     std::uint32_t firstIndex;
     std::uint32_t indexEnd;
     // The pieces of the runs that it draws, the last included.
@@ -44,8 +48,10 @@ class Device {
 
   void Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize);
   void CatchUp(Texture& texture);
-  std::vector<Call> Plan(const DrawList& list, const Texture* target, std::vector<DrawList::Vertex>& vertices,
-                         std::vector<Piece>& pieces);
+  std::vector<Call> Plan(const DrawList& list, const Texture* target, glm::ivec2 size,
+                         std::vector<DrawList::Vertex>& vertices, std::vector<Piece>& pieces);
+  // Joins the call to the last if nothing changes between them.
+  static void Append(std::vector<Call>& calls, const Call& call);
   void Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices);
   void Bind(Texture* target);
   void Issue(const Call& call, const DrawList& list, std::span<const std::uint32_t> indices, glm::ivec2 size);
@@ -57,6 +63,8 @@ class Device {
   BufferHandle m_vertices{glGenBuffers};
   BufferHandle m_indices{glGenBuffers};
   FramebufferHandle m_framebuffer{glGenFramebuffers};
+  // Samples only the full-size level of the atlas.
+  SamplerHandle m_fullSize{glGenSamplers};
   // Stands in for a texture that a material has not been given.
   std::shared_ptr<Texture> m_clear;
   TextureHandle m_behind;

@@ -31,6 +31,7 @@ class Handle {
 using TextureHandle = Handle<glDeleteTextures>;
 using BufferHandle = Handle<glDeleteBuffers>;
 using FramebufferHandle = Handle<glDeleteFramebuffers>;
+using SamplerHandle = Handle<glDeleteSamplers>;
 
 // A new smoothly filtered texture of undefined pixels, left bound. Of its smaller levels the nearest is sampled, not a
 // blend of two: sprites are shown at a steady size, where the two look alike, and the software driver fills a

@@ -37,7 +37,8 @@ vec4 Behind(vec2 point) { return texture(behind, (point - view.xy) * view.zw); }
 #line 1
 )";
 
-// The bias keeps a sprite sharp until it is drawn at well under its size.
+// The bias keeps a sprite sharp until it is drawn at well under its size. The device counts on it to leave the smaller
+// levels out of the calls of what is drawn at half its size or more.
 constexpr const char* NORMAL_SHADER = "void main() { color = texture(_MainTex, uv, -0.6) * tint; }";
 
 using Text = std::array<char, 1024>;
