@@ -53,6 +53,11 @@ int PictureLoader::PicturesRead() const {
   return m_picturesRead;
 }
 
+bool PictureLoader::Reading() const {
+  const std::scoped_lock lock(m_mutex);
+  return std::ranges::any_of(m_ahead, [](const Ahead& ahead) { return ahead.stage != Stage::read; });
+}
+
 void PictureLoader::Read(const std::stop_token& stop) {
   const auto next = [this] { return std::ranges::find(m_ahead, Stage::waiting, &Ahead::stage); };
   std::unique_lock lock(m_mutex);

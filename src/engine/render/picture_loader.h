@@ -34,6 +34,8 @@ class PictureLoader : public Single<PictureLoader> {
 
   // How many pictures the thread has read.
   int PicturesRead() const;
+  // Whether an expected picture is still to be read, or being read.
+  bool Reading() const;
 
  private:
   enum class Stage { waiting, reading, read };

@@ -13,11 +13,9 @@ using namespace std::chrono_literals;
 
 class ScenePictures : public PlayTest {
  protected:
-  // What the thread has read once it has had time to read all it was given.
+  // What the thread has read once it has read all it was given.
   static int Read() {
-    for (int last = -1; last != PictureLoader::instance().PicturesRead(); std::this_thread::sleep_for(100ms)) {
-      last = PictureLoader::instance().PicturesRead();
-    }
+    while (PictureLoader::instance().Reading()) std::this_thread::sleep_for(5ms);
     return PictureLoader::instance().PicturesRead();
   }
 };
