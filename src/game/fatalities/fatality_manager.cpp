@@ -200,8 +200,10 @@ void FatalityManager::ExpectScenes() const {
   std::vector<std::string> paths{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
                                  "ragdoll/log", "ragdoll/blood/blood.svg"};
   const auto expect = [&](int id) {
-    const Template& scene = id >= 0 && id < TOTAL_WEAPONS ? m_scenes[Fold(id)] : Template();
-    if (scene) paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
+    if (id < 0 || id >= TOTAL_WEAPONS) return;
+    if (const Template& scene = m_scenes[Fold(id)]) {
+      paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
+    }
   };
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
     if (weapon) expect(weapon->GetWeaponType());
