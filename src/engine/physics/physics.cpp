@@ -85,6 +85,8 @@ void CastThrough(const std::vector<b2Fixture*>& fixtures, RayCollector& collecto
 Physics::Physics() : m_solver(std::make_unique<Solver>()) {}
 Physics::~Physics() = default;
 
+void Physics::SetFineness(Fineness fineness) { Solver::instance().SetFineness(fineness); }
+
 Vec2 Physics::Gravity() { return FromB2(Solver::instance().world().GetGravity()); }
 
 void Physics::SetGravity(Vec2 gravity) {

@@ -24,6 +24,13 @@ struct RayHit {
 class Physics : public Single<Physics> {
  public:
   static constexpr Vec2 DEFAULT_GRAVITY{0, -9.8f};
+  // How finely a step is solved: the library steps `substeps` times in it, with these iterations in each. Four
+  // substeps hold a kicked ragdoll's joints several times tighter than more iterations in one step do, and fewer
+  // iterations in each open them further (bench/physics_bench.cpp).
+  struct Fineness {
+    int substeps, velocityIterations, positionIterations;
+  };
+  static constexpr Fineness FINENESS{4, 8, 3};
 
   // Needs the content and the layers' names.
   Physics();
@@ -50,6 +57,9 @@ class Physics : public Single<Physics> {
 
   // The live bodies, not counting static colliders.
   static int BodyCount();
+
+  // For measuring what another fineness gives.
+  static void SetFineness(Fineness fineness);
 
   // For the engine: advances by Time::STEP, then tells the components of contacts, triggers and broken joints.
   void Step();

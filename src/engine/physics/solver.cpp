@@ -11,9 +11,6 @@
 namespace zorvath {
 namespace {
 
-// Substeps hold a kicked ragdoll's joints several times tighter than more iterations do, at the same cost.
-constexpr int SUBSTEPS = 4, VELOCITY_ITERATIONS = 8, POSITION_ITERATIONS = 3;
-constexpr float SUBSTEP = Time::STEP / SUBSTEPS;
 // Beyond this many fixtures on a mask the tree of bounds finds those near a line faster, and masks are forgotten
 // beyond this many.
 constexpr std::size_t FEW_FIXTURES = 64, MASKS_KEPT = 8;
@@ -136,9 +133,10 @@ void Solver::Step() {
 
 void Solver::Solve() {
   m_contacts.ListTriggers();
-  for (int substep = 0; substep < SUBSTEPS; ++substep) {
+  const float substepTime = Time::STEP / static_cast<float>(m_fineness.substeps);
+  for (int substep = 0; substep < m_fineness.substeps; ++substep) {
     if (substep > 0) m_contacts.FindTriggersOfFastBodies();
-    m_world.Step(SUBSTEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m_world.Step(substepTime, m_fineness.velocityIterations, m_fineness.positionIterations);
     for (Joint* joint : m_joints) {
       if (joint->m_joint) joint->m_load += FromB2(joint->m_joint->GetReactionForce(1 / Time::STEP));
     }

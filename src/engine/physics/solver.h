@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
 // Private to this folder, as it shows the library.
@@ -38,6 +39,7 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   void Queue(Body& body);
   void Queue(Collider& collider);
   int BodyCount() const { return static_cast<int>(m_bodies.size()); }
+  void SetFineness(Physics::Fineness fineness) { m_fineness = fineness; }
   // True while the step's results are written to the transforms.
   bool IsReadingBack() const { return m_readingBack; }
 
@@ -80,6 +82,7 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   void ReadBack();
 
   b2World m_world;
+  Physics::Fineness m_fineness = Physics::FINENESS;
   b2Body* m_ground;
   ContactTracker m_contacts{*this};
   std::array<LayerMask, Layer::MAX_COUNT> m_matrix;
