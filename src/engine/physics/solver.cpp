@@ -1,6 +1,8 @@
 #include "engine/physics/solver.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/b2_timer.h>
+#include <dlfcn.h>
 
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
@@ -170,3 +172,66 @@ void Solver::Interpolate(float fraction) {
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }
+
+namespace {
+
+// Up to how far any point of the shape may move in the sweep: its centre's way, and the turn at its farthest corner.
+float Travel(const b2DistanceProxy& proxy, const b2Sweep& sweep) {
+  float reach = 0;
+  for (int corner = 0; corner < proxy.m_count; ++corner) {
+    reach = std::max(reach, b2DistanceSquared(proxy.m_vertices[corner], sweep.localCenter));
+  }
+  return b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * std::sqrt(reach);
+}
+
+// Round the shape's core in the pose: a polygon's corners, a circle's centre, without the rounding that the distance
+// leaves out as well.
+b2AABB Bounds(const b2DistanceProxy& proxy, const b2Transform& pose) {
+  b2AABB bounds{b2Mul(pose, proxy.m_vertices[0]), b2Mul(pose, proxy.m_vertices[0])};
+  for (int corner = 1; corner < proxy.m_count; ++corner) {
+    const b2Vec2 point = b2Mul(pose, proxy.m_vertices[corner]);
+    bounds.lowerBound = b2Min(bounds.lowerBound, point);
+    bounds.upperBound = b2Max(bounds.upperBound, point);
+  }
+  return bounds;
+}
+
+float Gap(const b2AABB& a, const b2AABB& b) {
+  const b2Vec2 gap = b2Max(b2Max(a.lowerBound - b.upperBound, b.lowerBound - a.upperBound), b2Vec2_zero);
+  return gap.Length();
+}
+
+// Beyond the library's own tolerance for a touch, so that the rounding of its own way to the distance cannot differ.
+constexpr float APART_MARGIN = 0.1f * b2_linearSlop;
+
+}  // namespace
+
+// In every substep the library searches for the time of impact of each contact between a moving body and a fixed or
+// continuous one, and acts only on a touch: it stops the pair at that time, and takes any other answer for none. Most
+// pairs lie further apart than the whole of their way in the substep could close, which their bounds or one distance
+// tell for a fraction of the search; those are answered here, and the rest are left to the library's own search.
+void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
+  using Search = void (*)(b2TOIOutput*, const b2TOIInput*);
+  static const auto search =
+      reinterpret_cast<Search>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+  b2Sweep sweepA = input->sweepA, sweepB = input->sweepB;
+  sweepA.Normalize();
+  sweepB.Normalize();
+  b2DistanceInput start{.proxyA = input->proxyA, .proxyB = input->proxyB, .useRadii = false};
+  sweepA.GetTransform(&start.transformA, 0);
+  sweepB.GetTransform(&start.transformB, 0);
+  // Where the library would see a touch, and how much nearer the pair may come in the sweep.
+  const float touch = std::max(b2_linearSlop, input->proxyA.m_radius + input->proxyB.m_radius - 3 * b2_linearSlop) +
+                      0.25f * b2_linearSlop + APART_MARGIN;
+  const float nearing = Travel(input->proxyA, sweepA) + Travel(input->proxyB, sweepB);
+  const auto separated = [&] { *output = {.state = b2TOIOutput::e_separated, .t = input->tMax}; };
+  // The bounds' gap is never wider than the shapes', and is found for much less.
+  if (Gap(Bounds(input->proxyA, start.transformA), Bounds(input->proxyB, start.transformB)) - nearing > touch) {
+    return separated();
+  }
+  b2SimplexCache cache{};
+  b2DistanceOutput apart;
+  b2Distance(&apart, &cache, &start);
+  if (apart.distance - nearing > touch) return separated();
+  search(output, input);
+}

@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <box2d/b2_time_of_impact.h>
+#include <box2d/box2d.h>
+#include <dlfcn.h>
+
 #include <limits>
 
 #include "engine/content/content.h"
@@ -100,6 +104,63 @@ TEST_F(PhysicsTest, AKickedFigureKeepsItsJointsClosedStaysInTheRoomAndComesToRes
   for (Body* part : parts) part->SetAngularDrag(3);
   RunSeconds(20);
   EXPECT_TRUE(std::ranges::all_of(parts, &Body::IsAsleep));
+}
+
+// The library moves nothing by more than two units a substep: at that, at any spin, a limb stops at a wall of a
+// fortieth of its way in a substep.
+TEST_F(PhysicsTest, ALimbFiredAtAThinWallStopsThereAtAnySpeed) {
+  Spawn("{position: [0, 3], layer: walls, BoxCollider: {size: [0.05, 6]}}");
+  for (const float speed : {5.f, 50.f, 400.f}) {
+    for (const float spin : {0.f, 3000.f}) {
+      Object& limb = Spawn(
+          Format("{{position: [-1, 3], Body: {{gravityScale: 0, velocity: [{}, 0], angularVelocity: {}}}, BoxCollider: "
+                 "{{size: [0.2, 0.5]}}}}",
+                 speed, spin));
+      RunSeconds(0.5f);
+      EXPECT_LT(limb.Position().x, 0) << "at " << speed << ", spinning at " << spin;
+      limb.Destroy();
+    }
+  }
+}
+
+// The game answers the library's search for the time of impact where a pair lies too far apart for one, and leaves
+// the rest to that search: either way the answer is the library's own.
+TEST(TimeOfImpact, IsAnsweredAsTheLibrarysOwnSearchAnswers) {
+  using Search = void (*)(b2TOIOutput*, const b2TOIInput*);
+  const auto library = reinterpret_cast<Search>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+  ASSERT_NE(library, nullptr);
+  b2PolygonShape limb, wall;
+  limb.SetAsBox(0.1f, 0.25f);
+  wall.SetAsBox(0.02f, 2);
+  b2CircleShape ball;
+  ball.m_radius = 0.15f;
+  const b2Shape* shapes[] = {&limb, &wall, &ball};
+  Generator chance(7);
+  const auto sweep = [&chance] {
+    b2Sweep way{.localCenter = {chance.Range(-0.05f, 0.05f), 0}, .c0 = {chance.Range(-1, 1), chance.Range(-1, 1)}};
+    way.c = way.c0 + b2Vec2{chance.Range(-0.4f, 0.4f), chance.Range(-0.4f, 0.4f)};
+    way.a0 = chance.Range(-7, 7);
+    // Half of them only slide, where the way that the pair may close is told exactly.
+    way.a = way.a0 + (chance.Value() < 0.5f ? 0 : chance.Range(-1, 1));
+    return way;
+  };
+  int touches = 0, others = 0;
+  for (int pair = 0; pair < 200000; ++pair) {
+    b2TOIInput input{.sweepA = sweep(), .sweepB = sweep(), .tMax = 1};
+    input.proxyA.Set(shapes[chance.Int(0, 2)], 0);
+    input.proxyB.Set(shapes[chance.Int(0, 2)], 0);
+    b2TOIOutput ours{}, its{};
+    b2TimeOfImpact(&ours, &input);
+    library(&its, &input);
+    const bool touch = its.state == b2TOIOutput::e_touching;
+    ASSERT_EQ(ours.state == b2TOIOutput::e_touching, touch) << "pair " << pair;
+    if (touch) {
+      ASSERT_EQ(ours.t, its.t) << "pair " << pair;
+    }
+    ++(touch ? touches : others);
+  }
+  EXPECT_GT(touches, 1000);
+  EXPECT_GT(others, 1000);
 }
 
 TEST_F(PhysicsTest, AFigureThatIsRescaledEveryFrameStaysJoined) {
