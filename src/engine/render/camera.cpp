@@ -179,6 +179,7 @@ Sketch Camera::Note() const {
 }
 
 void Camera::DrawVisible(Batch& batch) const {
+  // One for every camera: looks are taken on the game's thread, one at a time, as a drawable only draws.
   static Sorting sorting;
   const ClipBox::InWorld clips;
   SortVisible(m_layers, sorting);
