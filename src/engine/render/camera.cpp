@@ -45,20 +45,30 @@ struct Sorted {
   Drawable* drawable;
 };
 
+// What a look sorts with, kept from one look to the next: a busy room sorts some 700 drawables each time.
+struct Sorting {
+  std::vector<Sorted> visible, astray;
+  std::vector<std::size_t> places;
+  std::vector<Drawable*> inOrder;
+};
+
 // Sorts what is nearly in order, as the live drawables are after the last look: the few that came, went or moved
 // since are sorted on their own and merged back from the end. The order is a plain sort's, since no two are equal.
-void SortNearlySorted(std::vector<Sorted>& entries) {
-  std::vector<Sorted> astray;
+// Says whether any was out of order.
+bool SortNearlySorted(std::vector<Sorted>& entries, std::vector<Sorted>& astray) {
+  astray.clear();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const bool follows = kept == 0 || entries[kept - 1] < entries[i];
     const bool precedesNext = i + 1 == entries.size() || entries[i] < entries[i + 1];
     if (follows && precedesNext) {
-      entries[kept++] = entries[i];
+      if (kept != i) entries[kept] = entries[i];
+      ++kept;
     } else {
       astray.push_back(entries[i]);
     }
   }
+  if (astray.empty()) return false;
   std::sort(astray.begin(), astray.end());
   for (std::size_t end = entries.size(); !astray.empty(); --end) {
     if (kept > 0 && astray.back() < entries[kept - 1]) {
@@ -68,24 +78,26 @@ void SortNearlySorted(std::vector<Sorted>& entries) {
       astray.pop_back();
     }
   }
+  return true;
 }
 
-std::vector<Sorted> SortVisible(LayerMask layers) {
-  std::vector<Sorted> visible;
-  std::vector<std::size_t> places;
+// The visible drawables in the order they are drawn, in `sorting.visible`.
+void SortVisible(LayerMask layers, Sorting& sorting) {
+  std::vector<Sorted>& visible = sorting.visible;
+  visible.clear();
+  sorting.places.clear();
   const std::vector<Drawable*>& live = Drawable::Live();
   for (std::size_t i = 0; i < live.size(); ++i) {
     Drawable& drawable = *live[i];
     if (!layers.Contains(drawable.object().GetLayer())) continue;
     visible.emplace_back(drawable, drawable.GetSortingLayer().Index(), drawable.Order(), -drawable.object().Depth());
-    places.push_back(i);
+    sorting.places.push_back(i);
   }
-  SortNearlySorted(visible);
-  std::vector<Drawable*> inOrder;
-  inOrder.reserve(visible.size());
-  for (const Sorted& entry : visible) inOrder.push_back(entry.drawable);
-  Drawable::Rearrange(places, inOrder);
-  return visible;
+  // In order already, they hold the places that they are in.
+  if (!SortNearlySorted(visible, sorting.astray)) return;
+  sorting.inOrder.clear();
+  for (const Sorted& entry : visible) sorting.inOrder.push_back(entry.drawable);
+  Drawable::Rearrange(sorting.places, sorting.inOrder);
 }
 
 }  // namespace
@@ -167,8 +179,11 @@ Sketch Camera::Note() const {
 }
 
 void Camera::DrawVisible(Batch& batch) const {
+  // One for every camera: looks are taken on the game's thread, one at a time, as a drawable only draws.
+  static Sorting sorting;
   const ClipBox::InWorld clips;
-  for (const Sorted& entry : SortVisible(m_layers)) {
+  SortVisible(m_layers, sorting);
+  for (const Sorted& entry : sorting.visible) {
     batch.SetMaterial(entry.drawable->material());
     batch.SetClip(clips.ClipOf(entry.drawable->object()));
     entry.drawable->Guarded([&] { entry.drawable->Draw(batch); });

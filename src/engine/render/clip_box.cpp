@@ -1,9 +1,16 @@
 #include "engine/render/clip_box.h"
 
+#include <algorithm>
+
 namespace zorvath {
 namespace {
 
 std::vector<const ClipBox*> boxes;
+
+// Which of 256 bits stands for an object.
+std::size_t BitOf(const Object* object) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9E37'79B9'7F4A'7C15ULL >> 56);
+}
 
 }  // namespace
 
@@ -17,12 +24,26 @@ ClipBox::InWorld::InWorld() {
   for (const ClipBox* box : boxes) {
     if (box->IsLive()) m_boxes.emplace_back(&box->object(), box->object().DrawMatrix().Bounds(box->m_box));
   }
+  std::vector<const Object*> pending;
+  for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+    pending.push_back(m_boxes[i].first);
+    while (!pending.empty()) {
+      const Object* object = pending.back();
+      pending.pop_back();
+      m_under.emplace_back(object, i);
+      m_mayBeUnder[BitOf(object) / 64] |= std::uint64_t{1} << BitOf(object) % 64;
+      pending.insert(pending.end(), object->Children().begin(), object->Children().end());
+    }
+  }
+  std::ranges::sort(m_under);
 }
 
 std::optional<Rect> ClipBox::InWorld::ClipOf(const Object& drawn) const {
+  if (!(m_mayBeUnder[BitOf(&drawn) / 64] >> BitOf(&drawn) % 64 & 1)) return {};
   std::optional<Rect> clip;
-  for (const auto& [holder, world] : m_boxes) {
-    if (!drawn.IsUnder(*holder)) continue;
+  const auto first = std::ranges::lower_bound(m_under, &drawn, {}, &std::pair<const Object*, std::size_t>::first);
+  for (auto at = first; at != m_under.end() && at->first == &drawn; ++at) {
+    const Rect& world = m_boxes[at->second].second;
     clip = clip ? Rect{clip->Clamp(world.min), clip->Clamp(world.max)} : world;
   }
   return clip;

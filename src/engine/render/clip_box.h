@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,6 +29,11 @@ class ClipBox : public Component {
 
    private:
     std::vector<std::pair<const Object*, Rect>> m_boxes;
+    // Each object on or under a live box, with the box's place in `m_boxes`, in order of both: found by a search
+    // rather than by asking each drawable whether it lies under each box.
+    std::vector<std::pair<const Object*, std::size_t>> m_under;
+    // A bit for each of them, by a hash of its address, so that most drawables, under no box, are told at once.
+    std::array<std::uint64_t, 4> m_mayBeUnder{};
   };
 
   void Declare(Fields& fields) override { fields.Add("box", m_box); }

@@ -161,7 +161,12 @@ class Object final : public Entity {
   float Angle() const { return Resolved().angle; }
   // The product of the scales from the root down: Matrix() is Position(), Angle() and Scale() unless it is sheared.
   Vec2 Scale() const { return Resolved().scale; }
-  float Depth() const { return Resolved().depth; }
+  // Summed up the parents without working out the rest of the pose, which a camera's sort would otherwise do for
+  // every moved drawable, drawn or not.
+  float Depth() const {
+    if (!m_moved) return m_world.depth;
+    return m_parent ? m_parent->Depth() + m_depth : m_depth;
+  }
   void SetPosition(Vec2 position);
   void SetAngle(float degrees);
   void SetPose(Vec2 position, float degrees);
