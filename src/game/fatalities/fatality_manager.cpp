@@ -23,6 +23,7 @@
 #include "game/gui/gui_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
@@ -195,25 +196,46 @@ void FatalityManager::CreateScene(int id, Object* weap) {
   scene.Guarded([&] { scene.SetUp(weap); });
 }
 
-void FatalityManager::ExpectScenes() const {
+std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
+  if (weaponType < 0 || weaponType >= TOTAL_WEAPONS) return std::nullopt;
+  const Template& scene = m_scenes[Fold(weaponType)];
+  if (!scene) return std::nullopt;
+  return std::filesystem::path(scene.Path()).parent_path().string();
+}
+
+void FatalityManager::ExpectScenes() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  std::vector<std::string> paths{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
-                                 "ragdoll/log", "ragdoll/blood/blood.svg"};
-  const auto expect = [&](int id) {
-    if (id < 0 || id >= TOTAL_WEAPONS) return;
-    if (const Template& scene = m_scenes[Fold(id)]) {
-      paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
-    }
-  };
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/log",
+                "ragdoll/blood/blood.svg"};
+  std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    if (weapon) expect(weapon->GetWeaponType());
+    if (weapon) weapons.push_back(weapon->GetWeaponType());
+  }
+  if (const HM_WeaponCreater* hand = HM_WeaponCreater::TryInstance()) {
+    for (const Ref<HM_BaseWeapon>& weapon : hand->weapons()) {
+      if (weapon) weapons.push_back(weapon->KillsAs());
+    }
   }
   // Every room has walls to be thrown against.
-  expect(WALLS_WEAPONS);
-  for (const DamageType category : CompletableCategories()) expect(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
-  std::ranges::sort(paths);
-  paths.erase(std::ranges::unique(paths).begin(), paths.end());
-  PictureLoader::instance().Expect(std::move(paths));
+  weapons.push_back(WALLS_WEAPONS);
+  for (const DamageType category : CompletableCategories()) {
+    weapons.push_back(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
+  }
+  for (const int weapon : weapons) {
+    if (std::optional<std::string> folder = SceneFolder(weapon)) m_expected.push_back(*std::move(folder));
+  }
+  std::ranges::sort(m_expected);
+  m_expected.erase(std::ranges::unique(m_expected).begin(), m_expected.end());
+  PictureLoader::instance().Expect(m_expected);
+}
+
+void FatalityManager::ExpectSceneOf(int weaponType) {
+  // Before the first play nothing is expected yet, and the play will expect what the hand holds.
+  if (m_expected.empty()) return;
+  std::optional<std::string> folder = SceneFolder(weaponType);
+  if (!folder || std::ranges::binary_search(m_expected, *folder)) return;
+  m_expected.insert(std::ranges::upper_bound(m_expected, *folder), *std::move(folder));
+  PictureLoader::instance().Expect(m_expected);
 }
 
 void FatalityManager::DestroyCurrFatality() {
@@ -249,6 +271,7 @@ void FatalityManager::Update() {
 // The player may leave the mode in the middle of a scene.
 void FatalityManager::OnDestroy() {
   PhysicsLayersNormalMode();
+  m_expected.clear();
   if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
 }
 

@@ -18,6 +18,11 @@ class ScenePictures : public PlayTest {
     while (PictureLoader::instance().Reading()) std::this_thread::sleep_for(5ms);
     return PictureLoader::instance().PicturesRead();
   }
+
+  // Whether a picture of the folder was read ahead. The driver has to read it itself afterwards.
+  static bool WasReadAhead(std::string_view folder, std::size_t picture = 0) {
+    return PictureLoader::instance().Take(*SpriteImage::TexturesOf(folder).at(picture)).has_value();
+  }
 };
 
 TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
@@ -37,6 +42,21 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
   Renderer::DrawOffscreen();
   Run("seconds 1");
   EXPECT_EQ(Read(), read + mineScene) << "the scene took the pictures read for it";
+}
+
+TEST_F(ScenePictures, AreReadAheadForEveryWeaponThatTheHandTakesDuringAPlay) {
+  Run("skip-tutorials\nmode 5\nplay\nseconds 1\nhold MACE");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("fatalities/lab/hookality"));
+
+  // The axe kills as the dungeon's; the mace's scene stays expected until the play ends.
+  Run("hold AXE");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("fatalities/dungeon/axeality"));
+  EXPECT_TRUE(WasReadAhead("fatalities/lab/hookality", 1));
+  EXPECT_FALSE(WasReadAhead("fatalities/lab/sawality"));
 }
 
 }  // namespace
