@@ -21,6 +21,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/handmode/balloon/hm_balloon.h"
 #include "game/handmode/hm_base_weapon.h"
@@ -44,6 +45,9 @@ constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
 // In the order of DamageType.
 constexpr std::array CATEGORY_SCENES{CUPCAKEALITY, COLDWEAPONALITY, ELEMENTALITY,
                                      FIREGUNALITY, EXPLOSIONALITY,  FUNALITY};
+
+// In the order of SkinEnum. Every skin borrows the log's burns, frost, acid and shocks.
+constexpr std::array SKIN_FOLDERS{"ragdoll/dummy", "ragdoll/zombie", "ragdoll/robot", "ragdoll/log"};
 
 constexpr std::array LIMBS_AND_HEAD{T_ARM_L_0, T_ARM_L_1, T_ARM_R_0, T_ARM_R_1, T_LEG_L_0,
                                     T_LEG_L_1, T_LEG_R_0, T_LEG_R_1, T_HEAD};
@@ -207,6 +211,9 @@ void FatalityManager::ExpectScenes() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
   m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/log",
                 "ragdoll/blood/blood.svg"};
+  if (const SkinManager* skins = SkinManager::TryInstance()) {
+    m_expected.emplace_back(SKIN_FOLDERS.at(static_cast<std::size_t>(skins->skinType())));
+  }
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
     if (weapon) weapons.push_back(weapon->GetWeaponType());

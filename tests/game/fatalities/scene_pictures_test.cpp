@@ -4,6 +4,7 @@
 #include "engine/render/picture_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_image.h"
+#include "game/gui/skins/skin_manager.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -57,6 +58,17 @@ TEST_F(ScenePictures, AreReadAheadForEveryWeaponThatTheHandTakesDuringAPlay) {
   EXPECT_TRUE(WasReadAhead("fatalities/dungeon/axeality"));
   EXPECT_TRUE(WasReadAhead("fatalities/lab/hookality", 1));
   EXPECT_FALSE(WasReadAhead("fatalities/lab/sawality"));
+}
+
+TEST_F(ScenePictures, AreReadAheadForTheWoundsOfTheSkinThatTheDummyWears) {
+  Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0");
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Run("play\nseconds 1");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("ragdoll/robot/chest.svg"));
+  EXPECT_TRUE(WasReadAhead("ragdoll/log/chest.svg")) << "its burns are the log's";
+  EXPECT_FALSE(WasReadAhead("ragdoll/zombie/chest.svg"));
 }
 
 }  // namespace
