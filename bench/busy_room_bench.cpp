@@ -204,38 +204,52 @@ void BusyRoomFirstPlay(benchmark::State& state) {
 }
 BENCHMARK(BusyRoomFirstPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BusyRoom::PLAY_FRAMES);
 
-// The first finishing scene of a session and the first opening of the pause screen, drawn at 1280 x 720 from a fresh
-// start. The command that begins each may run several frames; it counts as that many frames of its average.
+// The frames of what the command begins, each drawn at 1280 x 720 and read back, over their median. The command may
+// run several frames; it counts as that many frames of its average.
+double WorstOverMedian(Play& play, std::string_view command, int frames) {
+  const double before = play.Number("frame");
+  auto start = Clock::now();
+  play.Run(command);
+  Renderer::Screenshot();
+  std::vector<double> times(static_cast<std::size_t>(std::max(1.0, play.Number("frame") - before)),
+                            Milliseconds(Clock::now() - start) / std::max(1.0, play.Number("frame") - before));
+  for (int frame = 0; frame < frames; ++frame) {
+    start = Clock::now();
+    play.RunFrames(1);
+    Renderer::Screenshot();
+    times.push_back(Milliseconds(Clock::now() - start));
+  }
+  return std::ranges::max(times) / Quantile(times, 0.5);
+}
+
+// The first finishing scene of a session and the first opening of the pause screen, from a fresh start.
 void FirstFinishAndScreen(benchmark::State& state) {
   double finish = 0, screen = 0;
   for ([[maybe_unused]] auto iteration : state) {
     Play play({.screenSize = {1280, 720}});
     play.Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplay\nuntil hits.6 > 0 within 10");
     Renderer::Screenshot();
-    // The frames of what the command begins, each drawn and read back, over their median.
-    const auto worstOverMedian = [&play](std::string_view command, int frames) {
-      const double before = play.Number("frame");
-      auto start = Clock::now();
-      play.Run(command);
-      Renderer::Screenshot();
-      std::vector<double> times(static_cast<std::size_t>(std::max(1.0, play.Number("frame") - before)),
-                                Milliseconds(Clock::now() - start) / std::max(1.0, play.Number("frame") - before));
-      for (int frame = 0; frame < frames; ++frame) {
-        start = Clock::now();
-        play.RunFrames(1);
-        Renderer::Screenshot();
-        times.push_back(Milliseconds(Clock::now() - start));
-      }
-      return std::ranges::max(times) / Quantile(times, 0.5);
-    };
-    finish = std::max(finish, worstOverMedian("kill 6", 4 * Time::FRAME_RATE));
+    finish = std::max(finish, WorstOverMedian(play, "kill 6", 4 * Time::FRAME_RATE));
     play.Run("seconds 2\nstop");
-    screen = std::max(screen, worstOverMedian("click b_Pause", Time::FRAME_RATE));
+    screen = std::max(screen, WorstOverMedian(play, "click b_Pause", Time::FRAME_RATE));
   }
   state.counters["finish_max_over_median"] = finish;
   state.counters["screen_max_over_median"] = screen;
 }
 BENCHMARK(FirstFinishAndScreen)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+// The same in the hand mode, for a kill by the Monstro in the hand.
+void FirstHandFinish(benchmark::State& state) {
+  double finish = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    Play play({.screenSize = {1280, 720}});
+    play.Run("skip-tutorials\nmode 5\nplay\nseconds 1\nhold MONSTRO\nseconds 1");
+    Renderer::Screenshot();
+    finish = std::max(finish, WorstOverMedian(play, "kill 32", 4 * Time::FRAME_RATE));
+  }
+  state.counters["finish_max_over_median"] = finish;
+}
+BENCHMARK(FirstHandFinish)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
 // The floor under every drawn frame: two full-screen pictures and nothing else. The room's backdrop is lower than
 // the screen, so it is stretched to fill it.

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
@@ -16,6 +18,16 @@
 
 namespace zorvath {
 namespace {
+
+// Pictures of a screen's size or more, such as a frame read back or a scene's backdrop, come and go. The C library
+// maps such blocks on their own and gives them back to the system when they are freed, and raises that size as they
+// go; the first frame that needs one after the size rose takes it from fresh pages, which the system must clear: 900
+// of them, about 2 ms, in the session's first finishing scene. Blocks up to this size are kept for the next instead.
+void KeepLargeBlocks() {
+  constexpr int LARGEST_KEPT = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, LARGEST_KEPT);
+  mallopt(M_TRIM_THRESHOLD, 2 * LARGEST_KEPT);
+}
 
 // The build leaves the game's files beside the program; an installation has them under share/.
 std::filesystem::path FindAssets(std::string_view name) {
@@ -50,6 +62,7 @@ struct Engine::Modules {
 };
 
 Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
+  KeepLargeBlocks();
   if (m_options.contentFolder.empty()) m_options.contentFolder = FindAssets("authored");
   if (m_options.bakedFolder.empty()) m_options.bakedFolder = FindAssets("baked");
   Time::Reset();

@@ -34,7 +34,7 @@ void PictureLoader::BeforeDraw(const std::function<bool(const Texture&)>& held) 
   m_changed.notify_all();
 }
 
-std::optional<Picture> PictureLoader::Take(const Texture& texture) {
+std::optional<gl::ReadyPicture> PictureLoader::Take(const Texture& texture) {
   std::unique_lock lock(m_mutex);
   auto ahead = Find(texture);
   m_changed.wait(lock, [&] {
@@ -43,7 +43,7 @@ std::optional<Picture> PictureLoader::Take(const Texture& texture) {
   });
   if (ahead == m_ahead.end()) return std::nullopt;
   // Nothing if it was still waiting, or could not be read: the caller reads it, and says why it cannot.
-  std::optional<Picture> picture = std::move(ahead->picture);
+  std::optional<gl::ReadyPicture> picture = std::move(ahead->picture);
   m_ahead.erase(ahead);
   return picture;
 }
@@ -67,7 +67,8 @@ void PictureLoader::Read(const std::stop_token& stop) {
     const Texture* texture = ahead->texture.get();
     const std::filesystem::path file = ahead->file;
     lock.unlock();
-    std::optional<Picture> picture = ReadPng(file);
+    std::optional<gl::ReadyPicture> picture;
+    if (std::optional<Picture> read = ReadPng(file)) picture = gl::MakeReady(*std::move(read));
     lock.lock();
     ++m_picturesRead;
     // Only the picture being read is at that stage, unless it is no longer expected.

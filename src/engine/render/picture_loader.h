@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "engine/core/single.h"
-#include "engine/render/picture.h"
+#include "engine/render/gl/atlas_picture.h"
 
 namespace zorvath {
 
 class Texture;
 
-// Reads ahead, on a thread of its own, the pictures of drawings that are about to be shown for the first time, so that
-// the frame that shows them only hands them to the driver. It reads nothing while no frame is drawn, and keeps a
-// picture only until the driver takes it or it is no longer expected. Its end waits for the picture being read.
+// Reads ahead, on a thread of its own, the pictures of drawings that are about to be shown for the first time, and
+// makes them ready for the atlas, so that the frame that shows them only hands them to the driver. It reads nothing
+// while no frame is drawn, and keeps a picture only until the driver takes it or it is no longer expected. Its end
+// waits for the picture being read.
 class PictureLoader : public Single<PictureLoader> {
  public:
   // These drawings, such as "effects/blast.svg", and those in these content folders, such as
@@ -30,7 +31,7 @@ class PictureLoader : public Single<PictureLoader> {
   void BeforeDraw(const std::function<bool(const Texture&)>& held);
   // The texture's picture if it was expected: at once if it has been read, after the reading if it is being read.
   // Nothing if it was not, or not yet, being read: it is then no longer expected, and is for the caller to read.
-  std::optional<Picture> Take(const Texture& texture);
+  std::optional<gl::ReadyPicture> Take(const Texture& texture);
 
   // How many pictures the thread has read.
   int PicturesRead() const;
@@ -43,7 +44,7 @@ class PictureLoader : public Single<PictureLoader> {
     std::shared_ptr<const Texture> texture;
     std::filesystem::path file;
     Stage stage = Stage::waiting;
-    std::optional<Picture> picture;
+    std::optional<gl::ReadyPicture> picture;
   };
 
   void Read(const std::stop_token& stop);

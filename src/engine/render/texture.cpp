@@ -56,8 +56,10 @@ Picture Texture::Read() {
   if (IsRenderTarget()) return gl::Device::instance().Read(*this);
   if (m_file.empty()) return m_picture;
   PictureLoader* loader = PictureLoader::TryInstance();
-  std::optional<Picture> picture = loader ? loader->Take(*this) : std::nullopt;
-  if (!picture) picture = ReadPng(m_file);
+  if (std::optional<gl::ReadyPicture> ahead = loader ? loader->Take(*this) : std::nullopt) {
+    return gl::Plain(*std::move(ahead));
+  }
+  std::optional<Picture> picture = ReadPng(m_file);
   if (!picture) throw std::runtime_error("cannot read " + m_file.string());
   return *std::move(picture);
 }

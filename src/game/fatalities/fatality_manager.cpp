@@ -21,8 +21,10 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/handmode/balloon/hm_balloon.h"
+#include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
@@ -43,6 +45,9 @@ constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
 // In the order of DamageType.
 constexpr std::array CATEGORY_SCENES{CUPCAKEALITY, COLDWEAPONALITY, ELEMENTALITY,
                                      FIREGUNALITY, EXPLOSIONALITY,  FUNALITY};
+
+// In the order of SkinEnum. Every skin borrows the log's burns, frost, acid and shocks.
+constexpr std::array SKIN_FOLDERS{"ragdoll/dummy", "ragdoll/zombie", "ragdoll/robot", "ragdoll/log"};
 
 constexpr std::array LIMBS_AND_HEAD{T_ARM_L_0, T_ARM_L_1, T_ARM_R_0, T_ARM_R_1, T_LEG_L_0,
                                     T_LEG_L_1, T_LEG_R_0, T_LEG_R_1, T_HEAD};
@@ -195,25 +200,49 @@ void FatalityManager::CreateScene(int id, Object* weap) {
   scene.Guarded([&] { scene.SetUp(weap); });
 }
 
-void FatalityManager::ExpectScenes() const {
+std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
+  if (weaponType < 0 || weaponType >= TOTAL_WEAPONS) return std::nullopt;
+  const Template& scene = m_scenes[Fold(weaponType)];
+  if (!scene) return std::nullopt;
+  return std::filesystem::path(scene.Path()).parent_path().string();
+}
+
+void FatalityManager::ExpectScenes() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  std::vector<std::string> paths{"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg",
-                                 "ragdoll/log", "ragdoll/blood/blood.svg"};
-  const auto expect = [&](int id) {
-    if (id < 0 || id >= TOTAL_WEAPONS) return;
-    if (const Template& scene = m_scenes[Fold(id)]) {
-      paths.push_back(std::filesystem::path(scene.Path()).parent_path().string());
-    }
-  };
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/log",
+                "ragdoll/blood/blood.svg"};
+  if (const SkinManager* skins = SkinManager::TryInstance()) {
+    m_expected.emplace_back(SKIN_FOLDERS.at(static_cast<std::size_t>(skins->skinType())));
+  }
+  std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    if (weapon) expect(weapon->GetWeaponType());
+    if (weapon) weapons.push_back(weapon->GetWeaponType());
+  }
+  if (const HM_WeaponCreater* hand = HM_WeaponCreater::TryInstance()) {
+    for (const Ref<HM_BaseWeapon>& weapon : hand->weapons()) {
+      if (weapon) weapons.push_back(weapon->KillsAs());
+    }
   }
   // Every room has walls to be thrown against.
-  expect(WALLS_WEAPONS);
-  for (const DamageType category : CompletableCategories()) expect(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
-  std::ranges::sort(paths);
-  paths.erase(std::ranges::unique(paths).begin(), paths.end());
-  PictureLoader::instance().Expect(std::move(paths));
+  weapons.push_back(WALLS_WEAPONS);
+  for (const DamageType category : CompletableCategories()) {
+    weapons.push_back(CATEGORY_SCENES[static_cast<std::size_t>(category)]);
+  }
+  for (const int weapon : weapons) {
+    if (std::optional<std::string> folder = SceneFolder(weapon)) m_expected.push_back(*std::move(folder));
+  }
+  std::ranges::sort(m_expected);
+  m_expected.erase(std::ranges::unique(m_expected).begin(), m_expected.end());
+  PictureLoader::instance().Expect(m_expected);
+}
+
+void FatalityManager::ExpectSceneOf(int weaponType) {
+  // Before the first play nothing is expected yet, and the play will expect what the hand holds.
+  if (m_expected.empty()) return;
+  std::optional<std::string> folder = SceneFolder(weaponType);
+  if (!folder || std::ranges::binary_search(m_expected, *folder)) return;
+  m_expected.insert(std::ranges::upper_bound(m_expected, *folder), *std::move(folder));
+  PictureLoader::instance().Expect(m_expected);
 }
 
 void FatalityManager::DestroyCurrFatality() {
@@ -249,6 +278,7 @@ void FatalityManager::Update() {
 // The player may leave the mode in the middle of a scene.
 void FatalityManager::OnDestroy() {
   PhysicsLayersNormalMode();
+  m_expected.clear();
   if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
 }
 

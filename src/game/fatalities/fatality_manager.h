@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/grid/weapon_type.h"
@@ -21,7 +24,9 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   // Whether or not a scene runs.
   void DestroyCurrFatality();
   // As a play begins: the pictures of the scenes that it may end in are read ahead while it runs.
-  void ExpectScenes() const;
+  void ExpectScenes();
+  // The hand has taken a weapon that kills as this one: its scene is read ahead too, until the play ends.
+  void ExpectSceneOf(int weaponType);
 
   // Null for a weapon that has no scene.
   Object* currentFatality() const { return m_currFatality.get(); }
@@ -40,6 +45,8 @@ class FatalityManager : public Component, public Single<FatalityManager> {
  private:
   Sequence Begin(int type, Ref<Object> weap, float delay);
   void CreateScene(int id, Object* weap);
+  // The scene's folder, if the weapon has a scene.
+  std::optional<std::string> SceneFolder(int weaponType) const;
 
   Node m_file;
   std::array<Template, TOTAL_WEAPONS> m_scenes;
@@ -48,6 +55,8 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   Ref<Object> m_currFatality;
   int m_currFatalityType = UNKNOWN_WEAPON;
   int m_sceneId = UNKNOWN_WEAPON;
+  // The drawings and folders that the play may show.
+  std::vector<std::string> m_expected;
 };
 
 }  // namespace zorvath

@@ -19,6 +19,8 @@ class HM_BaseWeapon : public Component, public Outlined {
   static bool isCanAttack();
 
   HM_WeaponType type() const { return m_type; }
+  // The weapon whose finishing scene its kills end in.
+  virtual WeaponType KillsAs() const { return HandModeToPlacementWeaponId(m_type); }
   int price() const { return m_price; }
   float priceOffset() const { return m_priceOffset; }
   float weaponSizeY() const { return m_weaponSizeY; }

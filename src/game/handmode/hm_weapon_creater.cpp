@@ -1,5 +1,6 @@
 #include "game/handmode/hm_weapon_creater.h"
 
+#include "game/fatalities/fatality_manager.h"
 #include "game/handmode/hm_base_weapon.h"
 
 namespace zorvath {
@@ -25,6 +26,8 @@ Object& HM_WeaponCreater::CreateWeapon(HM_WeaponType type, bool silent) {
   if (m_currentWeap) DestoryWeapon(*m_currentWeap);
   m_currentWeap = weapon;
   m_lastType = type;
+  if (FatalityManager* fatalities = FatalityManager::TryInstance())
+    fatalities->ExpectSceneOf(weapon.Get<HM_BaseWeapon>().KillsAs());
   weaponTaken.Fire(type);
   return weapon;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/picture_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_image.h"
+#include "game/gui/skins/skin_manager.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -17,6 +18,11 @@ class ScenePictures : public PlayTest {
   static int Read() {
     while (PictureLoader::instance().Reading()) std::this_thread::sleep_for(5ms);
     return PictureLoader::instance().PicturesRead();
+  }
+
+  // Whether a picture of the folder was read ahead. The driver has to read it itself afterwards.
+  static bool WasReadAhead(std::string_view folder, std::size_t picture = 0) {
+    return PictureLoader::instance().Take(*SpriteImage::TexturesOf(folder).at(picture)).has_value();
   }
 };
 
@@ -37,6 +43,32 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
   Renderer::DrawOffscreen();
   Run("seconds 1");
   EXPECT_EQ(Read(), read + mineScene) << "the scene took the pictures read for it";
+}
+
+TEST_F(ScenePictures, AreReadAheadForEveryWeaponThatTheHandTakesDuringAPlay) {
+  Run("skip-tutorials\nmode 5\nplay\nseconds 1\nhold MACE");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("fatalities/lab/hookality"));
+
+  // The axe kills as the dungeon's; the mace's scene stays expected until the play ends.
+  Run("hold AXE");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("fatalities/dungeon/axeality"));
+  EXPECT_TRUE(WasReadAhead("fatalities/lab/hookality", 1));
+  EXPECT_FALSE(WasReadAhead("fatalities/lab/sawality"));
+}
+
+TEST_F(ScenePictures, AreReadAheadForTheWoundsOfTheSkinThatTheDummyWears) {
+  Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0");
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Run("play\nseconds 1");
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("ragdoll/robot/chest.svg"));
+  EXPECT_TRUE(WasReadAhead("ragdoll/log/chest.svg")) << "its burns are the log's";
+  EXPECT_FALSE(WasReadAhead("ragdoll/zombie/chest.svg"));
 }
 
 }  // namespace

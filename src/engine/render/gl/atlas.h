@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/gl/atlas_picture.h"
 #include "engine/render/gl/handle.h"
-#include "engine/render/picture.h"
 
 namespace zorvath::gl {
 
@@ -15,11 +15,8 @@ class Atlas {
   Atlas();
   ~Atlas();
 
-  // Whether a picture is small enough to be worth its room.
-  static bool Suits(const Picture& picture);
-
   // Where the picture now lies, or nothing if there is no room left.
-  std::optional<PixelRect> Add(const Picture& picture);
+  std::optional<PixelRect> Add(const AtlasPicture& picture);
   // Copies a changed area of the picture that lies at `place`.
   void Update(const PixelRect& place, const Picture& picture, const PixelRect& area);
   void Clear();
@@ -29,6 +26,9 @@ class Atlas {
 
  private:
   struct Packer;
+
+  // The levels of an area of the picture that lies at `place`.
+  void Upload(const PixelRect& place, const PixelRect& area, const AtlasLevels& levels);
 
   int m_side;
   TextureHandle m_texture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/picture_loader.h"
 #include "engine/render/texture.h"
 
 namespace zorvath::gl {
@@ -24,15 +25,15 @@ std::optional<PixelRect> TextureStore::Packed(Texture& texture) {
   Copies& copies = UpToDate(texture);
   if (copies.packed || copies.unpackable) return copies.packed;
 
-  Picture picture = texture.Read();
-  if (Atlas::Suits(picture)) {
-    copies.packed = m_atlas.Add(picture);
-    copies.opaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+  ReadyPicture picture = Ready(texture);
+  if (const auto* ready = std::get_if<AtlasPicture>(&picture)) {
+    copies.packed = m_atlas.Add(*ready);
+    copies.opaque = ready->opaque;
     m_overflowed |= !copies.packed;
   } else {
     copies.unpackable = true;
   }
-  if (!copies.packed && !copies.alone) copies.alone = Upload(std::move(picture));
+  if (!copies.packed && !copies.alone) copies.alone = Upload(Plain(std::move(picture)));
   return copies.packed;
 }
 
@@ -62,6 +63,12 @@ void TextureStore::Tidy() {
     if (++copies.idleFrames == MAX_IDLE_FRAMES && !texture.lock()->IsRenderTarget()) copies.alone = {};
   }
   if (std::exchange(m_overflowed, false)) m_atlas.Clear();
+}
+
+ReadyPicture TextureStore::Ready(Texture& texture) {
+  PictureLoader* loader = texture.m_file.empty() ? nullptr : PictureLoader::TryInstance();
+  if (std::optional<ReadyPicture> ahead = loader ? loader->Take(texture) : std::nullopt) return *std::move(ahead);
+  return MakeReady(texture.Read());
 }
 
 TextureStore::Copies& TextureStore::UpToDate(Texture& texture) {

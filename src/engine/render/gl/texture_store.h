@@ -38,6 +38,8 @@ class TextureStore {
     int idleFrames = 0;
   };
 
+  // The texture's pixels, made ready for the atlas by the picture loader if it read them ahead.
+  static ReadyPicture Ready(Texture& texture);
   Copies& UpToDate(Texture& texture);
 
   Atlas m_atlas;

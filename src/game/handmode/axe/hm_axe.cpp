@@ -37,6 +37,9 @@ class HM_Axe : public HM_BaseWeapon {
     Get<Sprite>().SetAlpha(0.5f);
   }
 
+  // The dungeon's axe, which it swings like.
+  WeaponType KillsAs() const override { return M_AXE; }
+
   void DealDamage(RagdollPart& part, float speed) {
     if (m_currAttackDelay <= m_attackDelay || Game::state() != GameState::play || !IsCanBeBought()) return;
     Buy();
@@ -46,7 +49,7 @@ class HM_Axe : public HM_BaseWeapon {
     const bool inMidAir = !ragdoll.HaveCollisionWithWalls() && !ragdoll.isHanging() && !part.IsBoxPartType();
     if (damage > HEAVY_BLOW) Achievement239::Complete();
     if (damage > MID_AIR_BLOW && inMidAir) Achievement240::Complete();
-    ragdoll.DealDamage(part.GetPartType(), std::min(damage, MAX_DAMAGE), M_AXE, &object());
+    ragdoll.DealDamage(part.GetPartType(), std::min(damage, MAX_DAMAGE), KillsAs(), &object());
     WeaponSound::PlayAxeHit(audioSource(), 1);
     DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), object().Right());
   }
