@@ -167,7 +167,7 @@ void Device::PrepareFills(GLuint framebuffer) {
   glDisable(GL_SCISSOR_TEST);
   // The driver's fills differ by the kind of texture too: the atlas, with or without its smaller levels, and a picture
   // too large for it, whose sides are no power of two.
-  const TextureHandle alone = MakeTexture(3, 1);
+  const TextureHandle alone = MakeTexture(3, 3);
   struct Image {
     GLuint texture, sampler;
   };
