@@ -1,6 +1,5 @@
 #include "engine/render/gl/device.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -92,10 +91,6 @@ bool AllWhite(std::span<const DrawList::Vertex> vertices) {
   return std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) { return vertex.color == WHITE; });
 }
 
-bool AllOpaque(std::span<const DrawList::Vertex> vertices) {
-  return std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) { return vertex.color.a == 255; });
-}
-
 void BindTexture(GLint unit, GLuint texture, bool repeats) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -143,49 +138,6 @@ Device::Device()
   describe(Program::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
   describe(Program::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
   describe(Program::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  PrepareFills();
-}
-
-void Device::PrepareFills() {
-  const TextureHandle pixel = MakeTexture(1, 1);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel.name(), 0);
-  PrepareFills(m_framebuffer.name());
-  // A context of the game's own has no window to draw onto; the window's pixels may be of another kind. The first
-  // frame clears the pixel drawn there.
-  if (!m_ownContext) PrepareFills(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void Device::PrepareFills(GLuint framebuffer) {
-  using Vertex = DrawList::Vertex;
-  static constexpr Pixel WHITE{255, 255, 255, 255};
-  const std::array<Vertex, 3> triangle{{{{-1, -1}, {0, 0}, WHITE}, {{3, -1}, {0, 0}, WHITE}, {{-1, 3}, {0, 0}, WHITE}}};
-  Upload({triangle.begin(), triangle.end()}, {0, 1, 2});
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, 1, 1);
-  glDisable(GL_SCISSOR_TEST);
-  // The driver's fills differ by the kind of texture too: the atlas, with or without its smaller levels, and a picture
-  // too large for it, whose sides are no power of two.
-  const TextureHandle alone = MakeTexture(3, 3);
-  struct Image {
-    GLuint texture, sampler;
-  };
-  const std::array<Image, 3> images{
-      {{m_textures.atlas().name(), 0}, {m_textures.atlas().name(), m_fullSize.name()}, {alone.name(), 0}}};
-  const Rect view{{0, 0}, {1, 1}};
-  for (const Program* program : {ProgramFor(Material()), static_cast<const Program*>(m_untinted.get())}) {
-    program->Use(Material(), view);
-    for (const Image& image : images) {
-      BindTexture(Program::IMAGE_UNIT, image.texture, false);
-      glBindSampler(Program::IMAGE_UNIT, image.sampler);
-      for (const bool blends : {true, false}) {
-        Blend(blends);
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-      }
-    }
-  }
-  Blend(true);
 }
 
 int Device::DrawFrame(const DrawList& list, Texture* target, glm::ivec2 windowSize) {
@@ -257,18 +209,16 @@ std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* targ
     const Atlas& atlas = m_textures.atlas();
     if (place) MoveIntoAtlas(std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex), *place, atlas.side());
     const GLuint image = place ? atlas.name() : m_textures.Alone(*run.texture);
-    const bool opaque = !run.material.HasShader() && !run.repeats && m_textures.IsOpaque(*run.texture);
-    piece.opaque = place && !run.clip && opaque;
+    piece.opaque = place && !run.clip && m_textures.IsOpaque(*run.texture);
     piece.readsBehind = program->ReadsBehind();
     const std::optional<float> fullSizePixels =
         place ? PixelsAtHalfSizeOrMore(vertices, std::span(list.indices).subspan(firstIndex, indexEnd - firstIndex),
                                        pixelsPerUnit, static_cast<float>(atlas.side()))
               : std::nullopt;
-    const std::span<const DrawList::Vertex> corners = std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex);
-    const bool white = !run.material.HasShader() && AllWhite(corners);
-    const bool solid = opaque && AllOpaque(corners);
-    Append(calls, {&run, program, image, fullSizePixels.has_value(), fullSizePixels.value_or(0), white, solid,
-                   firstIndex, indexEnd, pieces.size() - 1, pieces.size() - 1});
+    const bool white =
+        !run.material.HasShader() && AllWhite(std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex));
+    Append(calls, {&run, program, image, fullSizePixels.has_value(), fullSizePixels.value_or(0), white, firstIndex,
+                   indexEnd, pieces.size() - 1, pieces.size() - 1});
   }
   // What is drawn at full size in a few pixels joins the calls beside it, whose levels give it the same pixels.
   std::vector<Call> joined;
@@ -291,7 +241,6 @@ void Device::Append(std::vector<Call>& calls, const Call& call) {
     last->lastPiece = call.lastPiece;
     last->pixels += call.pixels;
     last->white = last->white && call.white;
-    last->solid = last->solid && call.solid;
   } else {
     calls.push_back(call);
   }
@@ -321,7 +270,6 @@ void Device::Issue(const Call& call, const DrawList& list, std::span<const std::
   }
   BindTexture(Program::IMAGE_UNIT, call.image, run.repeats);
   glBindSampler(Program::IMAGE_UNIT, call.fullSize ? m_fullSize.name() : 0);
-  Blend(!call.solid);
 
   const std::optional<PixelRect> open =
       call.open == list.view ? std::nullopt : std::optional(PixelsInside(call.open, list.view, size));
@@ -336,15 +284,6 @@ void Device::Issue(const Call& call, const DrawList& list, std::span<const std::
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexEnd - call.firstIndex), GL_UNSIGNED_INT,
                  BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
   ++m_drawCalls;
-}
-
-void Device::Blend(bool blends) {
-  if (std::exchange(m_blends, blends) == blends) return;
-  if (blends) {
-    glEnable(GL_BLEND);
-  } else {
-    glDisable(GL_BLEND);
-  }
 }
 
 void Device::CopyBehind(const PixelRect& area, glm::ivec2 size) {

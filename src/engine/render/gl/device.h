@@ -38,8 +38,6 @@ class Device {
     float pixels;  // that the triangles cover, if they are drawn at full size
     // Whether every corner is opaque white, so that the normal material's tint changes nothing.
     bool white;
-    // Whether its pictures and corners let no light through, so that it is drawn without blending.
-    bool solid;
     std::uint32_t firstIndex;
     std::uint32_t indexEnd;
     // The pieces of the runs that it draws, the last included.
@@ -50,10 +48,6 @@ class Device {
 
   Device();
 
-  // Draws a pixel with each way that a call of the normal material can be filled, so that the driver prepares them
-  // all as the game starts rather than in the first frame that needs one.
-  void PrepareFills();
-  void PrepareFills(GLuint framebuffer);
   void Draw(const DrawList& list, Texture* target, glm::ivec2 windowSize);
   void CatchUp(Texture& texture);
   std::vector<Call> Plan(const DrawList& list, const Texture* target, glm::ivec2 size,
@@ -63,7 +57,6 @@ class Device {
   void Upload(const std::vector<DrawList::Vertex>& vertices, const std::vector<std::uint32_t>& indices);
   void Bind(Texture* target);
   void Issue(const Call& call, const DrawList& list, std::span<const std::uint32_t> indices, glm::ivec2 size);
-  void Blend(bool blends);
   void CopyBehind(const PixelRect& area, glm::ivec2 size);
   const Program* ProgramFor(const Material& material);
 
@@ -82,7 +75,6 @@ class Device {
   std::map<std::string, std::unique_ptr<Program>, std::less<>> m_programs;
   // The normal material without its tint, for calls that are all white.
   std::unique_ptr<Program> m_untinted;
-  bool m_blends = true;
   int m_drawCalls = 0;
 };
 

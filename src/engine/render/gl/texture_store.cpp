@@ -32,8 +32,6 @@ std::optional<PixelRect> TextureStore::Packed(Texture& texture) {
     m_overflowed |= !copies.packed;
   } else {
     copies.unpackable = true;
-    const Picture& plain = std::get<Picture>(picture);
-    copies.opaque = std::ranges::all_of(plain.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
   }
   if (!copies.packed && !copies.alone) copies.alone = Upload(Plain(std::move(picture)));
   return copies.packed;
@@ -44,7 +42,10 @@ bool TextureStore::Holds(const Texture& texture) const {
   return copies != m_copies.end() && (copies->second.packed || copies->second.alone);
 }
 
-bool TextureStore::IsOpaque(Texture& texture) { return UpToDate(texture).opaque; }
+bool TextureStore::IsOpaque(Texture& texture) {
+  const Copies& copies = UpToDate(texture);
+  return copies.packed && copies.opaque;
+}
 
 GLuint TextureStore::Alone(Texture& texture) {
   Copies& copies = UpToDate(texture);

@@ -20,7 +20,7 @@ class TextureStore {
   std::optional<PixelRect> Packed(Texture& texture);
   // Whether the driver has a copy of the texture, in the atlas or alone.
   bool Holds(const Texture& texture) const;
-  // Whether no pixel of the texture lets light through, as it was packed or uploaded; a texture written to is not.
+  // Whether the texture lies in the atlas with no pixel that lets light through, as it was packed.
   bool IsOpaque(Texture& texture);
   // A driver texture that holds this one alone, the bottom row first.
   GLuint Alone(Texture& texture);
