@@ -272,6 +272,18 @@ TEST_F(PhysicsTest, ATriggerNoticesKinematicBodiesAndFastOnesAndStartsAfreshWhen
   EXPECT_EQ(witness.log, "enter exit ");
 }
 
+// A trigger without a body meets the colliders of bodies alone, fixed ones too, and not those without a body.
+TEST_F(PhysicsTest, ATriggerWithoutABodyNoticesAFixedBodyButNoColliderWithoutOne) {
+  Object& gate = Spawn("BoxCollider: {size: [1, 4], trigger: true}");
+  Witness& witness = gate.Add<Witness>();
+  Spawn("CircleCollider: {radius: 0.2}");
+  Object& post = Spawn("{position: [0.3, 1], Body: {type: fixed}, CircleCollider: {radius: 0.2}}");
+  RunFrames(2);
+  post.SetPosition({3, 1});
+  RunFrames(2);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
 // Between substeps a fast body goes through a few triggers one by one, as above, and asks the tree once there are many.
 TEST_F(PhysicsTest, AFastBodyMeetsAThinTriggerAmongManyTriggers) {
   for (int i = 0; i < 70; ++i) {
