@@ -27,21 +27,26 @@ bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
 
 void ContactTracker::ListTriggers() {
   m_triggers.clear();
+  m_fixtures.clear();
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (fixture->IsSensor()) m_triggers.push_back(fixture);
+      m_fixtures.push_back(fixture);
     }
   }
 }
 
 void ContactTracker::FindTriggersOfFastBodies() {
-  const bool fewTriggers = m_triggers.size() <= FEW_FIXTURES;
+  const bool fewTriggers = m_triggers.size() <= FEW_FIXTURES, fewFixtures = m_fixtures.size() <= FEW_FIXTURES;
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled() || body->GetLinearVelocity().LengthSquared() < FAST_SPEED * FAST_SPEED) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (fewTriggers && !fixture->IsSensor()) {
+      const bool sensor = fixture->IsSensor();
+      if (fewTriggers && !sensor) {
         FindTriggersAmong(*fixture, m_triggers);
+      } else if (fewFixtures && sensor) {
+        FindTriggersAmong(*fixture, m_fixtures);
       } else {
         FindTriggers(*fixture);
       }

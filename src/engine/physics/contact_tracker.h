@@ -65,8 +65,8 @@ class ContactTracker : public b2ContactListener {
   Pairs m_before, m_now;
   // The lists being told, swapped in by Deliver so that their room is kept too.
   Pairs m_told, m_telling;
-  // The fixtures of triggers on enabled bodies, in this step.
-  std::vector<b2Fixture*> m_triggers;
+  // The fixtures of triggers on enabled bodies, and all fixtures on them, in this step.
+  std::vector<b2Fixture*> m_triggers, m_fixtures;
   // The fixtures of enabled bodies, after the last substep: the only ones that a trigger without a body can meet.
   std::vector<b2Fixture*> m_fixturesOfBodies;
 };

@@ -298,6 +298,16 @@ TEST_F(PhysicsTest, AFastBodyMeetsAThinTriggerAmongManyTriggers) {
   EXPECT_EQ(witness.log, "enter exit ");
 }
 
+TEST_F(PhysicsTest, AFastTriggerMeetsAThinWall) {
+  Spawn("BoxCollider: {size: [0.2, 4]}");
+  Object& probe = Spawn("{position: [-1.5, 0], Body: {type: kinematic}, CircleCollider: {radius: 0.1, trigger: true}}");
+  Witness& witness = probe.Add<Witness>();
+  RunFrames(2);
+  probe.Get<Body>().SetVelocity({50, 0});
+  RunFrames(4);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
 TEST_F(PhysicsTest, EachAxisFreezesByItself) {
   const std::pair<Freeze, std::array<bool, 3>> cases[] = {{Freeze::x, {false, true, true}},
                                                           {Freeze::y, {true, false, true}},
