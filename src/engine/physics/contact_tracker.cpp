@@ -9,8 +9,8 @@ namespace {
 
 // Slower than this, a body moves less than a limb's width in a step.
 constexpr float FAST_SPEED = 8;
-// Up to this many triggers, going through them costs less than asking the tree.
-constexpr std::size_t FEW_TRIGGERS = 64;
+// Up to this many fixtures, going through them costs less than asking the tree.
+constexpr std::size_t FEW_FIXTURES = 64;
 // In metres, as wide as the tree's own margin round a fixture.
 constexpr float BOUNDS_MARGIN = b2_aabbExtension;
 
@@ -27,21 +27,26 @@ bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
 
 void ContactTracker::ListTriggers() {
   m_triggers.clear();
+  m_fixtures.clear();
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (fixture->IsSensor()) m_triggers.push_back(fixture);
+      m_fixtures.push_back(fixture);
     }
   }
 }
 
 void ContactTracker::FindTriggersOfFastBodies() {
-  const bool fewTriggers = m_triggers.size() <= FEW_TRIGGERS;
+  const bool fewTriggers = m_triggers.size() <= FEW_FIXTURES, fewFixtures = m_fixtures.size() <= FEW_FIXTURES;
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled() || body->GetLinearVelocity().LengthSquared() < FAST_SPEED * FAST_SPEED) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (fewTriggers && !fixture->IsSensor()) {
-        FindTriggersAmongListed(*fixture);
+      const bool sensor = fixture->IsSensor();
+      if (fewTriggers && !sensor) {
+        FindTriggersAmong(*fixture, m_triggers);
+      } else if (fewFixtures && sensor) {
+        FindTriggersAmong(*fixture, m_fixtures);
       } else {
         FindTriggers(*fixture);
       }
@@ -53,10 +58,29 @@ void ContactTracker::FindAll() {
   for (b2Contact* contact = m_solver.world().GetContactList(); contact; contact = contact->GetNext()) {
     if (contact->IsTouching()) NoteSolid(*contact);
   }
+  ListFixturesOfBodies();
+  const bool fewOfBodies = m_fixturesOfBodies.size() <= FEW_FIXTURES;
   for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (fixture->IsSensor()) FindTriggers(*fixture);
+      if (!fixture->IsSensor()) continue;
+      if (fewOfBodies && ColliderOf(*fixture).m_ownsHost) {
+        FindTriggersAmong(*fixture, m_fixturesOfBodies);
+      } else {
+        FindTriggers(*fixture);
+      }
+    }
+  }
+}
+
+// A collider without a body holds its fixtures on a fixed host of its own, which holds nothing else.
+void ContactTracker::ListFixturesOfBodies() {
+  m_fixturesOfBodies.clear();
+  for (b2Body* body = m_solver.world().GetBodyList(); body; body = body->GetNext()) {
+    b2Fixture* first = body->GetFixtureList();
+    if (!body->IsEnabled() || !first || ColliderOf(*first).m_ownsHost) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      m_fixturesOfBodies.push_back(fixture);
     }
   }
 }
@@ -75,15 +99,16 @@ void ContactTracker::FindTriggers(b2Fixture& fixture) {
   m_solver.Query(fixture.GetAABB(0), [&](b2Fixture& near) { NoteIfTriggered(fixture, near); });
 }
 
-// A solid fixture meets only triggers, which are few, so each is tried in turn rather than asking the tree of every
-// fixture. The tree would offer those whose bounds, widened by its margin, meet the fixture's; shapes that overlap
-// have bounds that meet, so the margin added here only keeps rounding from losing one.
-void ContactTracker::FindTriggersAmongListed(b2Fixture& fixture) {
+// Where the fixtures that the fixture may meet are few, each is tried in turn rather than asking the tree of every
+// fixture: a solid fixture meets only triggers, and a trigger without a body only the fixtures of bodies. The tree
+// would offer those whose bounds, widened by its margin, meet the fixture's; shapes that overlap have bounds that
+// meet, so the margin added here only keeps rounding from losing one.
+void ContactTracker::FindTriggersAmong(b2Fixture& fixture, const std::vector<b2Fixture*>& candidates) {
   b2AABB box = fixture.GetAABB(0);
   box.lowerBound -= b2Vec2(BOUNDS_MARGIN, BOUNDS_MARGIN);
   box.upperBound += b2Vec2(BOUNDS_MARGIN, BOUNDS_MARGIN);
-  for (b2Fixture* trigger : m_triggers) {
-    if (b2TestOverlap(box, trigger->GetAABB(0))) NoteIfTriggered(fixture, *trigger);
+  for (b2Fixture* candidate : candidates) {
+    if (b2TestOverlap(box, candidate->GetAABB(0))) NoteIfTriggered(fixture, *candidate);
   }
 }
 

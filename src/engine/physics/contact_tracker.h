@@ -44,7 +44,8 @@ class ContactTracker : public b2ContactListener {
   void BeginContact(b2Contact* contact) override { NoteSolid(*contact); }
   void NoteSolid(b2Contact& contact);
   void FindTriggers(b2Fixture& fixture);
-  void FindTriggersAmongListed(b2Fixture& fixture);
+  void FindTriggersAmong(b2Fixture& fixture, const std::vector<b2Fixture*>& candidates);
+  void ListFixturesOfBodies();
   void NoteIfTriggered(b2Fixture& fixture, b2Fixture& near);
   static Key KeyOf(const Collider& a, const Collider& b, bool trigger);
   void Note(Touch touch, bool trigger);
@@ -64,8 +65,10 @@ class ContactTracker : public b2ContactListener {
   Pairs m_before, m_now;
   // The lists being told, swapped in by Deliver so that their room is kept too.
   Pairs m_told, m_telling;
-  // The fixtures of triggers on enabled bodies, in this step.
-  std::vector<b2Fixture*> m_triggers;
+  // The fixtures of triggers on enabled bodies, and all fixtures on them, in this step.
+  std::vector<b2Fixture*> m_triggers, m_fixtures;
+  // The fixtures of enabled bodies, after the last substep: the only ones that a trigger without a body can meet.
+  std::vector<b2Fixture*> m_fixturesOfBodies;
 };
 
 }  // namespace zorvath

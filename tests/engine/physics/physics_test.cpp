@@ -272,6 +272,18 @@ TEST_F(PhysicsTest, ATriggerNoticesKinematicBodiesAndFastOnesAndStartsAfreshWhen
   EXPECT_EQ(witness.log, "enter exit ");
 }
 
+// A trigger without a body meets the colliders of bodies alone, fixed ones too, and not those without a body.
+TEST_F(PhysicsTest, ATriggerWithoutABodyNoticesAFixedBodyButNoColliderWithoutOne) {
+  Object& gate = Spawn("BoxCollider: {size: [1, 4], trigger: true}");
+  Witness& witness = gate.Add<Witness>();
+  Spawn("CircleCollider: {radius: 0.2}");
+  Object& post = Spawn("{position: [0.3, 1], Body: {type: fixed}, CircleCollider: {radius: 0.2}}");
+  RunFrames(2);
+  post.SetPosition({3, 1});
+  RunFrames(2);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
 // Between substeps a fast body goes through a few triggers one by one, as above, and asks the tree once there are many.
 TEST_F(PhysicsTest, AFastBodyMeetsAThinTriggerAmongManyTriggers) {
   for (int i = 0; i < 70; ++i) {
@@ -280,6 +292,16 @@ TEST_F(PhysicsTest, AFastBodyMeetsAThinTriggerAmongManyTriggers) {
   Object& gate = Spawn("BoxCollider: {size: [0.2, 4], trigger: true}");
   Witness& witness = gate.Add<Witness>();
   Object& probe = Spawn("{position: [-1.5, 0], Body: {type: kinematic}, CircleCollider: {radius: 0.1}}");
+  RunFrames(2);
+  probe.Get<Body>().SetVelocity({50, 0});
+  RunFrames(4);
+  EXPECT_EQ(witness.log, "enter exit ");
+}
+
+TEST_F(PhysicsTest, AFastTriggerMeetsAThinWall) {
+  Spawn("BoxCollider: {size: [0.2, 4]}");
+  Object& probe = Spawn("{position: [-1.5, 0], Body: {type: kinematic}, CircleCollider: {radius: 0.1, trigger: true}}");
+  Witness& witness = probe.Add<Witness>();
   RunFrames(2);
   probe.Get<Body>().SetVelocity({50, 0});
   RunFrames(4);
