@@ -86,11 +86,6 @@ std::optional<float> PixelsAtHalfSizeOrMore(std::span<const DrawList::Vertex> ve
   return pixels;
 }
 
-bool AllWhite(std::span<const DrawList::Vertex> vertices) {
-  static constexpr Pixel WHITE{255, 255, 255, 255};
-  return std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) { return vertex.color == WHITE; });
-}
-
 void BindTexture(GLint unit, GLuint texture, bool repeats) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -119,8 +114,7 @@ void Device::Release() { device.reset(); }
 
 Device::Device()
     : m_ownContext(HasContext() ? nullptr : std::make_unique<OffscreenContext>()),
-      m_clear(Texture::FromPicture({1, 1})),
-      m_untinted(Program::Untinted()) {
+      m_clear(Texture::FromPicture({1, 1})) {
   glSamplerParameteri(m_fullSize.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glSamplerParameteri(m_fullSize.name(), axis, GL_CLAMP_TO_EDGE);
@@ -215,19 +209,14 @@ std::vector<Device::Call> Device::Plan(const DrawList& list, const Texture* targ
         place ? PixelsAtHalfSizeOrMore(vertices, std::span(list.indices).subspan(firstIndex, indexEnd - firstIndex),
                                        pixelsPerUnit, static_cast<float>(atlas.side()))
               : std::nullopt;
-    const bool white =
-        !run.material.HasShader() && AllWhite(std::span(vertices).subspan(firstVertex, vertexEnd - firstVertex));
-    Append(calls, {&run, program, image, fullSizePixels.has_value(), fullSizePixels.value_or(0), white, firstIndex,
-                   indexEnd, pieces.size() - 1, pieces.size() - 1});
+    Append(calls, {&run, program, image, fullSizePixels.has_value(), fullSizePixels.value_or(0), firstIndex, indexEnd,
+                   pieces.size() - 1, pieces.size() - 1});
   }
   // What is drawn at full size in a few pixels joins the calls beside it, whose levels give it the same pixels.
   std::vector<Call> joined;
   for (Call call : calls) {
     call.fullSize = call.fullSize && call.pixels >= MIN_FULL_SIZE_PIXELS;
     Append(joined, call);
-  }
-  for (Call& call : joined) {
-    if (call.white) call.program = m_untinted.get();
   }
   return joined;
 }
@@ -240,7 +229,6 @@ void Device::Append(std::vector<Call>& calls, const Call& call) {
     last->indexEnd = call.indexEnd;
     last->lastPiece = call.lastPiece;
     last->pixels += call.pixels;
-    last->white = last->white && call.white;
   } else {
     calls.push_back(call);
   }

@@ -36,8 +36,6 @@ class Device {
     // triangle is then drawn at half the size of its image or more, where the search finds that level anyway.
     bool fullSize;
     float pixels;  // that the triangles cover, if they are drawn at full size
-    // Whether every corner is opaque white, so that the normal material's tint changes nothing.
-    bool white;
     std::uint32_t firstIndex;
     std::uint32_t indexEnd;
     // The pieces of the runs that it draws, the last included.
@@ -73,8 +71,6 @@ class Device {
   glm::ivec2 m_behindSize{0, 0};
   // By source; null for a shader that does not compile.
   std::map<std::string, std::unique_ptr<Program>, std::less<>> m_programs;
-  // The normal material without its tint, for calls that are all white.
-  std::unique_ptr<Program> m_untinted;
   int m_drawCalls = 0;
 };
 

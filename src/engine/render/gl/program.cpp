@@ -40,8 +40,6 @@ vec4 Behind(vec2 point) { return texture(behind, (point - view.xy) * view.zw); }
 // The bias keeps a sprite sharp until it is drawn at well under its size. The device counts on it to leave the smaller
 // levels out of the calls of what is drawn at half its size or more.
 constexpr const char* NORMAL_SHADER = "void main() { color = texture(_MainTex, uv, -0.6) * tint; }";
-constexpr const char* UNTINTED_SHADER = "void main() { color = texture(_MainTex, uv, -0.6); }";
-constexpr const char* NORMAL_FILE = "the normal material";
 
 using Text = std::array<char, 1024>;
 
@@ -56,17 +54,10 @@ std::size_t NumbersIn(GLenum type) {
 
 }  // namespace
 
-Program::Program(const Material& material)
-    : Program(material.HasShader() ? std::string(material.ShaderSource()) : NORMAL_SHADER,
-              material.HasShader() ? material.ShaderPath() : NORMAL_FILE) {}
-
-std::unique_ptr<Program> Program::Untinted() {
-  return std::unique_ptr<Program>(new Program(UNTINTED_SHADER, NORMAL_FILE));
-}
-
-Program::Program(const std::string& fragmentSource, std::string_view file) : m_name(glCreateProgram()) {
+Program::Program(const Material& material) : m_name(glCreateProgram()) {
+  const std::string file = material.HasShader() ? material.ShaderPath() : "the normal material";
   Attach(GL_VERTEX_SHADER, VERTEX_SHADER, "the vertex shader");
-  Attach(GL_FRAGMENT_SHADER, PRELUDE + fragmentSource, file);
+  Attach(GL_FRAGMENT_SHADER, PRELUDE + (material.HasShader() ? material.ShaderSource() : NORMAL_SHADER), file);
   glLinkProgram(m_name);
   GLint linked = GL_FALSE;
   glGetProgramiv(m_name, GL_LINK_STATUS, &linked);

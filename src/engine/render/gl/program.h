@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +23,6 @@ class Program {
 
   // Throws with the shader's file and line when it does not compile.
   explicit Program(const Material& material);
-  // The normal material for triangles whose corners are all opaque white: it leaves out the multiply by their colour,
-  // which changes no pixel there.
-  static std::unique_ptr<Program> Untinted();
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -45,8 +41,6 @@ class Program {
     GLenum type;
     GLint count;
   };
-
-  Program(const std::string& fragmentSource, std::string_view file);
 
   void Attach(GLenum stage, const std::string& source, std::string_view file);
   void FindUniforms();
