@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -25,9 +24,10 @@ Recording ReadEffect(const std::filesystem::path& file) {
   Uint32 size = 0;
   if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) Fail("cannot read {}: {}", file.string(), SDL_GetError());
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-  std::vector<std::int16_t> samples(size / sizeof(std::int16_t));
+  // Copied as they stand, without zeroing the vector first: the loader's memory holds 16-bit samples.
+  const auto* first = reinterpret_cast<const std::int16_t*>(bytes);
+  std::vector<std::int16_t> samples(first, first + size / sizeof(std::int16_t));
   if (samples.empty()) Fail("{} is empty", file.string());
-  std::memcpy(samples.data(), bytes, samples.size() * sizeof(std::int16_t));
   return {file, false, SecondsIn(samples.size()), std::move(samples)};
 }
 

@@ -106,6 +106,7 @@ Node Filled(const Node& node, const Entries& outerScope) {
 
 Content::Content(std::filesystem::path folder, std::filesystem::path bakedFolder)
     : m_folder(std::move(folder)), m_bakedFolder(std::move(bakedFolder)) {
+  ++s_revision;
   if (!is_directory(m_folder)) Fail("the game's content is not at {}", m_folder.string());
   const std::size_t prefix = (m_folder / "").generic_string().size();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
@@ -150,6 +151,7 @@ const Node& Content::LoadObject(std::string_view path) {
 }
 
 void Content::Define(std::string path, std::string text) {
+  ++s_revision;
   for (NodesByPath* cache : {&m_parsed, &m_extended, &m_objects}) cache->erase(path);
   m_paths.insert(path);
   m_defined[std::move(path)] = std::move(text);

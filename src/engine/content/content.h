@@ -39,12 +39,17 @@ class Content : public Single<Content> {
   // Whether any file loaded so far has named this one at all, or as its base.
   bool IsReferredTo(std::string_view path) const { return m_referredTo.contains(path); }
   bool IsExtended(std::string_view path) const { return m_bases.contains(path); }
+  // Changes with every new content and every file defined, after which a name may resolve to another file: what was
+  // worked out from the files before holds while it stays the same.
+  static std::size_t Revision() { return s_revision; }
 
  private:
   using NodesByPath = std::map<std::string, Node, std::less<>>;
 
   const Node& LoadExtended(std::string_view path);
   Node Extend(const Node& object);
+
+  static inline std::size_t s_revision = 0;
 
   std::filesystem::path m_folder, m_bakedFolder;
   std::set<std::string, std::less<>> m_paths, m_referredTo, m_bases, m_beingExtended;

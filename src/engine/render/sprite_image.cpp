@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <unordered_map>
 
 #include "engine/content/content.h"
 #include "engine/core/error.h"
@@ -77,6 +78,44 @@ std::pair<std::string_view, std::string_view> Split(std::string_view path) {
   return {path.substr(0, mark), mark == path.npos ? "" : path.substr(mark + 1)};
 }
 
+// The sprites that content has named, by the folder of the file that named them and the text: while the files stay the
+// same, that names the same sprite. Finding one costs a thousand instructions, and a template copied in play or an
+// animation that switches pictures names the same few again and again.
+class NamedSprites {
+ public:
+  static NamedSprites& instance() {
+    static NamedSprites named;
+    return named;
+  }
+
+  // Null when this text in this folder has not named a sprite yet.
+  const SpriteImage* Find(std::string_view folder, std::string_view text) {
+    if (m_revision != Content::Revision()) {
+      m_folders.clear();
+      m_revision = Content::Revision();
+    }
+    const auto inFolder = m_folders.find(folder);
+    if (inFolder == m_folders.end()) return nullptr;
+    const auto named = inFolder->second.find(text);
+    return named == inFolder->second.end() ? nullptr : &named->second;
+  }
+  void Add(std::string_view folder, std::string_view text, const SpriteImage& image) {
+    auto inFolder = m_folders.find(folder);
+    if (inFolder == m_folders.end()) inFolder = m_folders.emplace(folder, ByText()).first;
+    inFolder->second.emplace(text, image);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  using ByText = std::unordered_map<std::string, SpriteImage, Hash, std::equal_to<>>;
+
+  std::size_t m_revision = 0;
+  std::unordered_map<std::string, ByText, Hash, std::equal_to<>> m_folders;
+};
+
 Rect PartOf(const Texture& texture, const PixelRect& pixels) {
   const Vec2 size(texture.width(), texture.height());
   const Vec2 corner(pixels.x, texture.height() - pixels.y - pixels.height);
@@ -114,9 +153,15 @@ void ReadField(const Node& node, SpriteImage& value) {
     value = {};
     return;
   }
+  const std::string_view folder = node.File().substr(0, node.File().rfind('/') + 1);
+  if (const SpriteImage* named = NamedSprites::instance().Find(folder, node.Text())) {
+    value = *named;
+    return;
+  }
   const auto [file, name] = Split(node.Text());
   value = SpriteSheets::Find(Content::instance().Resolve(node, file), name);
   if (!value) node.Fail(Format("{} has no sprite named \"{}\"", file, name));
+  NamedSprites::instance().Add(folder, node.Text(), value);
 }
 
 }  // namespace zorvath

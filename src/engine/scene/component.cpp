@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -8,8 +8,9 @@
 namespace zorvath {
 namespace {
 
-std::map<std::string_view, const ComponentType*>& TypesByName() {
-  static std::map<std::string_view, const ComponentType*> types;
+// Asked for each component of every template copied in play.
+std::unordered_map<std::string_view, const ComponentType*>& TypesByName() {
+  static std::unordered_map<std::string_view, const ComponentType*> types;
   return types;
 }
 

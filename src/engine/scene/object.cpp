@@ -234,7 +234,14 @@ Affine Object::DrawMatrix() const {
 void Object::MarkMoved() {
   m_moved = true;
   for (ObjectObserver* observer : m_observers) observer->OnMoved();
-  for (Object* child : m_children) child->MarkMoved();
+  // Most children are pictures that nothing watches, marked without a call.
+  for (Object* child : m_children) {
+    if (child->m_children.empty() && child->m_observers.empty()) {
+      child->m_moved = true;
+    } else {
+      child->MarkMoved();
+    }
+  }
 }
 
 void Object::Resolve() const {

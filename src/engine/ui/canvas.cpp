@@ -32,7 +32,9 @@ bool IsOnTop(const Object& object) {
 enum class WalkPurpose { pointer, paint };
 
 // Visits what can be seen of a canvas from back to front, an object's widgets at a time: `visit` takes them and the
-// state that they are in. An object without active children is left out unless one of its widgets `matters`.
+// state that they are in. An object is left out, before its state is worked out, when none of its widgets `matters`
+// and each of its active children is such an object without active children: nothing under it could be visited. Most
+// of a canvas is pictures that take no pointer, such as the icons of a tally and the pictures in them.
 template <class Matters, class Visit>
 class Walk {
  public:
@@ -51,6 +53,17 @@ class Walk {
     }
   }
 
+  bool AnyMatters(const Object& object) const {
+    return std::ranges::any_of(object.Components(), [this](const auto& component) {
+      const auto* widget = Object::As<Widget>(component.get());
+      return widget && widget->IsLive() && m_matters(*widget);
+    });
+  }
+
+  static bool HasActiveChildren(const Object& object) {
+    return std::ranges::any_of(object.Children(), [](const Object* child) { return child->IsActive(); });
+  }
+
   // An object on top waits for the rest of the canvas, with what it inherits.
   void VisitObject(const Object& object, const CanvasState& inherited, bool onTopsTurn) {
     bool matters = false;
@@ -61,7 +74,10 @@ class Walk {
       m_widgets.push_back(widget);
       matters = matters || m_matters(*widget);
     }
-    if (!matters && std::ranges::none_of(object.Children(), &Object::IsActive)) return;
+    const auto leftOut = [this](const Object* child) {
+      return !child->IsActive() || (!HasActiveChildren(*child) && !AnyMatters(*child));
+    };
+    if (!matters && std::ranges::all_of(object.Children(), leftOut)) return;
     if (!onTopsTurn && IsOnTop(object)) {
       m_onTop.emplace_back(&object, inherited);
       return;
