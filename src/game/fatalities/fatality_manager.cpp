@@ -101,13 +101,18 @@ void CountKill(int type, const Object* weap) {
   GameSave::IncFatalityCounter(FatalityManager::Fold(type));
 }
 
-// The categories whose every weapon the room holds, as the record counts them.
+// The categories whose every weapon the room holds, as the record counts them. A dummy thrown against the dungeon's
+// crate is hurt as by the block, so the crate counts as the block as well.
 std::vector<DamageType> CompletableCategories() {
   if (GameMode::GetGameMode() != GameMode::M_SANDBOX) return {};
   std::bitset<TOTAL_WEAPONS> room;
-  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    const int type = weapon ? RagdollDamageChecker::CheckEqualsWeapons(weapon->GetWeaponType()) : UNKNOWN_WEAPON;
+  const auto hold = [&room](int type) {
     if (type >= 0 && type < TOTAL_WEAPONS) room.set(static_cast<std::size_t>(type));
+  };
+  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
+    if (!weapon) continue;
+    hold(RagdollDamageChecker::CheckEqualsWeapons(weapon->GetWeaponType()));
+    if (IsBlock(weapon->GetWeaponType())) hold(BLOCK);
   }
   std::vector<DamageType> categories;
   for (std::size_t category = 0; category < CATEGORY_SCENES.size(); ++category) {
