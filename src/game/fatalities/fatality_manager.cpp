@@ -46,9 +46,6 @@ constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
 constexpr std::array CATEGORY_SCENES{CUPCAKEALITY, COLDWEAPONALITY, ELEMENTALITY,
                                      FIREGUNALITY, EXPLOSIONALITY,  FUNALITY};
 
-// In the order of SkinEnum. Every skin borrows the log's burns, frost, acid and shocks.
-constexpr std::array SKIN_FOLDERS{"ragdoll/dummy", "ragdoll/zombie", "ragdoll/robot", "ragdoll/log"};
-
 constexpr std::array LIMBS_AND_HEAD{T_ARM_L_0, T_ARM_L_1, T_ARM_R_0, T_ARM_R_1, T_LEG_L_0,
                                     T_LEG_L_1, T_LEG_R_0, T_LEG_R_1, T_HEAD};
 constexpr std::array TRUNK{T_BODY_0, T_BODY_1, T_BODY_2};
@@ -214,10 +211,12 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
 
 void FatalityManager::ExpectScenes() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/log",
-                "ragdoll/blood/blood.svg"};
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/blood/blood.svg"};
+  // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
   if (const SkinManager* skins = SkinManager::TryInstance()) {
-    m_expected.emplace_back(SKIN_FOLDERS.at(static_cast<std::size_t>(skins->skinType())));
+    for (const SkinEnum type : {skins->skinType(), SkinEnum::LogSkin}) {
+      if (const Skin* skin = skins->Find(type)) m_expected.push_back(skin->Folder());
+    }
   }
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
