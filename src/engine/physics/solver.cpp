@@ -1,6 +1,5 @@
 #include "engine/physics/solver.h"
 
-#include <box2d/b2_time_of_impact.h>
 #include <box2d/b2_timer.h>
 #include <dlfcn.h>
 
@@ -21,6 +20,10 @@ int DepthInTree(const Object& object) { return object.Parent() ? DepthInTree(*ob
 
 }  // namespace
 
+// Looked up once, as the program loads, behind the stand-in at the end of this file.
+const TimeOfImpactSearch LIBRARY_TIME_OF_IMPACT =
+    reinterpret_cast<TimeOfImpactSearch>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+
 bool IsSound(const Component& asker, const char* what, Vec2 value) {
   if (std::isfinite(LengthSquared(value))) return true;
   ReportError(Format("{}: {} refused its {}, which is not finite", asker.object().Path(), asker.TypeName(), what));
@@ -28,6 +31,11 @@ bool IsSound(const Component& asker, const char* what, Vec2 value) {
 }
 
 Solver::Solver() : m_world(ToB2(Physics::DEFAULT_GRAVITY)) {
+  if (!LIBRARY_TIME_OF_IMPACT) {
+    Fail(
+        "The physics library's own search for the time of impact was not found beside the game's (is the library "
+        "linked statically?): no world can be stepped without it");
+  }
   const b2BodyDef ground;
   m_ground = m_world.CreateBody(&ground);
   m_world.SetAutoClearForces(false);
@@ -211,9 +219,6 @@ constexpr float APART_MARGIN = 0.1f * b2_linearSlop;
 // pairs lie further apart than the whole of their way in the substep could close, which their bounds or one distance
 // tell for a fraction of the search; those are answered here, and the rest are left to the library's own search.
 void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
-  using Search = void (*)(b2TOIOutput*, const b2TOIInput*);
-  static const auto search =
-      reinterpret_cast<Search>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
   b2Sweep sweepA = input->sweepA, sweepB = input->sweepB;
   sweepA.Normalize();
   sweepB.Normalize();
@@ -233,5 +238,5 @@ void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
   b2DistanceOutput apart;
   b2Distance(&apart, &cache, &start);
   if (apart.distance - nearing > touch) return separated();
-  search(output, input);
+  zorvath::LIBRARY_TIME_OF_IMPACT(output, input);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include <array>
@@ -13,6 +14,11 @@
 namespace zorvath {
 
 class Body;
+
+// The library's own search for the time of impact, which the game's stand-in for it passes on to. No world is made
+// without it.
+using TimeOfImpactSearch = void (*)(b2TOIOutput*, const b2TOIInput*);
+extern const TimeOfImpactSearch LIBRARY_TIME_OF_IMPACT;
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }

@@ -46,9 +46,6 @@ constexpr int RATING_PROMPTS_BEFORE_A_KILL = 1;
 constexpr std::array CATEGORY_SCENES{CUPCAKEALITY, COLDWEAPONALITY, ELEMENTALITY,
                                      FIREGUNALITY, EXPLOSIONALITY,  FUNALITY};
 
-// In the order of SkinEnum. Every skin borrows the log's burns, frost, acid and shocks.
-constexpr std::array SKIN_FOLDERS{"ragdoll/dummy", "ragdoll/zombie", "ragdoll/robot", "ragdoll/log"};
-
 constexpr std::array LIMBS_AND_HEAD{T_ARM_L_0, T_ARM_L_1, T_ARM_R_0, T_ARM_R_1, T_LEG_L_0,
                                     T_LEG_L_1, T_LEG_R_0, T_LEG_R_1, T_HEAD};
 constexpr std::array TRUNK{T_BODY_0, T_BODY_1, T_BODY_2};
@@ -101,13 +98,18 @@ void CountKill(int type, const Object* weap) {
   GameSave::IncFatalityCounter(FatalityManager::Fold(type));
 }
 
-// The categories whose every weapon the room holds, as the record counts them.
+// The categories whose every weapon the room holds, as the record counts them. A dummy thrown against the dungeon's
+// crate is hurt as by the block, so the crate counts as the block as well.
 std::vector<DamageType> CompletableCategories() {
   if (GameMode::GetGameMode() != GameMode::M_SANDBOX) return {};
   std::bitset<TOTAL_WEAPONS> room;
-  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    const int type = weapon ? RagdollDamageChecker::CheckEqualsWeapons(weapon->GetWeaponType()) : UNKNOWN_WEAPON;
+  const auto hold = [&room](int type) {
     if (type >= 0 && type < TOTAL_WEAPONS) room.set(static_cast<std::size_t>(type));
+  };
+  for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
+    if (!weapon) continue;
+    hold(RagdollDamageChecker::CheckEqualsWeapons(weapon->GetWeaponType()));
+    if (IsBlock(weapon->GetWeaponType())) hold(BLOCK);
   }
   std::vector<DamageType> categories;
   for (std::size_t category = 0; category < CATEGORY_SCENES.size(); ++category) {
@@ -209,10 +211,12 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
 
 void FatalityManager::ExpectScenes() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/log",
-                "ragdoll/blood/blood.svg"};
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/blood/blood.svg"};
+  // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
   if (const SkinManager* skins = SkinManager::TryInstance()) {
-    m_expected.emplace_back(SKIN_FOLDERS.at(static_cast<std::size_t>(skins->skinType())));
+    for (const SkinEnum type : {skins->skinType(), SkinEnum::LogSkin}) {
+      if (const Skin* skin = skins->Find(type)) m_expected.push_back(skin->Folder());
+    }
   }
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {

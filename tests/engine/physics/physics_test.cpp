@@ -1,17 +1,19 @@
 #include "engine/physics/physics.h"
 
-#include <box2d/b2_time_of_impact.h>
-#include <box2d/box2d.h>
-#include <dlfcn.h>
-
 #include <limits>
 
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/solver.h"
 #include "play/figure.h"
 #include "support/engine_test.h"
+
+// The library counts the calls of its own search for the time of impact, and adds up the time that its timer gives
+// them, though its headers do not say so.
+extern B2_API int32 b2_toiCalls;
+extern B2_API float b2_toiTime;
 
 namespace zorvath {
 namespace {
@@ -101,9 +103,9 @@ TEST_F(PhysicsTest, ALimbFiredAtAThinWallStopsThereAtAnySpeed) {
 // The game answers the library's search for the time of impact where a pair lies too far apart for one, and leaves
 // the rest to that search: either way the answer is the library's own.
 TEST(TimeOfImpact, IsAnsweredAsTheLibrarysOwnSearchAnswers) {
-  using Search = void (*)(b2TOIOutput*, const b2TOIInput*);
-  const auto library = reinterpret_cast<Search>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+  const TimeOfImpactSearch library = LIBRARY_TIME_OF_IMPACT;
   ASSERT_NE(library, nullptr);
+  ASSERT_NE(library, &b2TimeOfImpact);
   b2PolygonShape limb, wall;
   limb.SetAsBox(0.1f, 0.25f);
   wall.SetAsBox(0.02f, 2);
@@ -136,6 +138,39 @@ TEST(TimeOfImpact, IsAnsweredAsTheLibrarysOwnSearchAnswers) {
   }
   EXPECT_GT(touches, 1000);
   EXPECT_GT(others, 1000);
+}
+
+// A box flies at a thin wall. While the two lie further apart than the box's way in a step, the library's world asks
+// the game, which answers without the library's search; near the wall the search is asked, and stops the box there.
+// The search's time is never taken, as the library's timer stands in for the clock.
+TEST(TimeOfImpact, TheLibrarysWorldAsksTheGameWhichLeavesOnlyTheNearPairsToTheLibrarysSearch) {
+  b2World world({0, 0});
+  b2BodyDef fixed, flying;
+  flying.type = b2_dynamicBody;
+  flying.position = {-20, 0};
+  flying.linearVelocity = {200, 0};
+  b2PolygonShape wall, box;
+  wall.SetAsBox(0.025f, 2);
+  box.SetAsBox(0.2f, 0.2f);
+  world.CreateBody(&fixed)->CreateFixture(&wall, 0);
+  b2Body& body = *world.CreateBody(&flying);
+  body.CreateFixture(&box, 1);
+  const int before = b2_toiCalls;
+  int askedApart = 0;
+  for (int step = 0; step < 30; ++step) {
+    const float gap = -body.GetPosition().x - 0.225f;
+    const int calls = b2_toiCalls;
+    world.Step(1.f / 60, 8, 3);
+    // The pair is in contact, so the world asks for its time of impact, and too far apart for the search.
+    if (world.GetContactCount() > 0 && gap > 2 * 200.f / 60) {
+      EXPECT_EQ(b2_toiCalls, calls) << "a gap of " << gap;
+      ++askedApart;
+    }
+  }
+  EXPECT_GT(askedApart, 0);
+  EXPECT_GT(b2_toiCalls, before);
+  EXPECT_LT(body.GetPosition().x, 0);
+  EXPECT_EQ(b2_toiTime, 0);
 }
 
 TEST_F(PhysicsTest, AFigureThatIsRescaledEveryFrameStaysJoined) {

@@ -4,6 +4,7 @@
 #include "engine/render/picture_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_image.h"
+#include "game/grid/weapon_type.h"
 #include "game/gui/skins/skin_manager.h"
 #include "support/play_test.h"
 
@@ -43,6 +44,20 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
   Renderer::DrawOffscreen();
   Run("seconds 1");
   EXPECT_EQ(Read(), read + mineScene) << "the scene took the pictures read for it";
+}
+
+// The dungeon's crate hurts a dummy thrown against it as the block does, so it stands for the block in the category
+// of the other weapons.
+TEST_F(ScenePictures, AreReadAheadForACategoryThatTheCrateCompletesInPlaceOfTheBlock) {
+  Run("skip-tutorials\nmode 2\nmoney 99999\nplace 57 centre 5 0\nplace 1 floor -6 -4.5\nplace 58 floor 6 -4.5\n"
+      "place 32 centre -6 1\nplace 21 centre 1 -2\nplace 23 ceiling 3 4\nplace 25 left -9.6 2\n"
+      "place 27 centre -3 -2\nplace 64 centre 6 2.5\nplace 65 centre -6 -2\n"
+      "play\nmove-dummy 2 0.3\npush-dummy 40 0\nframes 20");
+  EXPECT_GT(Number(Format("hits.{}", static_cast<int>(BLOCK))), 0);
+  Renderer::DrawOffscreen();
+  Read();
+  EXPECT_TRUE(WasReadAhead("fatalities/categories/funality"));
+  EXPECT_FALSE(WasReadAhead("fatalities/categories/cupcakeality")) << "the room holds one category alone";
 }
 
 TEST_F(ScenePictures, AreReadAheadForEveryWeaponThatTheHandTakesDuringAPlay) {

@@ -1,5 +1,7 @@
 #include "game/gui/skins/skin.h"
 
+#include <filesystem>
+
 #include "game/gui/skins/skin_manager.h"
 
 namespace zorvath {
@@ -12,6 +14,10 @@ SpriteImage At(const std::vector<SpriteImage>& pictures, int index) {
 }  // namespace
 
 REGISTER_COMPONENT(Skin);
+
+void ReadField(const Node& node, SkinKind& value) {
+  value = {Fields::Read<SkinEnum>(node), std::filesystem::path(node.File()).parent_path().string()};
+}
 
 void Skin::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_type, m_bloodColor, m_numberColor, m_emotions, m_debris);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/sprite_image.h"
@@ -12,11 +13,20 @@ namespace zorvath {
 // Stored in the progress file.
 enum class SkinEnum { Dummy, Zombi, Robot, LogSkin };
 
+// A skin's type, and the folder of the file that names it, where the skin's own pictures lie.
+struct SkinKind {
+  SkinEnum type = SkinEnum::Dummy;
+  std::string folder;
+};
+
+void ReadField(const Node& node, SkinKind& value);
+
 // One look of the dummy: every part in every state, and the colour of its blood. The stains and pieces that belong to
 // one weapon or finishing scene lie with that, as SkinPictures.
 class Skin : public Component {
  public:
-  SkinEnum type() const { return m_type; }
+  SkinEnum type() const { return m_type.type; }
+  const std::string& Folder() const { return m_type.folder; }
   Color bloodColor() const { return m_bloodColor; }
   // What flies off with the blood.
   const std::vector<SpriteImage>& debris() const { return m_debris; }
@@ -47,7 +57,7 @@ class Skin : public Component {
 
   const PartPictures& Part(int partType) const;
 
-  SkinEnum m_type = SkinEnum::Dummy;
+  SkinKind m_type;
   Color m_bloodColor, m_numberColor;
   // The right limbs are the left ones, mirrored.
   PartPictures m_head, m_body0, m_body1, m_body2, m_hand0, m_hand1, m_leg0, m_leg1;
