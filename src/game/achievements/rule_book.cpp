@@ -10,6 +10,9 @@ RuleBook& TheBook() {
   return book;
 }
 
+// Apart from the look-up, which every hook makes, so that the look-up stays a few instructions.
+[[noreturn, gnu::noinline]] void FailNoRule(int number) { Fail("achievement {} has no rule", number); }
+
 }  // namespace
 
 RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
@@ -19,7 +22,7 @@ RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
 }
 
 AchievementRule& RuleBook::Of(int number) const {
-  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) Fail("achievement {} has no rule", number);
+  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) [[unlikely]] FailNoRule(number);
   return *m_rules[number];
 }
 

@@ -170,18 +170,24 @@ void OnDamageDealt(const Ragdoll& ragdoll, int weaponType) {
 
 void OnPartHit(const RagdollPart& part, float damage, int weaponType, Object* weap) {
   const Ragdoll& ragdoll = part.GetRagdoll();
-  for (auto* add : TOTAL_DAMAGE_SUMS) add(damage);
-  if (ragdoll.m_inBlackhole) Achievement45::Progress(damage);
-  if (ragdoll.IsFrozen()) Achievement114::Progress(damage);
-  if (ragdoll.isOnHook()) Achievement54::Progress(damage);
-  if (ragdoll.isOnHook() && weaponType == M_ARBALET) Achievement168::Progress(damage);
-  if (ragdoll.m_isOnMovingHook) Achievement151::Progress(damage);
-  if (ragdoll.m_inWebOnRoof > 0) Achievement162::Progress(damage);
+  // These only add the damage up, never below nothing, so a share of nothing would change none of them.
+  const bool adds = damage != 0;
+  if (adds) {
+    for (auto* add : TOTAL_DAMAGE_SUMS) add(damage);
+    if (ragdoll.m_inBlackhole) Achievement45::Progress(damage);
+    if (ragdoll.IsFrozen()) Achievement114::Progress(damage);
+    if (ragdoll.isOnHook()) Achievement54::Progress(damage);
+    if (ragdoll.isOnHook() && weaponType == M_ARBALET) Achievement168::Progress(damage);
+    if (ragdoll.m_isOnMovingHook) Achievement151::Progress(damage);
+    if (ragdoll.m_inWebOnRoof > 0) Achievement162::Progress(damage);
+  }
 
   GUIManager::instance().GetBaseGUI().OnWeaponAttack(weaponType, weap);
 
-  AddTo(SUMS, weaponType, damage);
-  if (weaponType == M_AXE && IsBrokenBlade(weap)) Achievement220::Progress(damage);
+  if (adds) {
+    AddTo(SUMS, weaponType, damage);
+    if (weaponType == M_AXE && IsBrokenBlade(weap)) Achievement220::Progress(damage);
+  }
   if (GameMode::IsHandMode() && !part.IsBoxPartType()) OnHitInHandMode(ragdoll, damage, weaponType, weap);
 }
 
