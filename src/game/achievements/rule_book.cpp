@@ -22,7 +22,7 @@ RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
 }
 
 AchievementRule& RuleBook::Of(int number) const {
-  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) [[unlikely]] FailNoRule(number);
+  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) FailNoRule(number);
   return *m_rules[number];
 }
 
