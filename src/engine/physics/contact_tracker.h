@@ -15,8 +15,8 @@ namespace zorvath {
 
 class Solver;
 
-// Whether the two shapes overlap, as the library's exact test answers. Where the middle of one lies deep inside the
-// other that is sure, and the test is not asked: most triggers hold the parts that they meet whole.
+// Whether the two shapes overlap, as the library's exact test answers. Where a corner of one's core lies deep inside
+// the other's that is sure, and the test is not asked: most triggers hold the parts that they meet, whole or in part.
 bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB);
 
 // Gathers which colliders touch during a step, and afterwards tells their components what changed since the last.
