@@ -1,5 +1,8 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solver.h"
@@ -23,7 +26,50 @@ bool BoundsApart(const b2Fixture& a, const b2Fixture& b) {
   return !b2TestOverlap(box, b.GetAABB(0));
 }
 
+// How far inside the other shape's core a corner must lie for the overlap to be sure: far beyond the rounding of the
+// library's measure, which then finds the cores overlapping.
+constexpr float SURELY_INSIDE = b2_linearSlop;
+
+// The corners of the shape's core: a polygon's own, a circle's centre. Other shapes have none that counts here.
+std::span<const b2Vec2> CornersOf(const b2Shape& shape) {
+  switch (shape.GetType()) {
+    case b2Shape::e_polygon: {
+      const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+      return {polygon.m_vertices, static_cast<std::size_t>(polygon.m_count)};
+    }
+    case b2Shape::e_circle: return {&static_cast<const b2CircleShape&>(shape).m_p, 1};
+    default: return {};
+  }
+}
+
+// The point is in the shape's own frame.
+bool IsDeepInside(const b2Shape& shape, b2Vec2 point) {
+  if (shape.GetType() == b2Shape::e_circle) {
+    const auto& circle = static_cast<const b2CircleShape&>(shape);
+    const float reach = circle.m_radius - SURELY_INSIDE;
+    return reach > 0 && b2DistanceSquared(point, circle.m_p) < reach * reach;
+  }
+  if (shape.GetType() != b2Shape::e_polygon) return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  for (int side = 0; side < polygon.m_count; ++side) {
+    if (b2Dot(polygon.m_normals[side], point - polygon.m_vertices[side]) > -SURELY_INSIDE) return false;
+  }
+  return true;
+}
+
+bool HoldsCornerOf(const b2Shape& holder, const b2Transform& holderPose, const b2Shape& shape,
+                   const b2Transform& pose) {
+  const b2Transform toHolder = b2MulT(holderPose, pose);
+  return std::ranges::any_of(CornersOf(shape),
+                             [&](b2Vec2 corner) { return IsDeepInside(holder, b2Mul(toHolder, corner)); });
+}
+
 }  // namespace
+
+bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB) {
+  return HoldsCornerOf(a, poseA, b, poseB) || HoldsCornerOf(b, poseB, a, poseA) ||
+         b2TestOverlap(&a, 0, &b, 0, poseA, poseB);
+}
 
 void ContactTracker::ListTriggers() {
   m_triggers.clear();
@@ -120,7 +166,7 @@ void ContactTracker::NoteIfTriggered(b2Fixture& fixture, b2Fixture& near) {
   if (BoundsApart(fixture, near)) return;
   // A pair that this step has already found would only be noted again, which changes nothing.
   if (Find(m_now, KeyOf(own, other, true))) return;
-  if (b2TestOverlap(fixture.GetShape(), 0, near.GetShape(), 0, fixture.GetBody()->GetTransform(),
+  if (ShapesOverlap(*fixture.GetShape(), fixture.GetBody()->GetTransform(), *near.GetShape(),
                     near.GetBody()->GetTransform())) {
     Note({own, other}, true);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <box2d/b2_math.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <compare>
@@ -12,6 +14,10 @@
 namespace zorvath {
 
 class Solver;
+
+// Whether the two shapes overlap, as the library's exact test answers. Where a corner of one's core lies deep inside
+// the other's that is sure, and the test is not asked: most triggers hold the parts that they meet, whole or in part.
+bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB);
 
 // Gathers which colliders touch during a step, and afterwards tells their components what changed since the last.
 // It goes by colliders, not fixtures, so a polygon's pieces make one contact and reshaping does not interrupt it.

@@ -4,6 +4,7 @@
 // A hook only records. It may be called in any mode, whether or not a card shows its number.
 
 #include "game/achievements/mechanisms.h"
+#include "game/achievements/rule_book.h"
 
 namespace zorvath {
 
@@ -18,7 +19,7 @@ struct AchievementHooks {
   using Rule = R;
 
  protected:
-  static Rule& rule() { return static_cast<Rule&>(AchievementRule::Of(N)); }
+  static Rule& rule() { return static_cast<Rule&>(RuleBook::Current().Of(N)); }
 };
 
 // Has no hooks: it only watches the hits that its card passes on.

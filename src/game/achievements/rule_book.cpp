@@ -3,14 +3,8 @@
 #include "engine/core/error.h"
 
 namespace zorvath {
-namespace {
 
-RuleBook& TheBook() {
-  static RuleBook book;
-  return book;
-}
-
-}  // namespace
+void RuleBook::FailNoRule(int number) { Fail("achievement {} has no rule", number); }
 
 RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
   DefineLab();
@@ -18,13 +12,8 @@ RuleBook::RuleBook() : m_rules(LAST_NUMBER + 1) {
   DefineHand();
 }
 
-AchievementRule& RuleBook::Of(int number) const {
-  if (number < 1 || number > LAST_NUMBER || !m_rules[number]) Fail("achievement {} has no rule", number);
-  return *m_rules[number];
-}
+AchievementRule& AchievementRule::Of(int number) { return RuleBook::Current().Of(number); }
 
-AchievementRule& AchievementRule::Of(int number) { return TheBook().Of(number); }
-
-void AchievementRule::ForgetAll() { TheBook() = RuleBook(); }
+void AchievementRule::ForgetAll() { RuleBook::Current() = RuleBook(); }
 
 }  // namespace zorvath

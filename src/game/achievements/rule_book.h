@@ -26,9 +26,20 @@ class RuleBook {
     (Define<Achievements>(), ...);
   }
 
-  AchievementRule& Of(int number) const;
+  // The book that the hooks report to, made when first asked for.
+  static RuleBook& Current() {
+    static RuleBook book;
+    return book;
+  }
+
+  // Every hook asks this, so it is inline, and its failure apart.
+  AchievementRule& Of(int number) const {
+    if (number < 1 || number > LAST_NUMBER || !m_rules[number]) FailNoRule(number);
+    return *m_rules[number];
+  }
 
  private:
+  [[noreturn]] static void FailNoRule(int number);
   void DefineLab();
   void DefineDungeon();
   void DefineHand();

@@ -60,10 +60,14 @@ constexpr DamageSum HAND_MODE_WHEEL_SUMS[] = {
     {M_AXE, Achievement316::ProgressAxe},
 };
 
-constexpr void (*TOTAL_DAMAGE_SUMS[])(float) = {
-    Achievement121::Progress, Achievement122::Progress, Achievement123::Progress, Achievement124::Progress,
-    Achievement125::Progress, Achievement126::Progress, Achievement127::Progress,
-};
+// Called outright rather than through a table, so that each hook is inlined.
+template <class... Sums>
+void AddToEach(float damage) {
+  (Sums::Progress(damage), ...);
+}
+
+constexpr auto AddToTotals = AddToEach<Achievement121, Achievement122, Achievement123, Achievement124, Achievement125,
+                                       Achievement126, Achievement127>;
 
 // The platform's achievements for the damage of one play in a sandbox.
 struct Milestone {
@@ -170,18 +174,24 @@ void OnDamageDealt(const Ragdoll& ragdoll, int weaponType) {
 
 void OnPartHit(const RagdollPart& part, float damage, int weaponType, Object* weap) {
   const Ragdoll& ragdoll = part.GetRagdoll();
-  for (auto* add : TOTAL_DAMAGE_SUMS) add(damage);
-  if (ragdoll.m_inBlackhole) Achievement45::Progress(damage);
-  if (ragdoll.IsFrozen()) Achievement114::Progress(damage);
-  if (ragdoll.isOnHook()) Achievement54::Progress(damage);
-  if (ragdoll.isOnHook() && weaponType == M_ARBALET) Achievement168::Progress(damage);
-  if (ragdoll.m_isOnMovingHook) Achievement151::Progress(damage);
-  if (ragdoll.m_inWebOnRoof > 0) Achievement162::Progress(damage);
+  // These only add the damage up, never below nothing, so a share of nothing would change none of them.
+  const bool adds = damage != 0;
+  if (adds) {
+    AddToTotals(damage);
+    if (ragdoll.m_inBlackhole) Achievement45::Progress(damage);
+    if (ragdoll.IsFrozen()) Achievement114::Progress(damage);
+    if (ragdoll.isOnHook()) Achievement54::Progress(damage);
+    if (ragdoll.isOnHook() && weaponType == M_ARBALET) Achievement168::Progress(damage);
+    if (ragdoll.m_isOnMovingHook) Achievement151::Progress(damage);
+    if (ragdoll.m_inWebOnRoof > 0) Achievement162::Progress(damage);
+  }
 
   GUIManager::instance().GetBaseGUI().OnWeaponAttack(weaponType, weap);
 
-  AddTo(SUMS, weaponType, damage);
-  if (weaponType == M_AXE && IsBrokenBlade(weap)) Achievement220::Progress(damage);
+  if (adds) {
+    AddTo(SUMS, weaponType, damage);
+    if (weaponType == M_AXE && IsBrokenBlade(weap)) Achievement220::Progress(damage);
+  }
   if (GameMode::IsHandMode() && !part.IsBoxPartType()) OnHitInHandMode(ragdoll, damage, weaponType, weap);
 }
 

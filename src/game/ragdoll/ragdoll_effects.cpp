@@ -47,7 +47,11 @@ void Ragdoll::FreezAllParts(float initTime, bool withBoxes) {
   Achievement113::Start();
 }
 
-bool Ragdoll::IsFrozen() const { return std::ranges::any_of(aliveParts(), &RagdollPart::IsFrozen); }
+// Asked of every share of a hit, so it asks the parts only while some part may be frozen.
+bool Ragdoll::IsFrozen() const {
+  return RagdollPart::AnyMayBeFrozen() &&
+         std::ranges::any_of(aliveParts(), [](const Ref<RagdollPart>& part) { return part->IsFrozen(); });
+}
 
 void Ragdoll::PutOnPoison(Vec2 position, float radius) {
   for (const auto& part : aliveParts()) {

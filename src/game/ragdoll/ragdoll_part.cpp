@@ -94,6 +94,10 @@ const WeaponMark* MarkOf(int weaponType) {
 
 REGISTER_COMPONENT(RagdollPart);
 
+RagdollPart::~RagdollPart() {
+  if (m_freez.on) --m_frozenCount;
+}
+
 void RagdollPart::OnCreate() {
   m_ragdoll = object().TryGetAbove<Ragdoll>();
   m_rigidbody = Get<Body>();

@@ -99,6 +99,8 @@ class RagdollPart : public Component {
   void StopShock();
   bool IsInBurn() const { return m_burn.on; }
   bool IsFrozen() const { return m_freez.on; }
+  // Whether some part, of any dummy, may be frozen: while none is, a dummy need not ask its parts.
+  static bool AnyMayBeFrozen() { return m_frozenCount > 0; }
   bool IsInPoison() const { return m_acid.on; }
   bool inShock() const { return m_shock.on; }
   void SetBurnSpriteAlpha(float alpha);
@@ -136,6 +138,7 @@ class RagdollPart : public Component {
   Event<> balloonsLeaving;
   Event<Vec2> balloonsArriving;
 
+  ~RagdollPart() override;
   void OnCreate() override;
   void OnDestroy() override;
   void PhysicsStep() override;
@@ -193,6 +196,8 @@ class RagdollPart : public Component {
   std::array<float, 4> m_damagesByType{};
 
   Effect m_burn, m_freez, m_acid, m_shock;
+  // The parts whose frost is on, changed only where it goes on and off.
+  static inline int m_frozenCount = 0;
   float m_burnSpriteAlpha = 0;
   float m_freezForce = 0;
   float m_currWebTime = 0;

@@ -104,12 +104,13 @@ void RagdollPart::SetBurnSpriteAlpha(float alpha) { m_looks->SetAlpha(PartLooks:
 void RagdollPart::StartFreez(float initTime) {
   m_freez.time = std::min(m_freez.time, initTime);
   if (std::exchange(m_freez.on, true)) return;
+  ++m_frozenCount;
   m_looks->Emit(PartLooks::Emitter::frost, true);
   if (m_joint) m_joint->SetLimits({m_joint->Angle(), m_joint->Angle()});
 }
 
 void RagdollPart::StopFreez() {
-  m_freez.on = false;
+  if (std::exchange(m_freez.on, false)) --m_frozenCount;
   m_freez.damageTime = 0;
   m_looks->Emit(PartLooks::Emitter::frost, false);
   if (m_joint) m_joint->SetLimits({m_jointLimits.x, m_jointLimits.y});

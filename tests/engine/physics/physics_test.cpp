@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/solver.h"
 #include "play/figure.h"
@@ -171,6 +172,50 @@ TEST(TimeOfImpact, TheLibrarysWorldAsksTheGameWhichLeavesOnlyTheNearPairsToTheLi
   EXPECT_GT(b2_toiCalls, before);
   EXPECT_LT(body.GetPosition().x, 0);
   EXPECT_EQ(b2_toiTime, 0);
+}
+
+// The tracker answers a pair whose corner lies deep inside the other itself, and asks the library's exact test of the
+// rest: either way the answer is the test's own, at the edge of touching too.
+TEST(ShapesOverlap, AnswersAsTheLibrarysTest) {
+  b2PolygonShape zone, limb, wedge;
+  zone.SetAsBox(1, 0.4f);
+  const b2Vec2 limbCorners[] = {{-0.1f, -0.3f}, {0, -0.35f}, {0.1f, -0.3f}, {0.12f, 0},
+                                {0.1f, 0.3f},   {0, 0.35f},  {-0.1f, 0.3f}, {-0.12f, 0}};
+  limb.Set(limbCorners, 8);
+  const b2Vec2 wedgeCorners[] = {{0, 0}, {0.3f, 0}, {0, 0.05f}};
+  wedge.Set(wedgeCorners, 3);
+  b2CircleShape ball, dot;
+  ball.m_radius = 0.15f;
+  dot.m_radius = 0.004f;
+  b2EdgeShape edge;
+  edge.SetTwoSided({-0.5f, 0}, {0.5f, 0});
+  const b2Shape* shapes[] = {&zone, &limb, &wedge, &ball, &dot, &edge};
+  Generator chance(11);
+  int overlaps = 0, apart = 0;
+  for (int pair = 0; pair < 200000; ++pair) {
+    const b2Shape& a = *shapes[chance.Int(0, 5)];
+    const b2Shape& b = *shapes[chance.Int(0, 5)];
+    b2Transform poseA({chance.Range(-1, 1), chance.Range(-1, 1)}, b2Rot(chance.Range(-7, 7)));
+    b2Transform poseB({chance.Range(-1, 1), chance.Range(-1, 1)}, b2Rot(chance.Range(-7, 7)));
+    // Half of them are moved to the edge of touching: a hair apart, or their cores a little into each other.
+    if (pair % 2 == 0) {
+      b2DistanceInput input{.transformA = poseA, .transformB = poseB, .useRadii = false};
+      input.proxyA.Set(&a, 0);
+      input.proxyB.Set(&b, 0);
+      b2SimplexCache cache{};
+      b2DistanceOutput cores{};
+      b2Distance(&cores, &cache, &input);
+      if (cores.distance > 0) {
+        const float gap = a.m_radius + b.m_radius + chance.Range(-0.05f, 0.01f);
+        poseB.p += ((gap - cores.distance) / cores.distance) * (cores.pointB - cores.pointA);
+      }
+    }
+    const bool overlap = b2TestOverlap(&a, 0, &b, 0, poseA, poseB);
+    ASSERT_EQ(ShapesOverlap(a, poseA, b, poseB), overlap) << "pair " << pair;
+    ++(overlap ? overlaps : apart);
+  }
+  EXPECT_GT(overlaps, 10000);
+  EXPECT_GT(apart, 10000);
 }
 
 TEST_F(PhysicsTest, AFigureThatIsRescaledEveryFrameStaysJoined) {

@@ -73,6 +73,28 @@ TEST_F(DummyEffects, FrostLocksTheJointsAndFireThawsThem) {
   EXPECT_GT(swing(), 10);
 }
 
+// The dummy asks its parts only while some part may be frozen, so the count of frozen parts must follow every change.
+TEST_F(DummyEffects, TheDummyIsFrozenWhileAnyLivePartIs) {
+  Hover();
+  Part(T_HEAD).StopFreez();
+  EXPECT_FALSE(Dummy().IsFrozen()) << "thawing a part that was not frozen";
+  Part(T_LEG_L_1).StartFreez(0);
+  Part(T_LEG_L_1).StartFreez(0);
+  Part(T_HEAD).StartFreez(0);
+  EXPECT_TRUE(Dummy().IsFrozen());
+  Part(T_LEG_L_1).StopFreez();
+  EXPECT_TRUE(Dummy().IsFrozen()) << "the head is still frozen";
+  Part(T_HEAD).StopFreez();
+  EXPECT_FALSE(Dummy().IsFrozen());
+
+  Part(T_ARM_R_1).StartFreez(0);
+  Part(T_ARM_R_1).SetDead(0, false);
+  EXPECT_FALSE(Dummy().IsFrozen()) << "only live parts count";
+  Part(T_ARM_R_1).StopFreez();
+  Part(T_HEAD).StartFreez(0);
+  EXPECT_TRUE(Dummy().IsFrozen());
+}
+
 TEST_F(DummyEffects, LightningThatComesFromNoCoilIsAtFullStrength) {
   Hover();
   Dummy().DealDamage(T_HEAD, 1, LIGHTNING, &Object::Create("not a coil"));
