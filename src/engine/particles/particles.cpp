@@ -155,8 +155,9 @@ void Particles::Begin() {
 void Particles::StepAll() { systems.CallLive(&Particles::Step); }
 
 void Particles::Step() {
+  if (!IsPlaying()) return;
   const float delta = m_realTime ? Time::FRAME : Time::Delta();
-  if (!IsPlaying() || delta == 0) return;
+  if (delta == 0) return;
   if (std::exchange(m_warmUpDue, false)) {
     for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
   }
@@ -183,13 +184,15 @@ inline void Particles::Move(Particle& particle, const Motion& motion) {
 }
 
 void Particles::Advance(float delta) {
-  const Motion motion = MotionOver(delta);
-  if (Collides()) {
-    FlyAll(motion);
-  } else {
-    for (Particle& particle : m_particles) Move(particle, motion);
+  if (!m_particles.empty()) {
+    const Motion motion = MotionOver(delta);
+    if (Collides()) {
+      FlyAll(motion);
+    } else {
+      for (Particle& particle : m_particles) Move(particle, motion);
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   }
-  std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (m_emitting) RunCycle(delta);
 }
 
@@ -261,7 +264,6 @@ void Particles::Fly(Particle& particle, const Motion& motion) {
 // A particle's flight meets only itself, so all may fly before any line is asked for; most clouds are nowhere near
 // anything, and then none is.
 void Particles::FlyAll(const Motion& motion) {
-  if (m_particles.empty()) return;
   starts.resize(m_particles.size());
   Rect cloud{m_particles.front().position, m_particles.front().position};
   // Any coordinate that is not finite leaves the sum so.

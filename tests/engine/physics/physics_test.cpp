@@ -391,7 +391,8 @@ TEST_F(PhysicsTest, ASieveFindsWhatEachLineInsideItsBoxWouldFind) {
   Spawn("{position: [4, -3], BoxCollider: {}}");
   RunFrames(1);
 
-  // Lines from anywhere, some of them into the shapes' edges, in boxes that hold them tightly, as a cloud's do.
+  // Lines from anywhere, some of them into the shapes' edges or out of them, in boxes that hold them tightly, as a
+  // cloud's do.
   Generator chance(11);
   const auto near = [&chance](Vec2 place, float spread) {
     return place + Vec2{chance.Range(-spread, spread), chance.Range(-spread, spread)};
@@ -402,9 +403,14 @@ TEST_F(PhysicsTest, ASieveFindsWhatEachLineInsideItsBoxWouldFind) {
     const Vec2 centre{chance.Range(-7, 7), chance.Range(-6, 6)};
     std::vector<std::pair<Vec2, Vec2>> lines;
     for (int line = 0; line < 12; ++line) {
-      const Vec2 from = near(centre, round % 2 ? 0.5f : 3);
-      const bool intoAnEdge = round % 3 == 0 && line % 3 == 0;
-      lines.emplace_back(from, intoAnEdge ? near(edges[chance.Int(0, 5)], 0.3f) : near(from, 1));
+      const Vec2 from = near(centre, round % 2 ? 0.5f : 3), edge = near(edges[chance.Int(0, 5)], 0.3f);
+      if (round % 3 == 0 && line % 3 == 0) {
+        lines.emplace_back(from, edge);
+      } else if (round % 3 == 1 && line % 3 == 0) {
+        lines.emplace_back(edge, near(edge, 2));
+      } else {
+        lines.emplace_back(from, near(from, 1));
+      }
     }
     Rect box{lines[0].first, lines[0].first};
     for (const auto& [from, to] : lines) box = box.Including(from).Including(to);
