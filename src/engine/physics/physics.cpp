@@ -82,6 +82,16 @@ void CastThrough(std::span<b2Fixture* const> fixtures, RayCollector& collector, 
 // At least as long as any line inside the box.
 float Span(const Rect& box) { return box.Size().x + box.Size().y; }
 
+// What OverlapPoint finds, when `fixtures` hold every fixture on its mask whose bounds reach the point: the tree would
+// offer no other, and the point stands inside the bounds of what holds it, with the tree's margin to spare.
+std::vector<Collider*> HoldersAmong(std::span<b2Fixture* const> fixtures, Vec2 point) {
+  std::vector<Collider*> found;
+  for (b2Fixture* fixture : fixtures) {
+    if (fixture->GetBody()->IsEnabled() && fixture->TestPoint(ToB2(point))) found.push_back(&ColliderOf(*fixture));
+  }
+  return found;
+}
+
 // The bounds that CastThrough tests for the line, round the very end that CastRay asks for, when CastRay keeps the
 // line's length; none for a line that is too long or not finite.
 std::optional<b2AABB> BoundsOfShortLine(Vec2 from, Vec2 to) {
@@ -166,7 +176,7 @@ std::vector<RayHit> Physics::CastRay(Vec2 origin, Vec2 direction, float length, 
   }
   // Most lines cross nothing, and then what holds the origin need not be asked for.
   if (holders == Holders::skipped && !hits.empty()) {
-    const std::vector<Collider*> held = OverlapPoint(origin, mask);
+    const std::vector<Collider*> held = among ? HoldersAmong(*among, origin) : OverlapPoint(origin, mask);
     std::erase_if(hits, [&held](const RayHit& hit) {
       return hit.distance == 0 || std::ranges::find(held, hit.collider) != held.end();
     });
@@ -199,8 +209,8 @@ Physics::LineSieve::LineSieve(const Rect& box, LayerMask mask)
     : m_mask(mask), m_few(Solver::instance().FewFixturesOn(mask)) {
   if (Solver::instance().HasChanges()) m_few = nullptr;
   if (!m_few) return;
-  const float slack = EndSlack(box);
-  const b2AABB bounds = BoundsOfLine(ToB2(box.min - slack), ToB2(box.max + slack), b2_aabbExtension);
+  m_slack = EndSlack(box);
+  const b2AABB bounds = BoundsOfLine(ToB2(box.min - m_slack), ToB2(box.max + m_slack), b2_aabbExtension);
   std::size_t count = 0;
   for (b2Fixture* fixture : *m_few) {
     if (!MayMeet(*fixture, bounds)) continue;
@@ -216,8 +226,14 @@ Physics::LineSieve::LineSieve(const Rect& box, LayerMask mask)
 
 std::vector<RayHit> Physics::LineSieve::Crossings(Vec2 from, Vec2 to) const {
   if (!m_few) return LinecastCrossings(from, to, m_mask);
+  // Most lines are told apart by their own box, widened as the sieve's was, before the end of the ray is worked out.
+  const b2AABB rough = BoundsOfLine(ToB2(from), ToB2(to), b2_aabbExtension + m_slack);
+  const auto mayMeet = [](const b2AABB& line) {
+    return [&line](const b2Fixture* fixture) { return MayMeet(*fixture, line); };
+  };
+  if (std::ranges::none_of(m_near, mayMeet(rough))) return {};
   if (const auto line = BoundsOfShortLine(from, to)) {
-    if (std::ranges::none_of(m_near, [&line](const b2Fixture* fixture) { return MayMeet(*fixture, *line); })) return {};
+    if (std::ranges::none_of(m_near, mayMeet(*line))) return {};
   }
   return CastRay(from, to - from, Distance(from, to), m_mask, Holders::skipped, &m_near);
 }

@@ -75,7 +75,8 @@ class Physics : public Single<Physics> {
  private:
   enum class Holders { hit, skipped };
   using Fixtures = std::span<b2Fixture* const>;
-  // Looks at `among` alone when it is given: every fixture on the mask that the ray may meet, in the solver's order.
+  // Looks at `among` alone when it is given: every fixture on the mask whose bounds reach the ray's line, in the
+  // solver's order.
   static std::vector<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders,
                                      const Fixtures* among = nullptr);
 
@@ -104,6 +105,7 @@ class Physics::LineSieve {
   const std::vector<b2Fixture*>* m_few;
   std::array<b2Fixture*, KEPT> m_kept;
   Fixtures m_near;
+  float m_slack = 0;
   bool m_clear = false;
 };
 
