@@ -158,11 +158,17 @@ void Particles::Step() {
   if (!IsPlaying()) return;
   const float delta = m_realTime ? Time::FRAME : Time::Delta();
   if (delta == 0) return;
-  if (std::exchange(m_warmUpDue, false)) {
-    for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
-  }
+  if (std::exchange(m_warmUpDue, false)) WarmUp();
   Advance(delta);
+  if (!m_unreported.empty()) ReportHits();
+  if (!IsPlaying()) Finish();
+}
 
+void Particles::WarmUp() {
+  for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
+}
+
+void Particles::ReportHits() {
   const auto tell = [](Object& told, Object& other, Vec2 point) {
     for (Component* listener : told.GetAll<Component>())
       listener->Guarded([&] { listener->OnParticleHit(other, point); });
@@ -171,7 +177,6 @@ void Particles::Step() {
     tell(object(), *hit.object, hit.point);
     tell(*hit.object, object(), hit.point);
   }
-  if (!IsPlaying()) Finish();
 }
 
 inline void Particles::Move(Particle& particle, const Motion& motion) {
@@ -221,10 +226,10 @@ void Particles::RunCycle(float delta) {
 
 void Particles::Spawn(Vec2 worldOffset) {
   if (std::ssize(m_particles) >= m_max) return;
-  const float outwards = Pick({0, 360});
-  Vec2 start = Direction(outwards) * (m_radius * (m_rim ? 1 : std::sqrt(m_random.Value())));
+  const Vec2 outwards = Direction(Pick({0, 360}));
+  Vec2 start = outwards * (m_radius * (m_rim ? 1 : std::sqrt(m_random.Value())));
   start += Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})} * m_box;
-  const Vec2 heading = Direction(m_radial ? outwards : m_direction + Pick({-m_cone / 2, m_cone / 2}));
+  const Vec2 heading = m_radial ? outwards : Direction(m_direction + Pick({-m_cone / 2, m_cone / 2}));
   const auto anyOf = [this](const auto& list) {
     return static_cast<std::size_t>(m_random.Int(0, static_cast<int>(list.size()) - 1));
   };

@@ -98,6 +98,7 @@ class Particles : public Drawable {
   float Pick(Interval interval) { return m_random.Range(interval.min, interval.max); }
   void Begin();
   void Step();
+  void WarmUp();
   void Advance(float delta);
   void RunCycle(float delta);
   void Spawn(Vec2 worldOffset);
@@ -112,6 +113,7 @@ class Particles : public Drawable {
   void FlyAll(const Motion& motion);
   void Move(Particle& particle, const Motion& motion);
   void Collide(Particle& particle, const std::vector<RayHit>& crossings);
+  void ReportHits();
   void Finish();
 
   SpriteImage m_image;
