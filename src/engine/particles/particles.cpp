@@ -179,6 +179,15 @@ void Particles::ReportHits() {
   }
 }
 
+inline Particles::Motion Particles::MotionOver(float delta) const {
+  Vec2 pull = m_force;
+  if (m_gravity != 0) {
+    const Vec2 gravity = Physics::Gravity() * m_gravity;
+    pull += m_local ? object().Matrix().Inverse().Vector(gravity) : gravity;
+  }
+  return {.pull = pull, .delta = delta, .slowing = 1 + m_drag * delta};
+}
+
 inline void Particles::Move(Particle& particle, const Motion& motion) {
   Vec2 acceleration = motion.pull;
   if (m_jitter != 0) acceleration += Direction(Pick({0, 360})) * m_jitter;
@@ -249,15 +258,6 @@ void Particles::Spawn(Vec2 worldOffset) {
     particle.size *= MeanScale(object());
   }
   m_particles.push_back(particle);
-}
-
-Particles::Motion Particles::MotionOver(float delta) const {
-  Vec2 pull = m_force;
-  if (m_gravity != 0) {
-    const Vec2 gravity = Physics::Gravity() * m_gravity;
-    pull += m_local ? object().Matrix().Inverse().Vector(gravity) : gravity;
-  }
-  return {.pull = pull, .delta = delta, .slowing = 1 + m_drag * delta};
 }
 
 void Particles::Fly(Particle& particle, const Motion& motion) {
