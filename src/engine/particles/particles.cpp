@@ -9,6 +9,8 @@ namespace zorvath {
 namespace {
 
 Roster<Particles> systems;
+// Where each particle of the system in flight started its step; kept for its room.
+std::vector<Vec2> starts;
 
 // How far a bouncing particle is set off the surface, so that its next ray does not start inside.
 constexpr float SURFACE_GAP = 0.01f;
@@ -153,13 +155,20 @@ void Particles::Begin() {
 void Particles::StepAll() { systems.CallLive(&Particles::Step); }
 
 void Particles::Step() {
+  if (!IsPlaying()) return;
   const float delta = m_realTime ? Time::FRAME : Time::Delta();
-  if (!IsPlaying() || delta == 0) return;
-  if (std::exchange(m_warmUpDue, false)) {
-    for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
-  }
+  if (delta == 0) return;
+  if (std::exchange(m_warmUpDue, false)) WarmUp();
   Advance(delta);
+  if (!m_unreported.empty()) ReportHits();
+  if (!IsPlaying()) Finish();
+}
 
+void Particles::WarmUp() {
+  for (float warmed = 0; warmed < m_lifetime.max; warmed += Time::FRAME) Advance(Time::FRAME);
+}
+
+void Particles::ReportHits() {
   const auto tell = [](Object& told, Object& other, Vec2 point) {
     for (Component* listener : told.GetAll<Component>())
       listener->Guarded([&] { listener->OnParticleHit(other, point); });
@@ -168,12 +177,36 @@ void Particles::Step() {
     tell(object(), *hit.object, hit.point);
     tell(*hit.object, object(), hit.point);
   }
-  if (!IsPlaying()) Finish();
+}
+
+inline Particles::Motion Particles::MotionOver(float delta) const {
+  Vec2 pull = m_force;
+  if (m_gravity != 0) {
+    const Vec2 gravity = Physics::Gravity() * m_gravity;
+    pull += m_local ? object().Matrix().Inverse().Vector(gravity) : gravity;
+  }
+  return {.pull = pull, .delta = delta, .slowing = 1 + m_drag * delta};
+}
+
+inline void Particles::Move(Particle& particle, const Motion& motion) {
+  Vec2 acceleration = motion.pull;
+  if (m_jitter != 0) acceleration += Direction(Pick({0, 360})) * m_jitter;
+  particle.velocity = (particle.velocity + acceleration * motion.delta) / motion.slowing;
+  particle.position += particle.velocity * motion.delta;
+  particle.angle += particle.spin * motion.delta;
+  particle.age += motion.delta;
 }
 
 void Particles::Advance(float delta) {
-  for (Particle& particle : m_particles) Fly(particle, delta);
-  std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (!m_particles.empty()) {
+    const Motion motion = MotionOver(delta);
+    if (Collides()) {
+      FlyAll(motion);
+    } else {
+      for (Particle& particle : m_particles) Move(particle, motion);
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  }
   if (m_emitting) RunCycle(delta);
 }
 
@@ -192,7 +225,7 @@ void Particles::RunCycle(float delta) {
   for (int i = 0; i < count && std::ssize(m_particles) < m_max; ++i) {
     const float earlier = static_cast<float>(i) / static_cast<float>(count);
     Spawn(-moved * earlier);
-    if (i > 0) Fly(m_particles.back(), delta * earlier);
+    if (i > 0) Fly(m_particles.back(), MotionOver(delta * earlier));
   }
 
   if (m_time < m_duration) return;
@@ -202,10 +235,10 @@ void Particles::RunCycle(float delta) {
 
 void Particles::Spawn(Vec2 worldOffset) {
   if (std::ssize(m_particles) >= m_max) return;
-  const float outwards = Pick({0, 360});
-  Vec2 start = Direction(outwards) * (m_radius * (m_rim ? 1 : std::sqrt(m_random.Value())));
+  const Vec2 outwards = Direction(Pick({0, 360}));
+  Vec2 start = outwards * (m_radius * (m_rim ? 1 : std::sqrt(m_random.Value())));
   start += Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})} * m_box;
-  const Vec2 heading = Direction(m_radial ? outwards : m_direction + Pick({-m_cone / 2, m_cone / 2}));
+  const Vec2 heading = m_radial ? outwards : Direction(m_direction + Pick({-m_cone / 2, m_cone / 2}));
   const auto anyOf = [this](const auto& list) {
     return static_cast<std::size_t>(m_random.Int(0, static_cast<int>(list.size()) - 1));
   };
@@ -227,25 +260,41 @@ void Particles::Spawn(Vec2 worldOffset) {
   m_particles.push_back(particle);
 }
 
-void Particles::Fly(Particle& particle, float delta) {
-  Vec2 acceleration = m_force;
-  if (m_gravity != 0) {
-    const Vec2 gravity = Physics::Gravity() * m_gravity;
-    acceleration += m_local ? object().Matrix().Inverse().Vector(gravity) : gravity;
-  }
-  if (m_jitter != 0) acceleration += Direction(Pick({0, 360})) * m_jitter;
-
+void Particles::Fly(Particle& particle, const Motion& motion) {
   const Vec2 from = particle.position;
-  particle.velocity = (particle.velocity + acceleration * delta) / (1 + m_drag * delta);
-  particle.position += particle.velocity * delta;
-  particle.angle += particle.spin * delta;
-  particle.age += delta;
-  if (!m_local && m_hits != LayerMask()) Collide(particle, from);
+  Move(particle, motion);
+  if (Collides()) Collide(particle, Physics::LinecastCrossings(from, particle.position, m_hits));
 }
 
-void Particles::Collide(Particle& particle, Vec2 from) {
-  // A particle that is born inside something flies out of it.
-  for (const RayHit& hit : Physics::LinecastCrossings(from, particle.position, m_hits)) {
+// A particle's flight meets only itself, so all may fly before any line is asked for; most clouds are nowhere near
+// anything, and then none is.
+void Particles::FlyAll(const Motion& motion) {
+  starts.resize(m_particles.size());
+  Rect cloud{m_particles.front().position, m_particles.front().position};
+  // Any coordinate that is not finite leaves the sum so.
+  float sum = 0;
+  for (std::size_t i = 0; i < m_particles.size(); ++i) {
+    Particle& particle = m_particles[i];
+    const Vec2 from = starts[i] = particle.position;
+    Move(particle, motion);
+    cloud = cloud.Including(from).Including(particle.position);
+    sum += from.x + from.y + particle.position.x + particle.position.y;
+  }
+  // A line that is not finite is left to the physics, which refuses it.
+  if (!std::isfinite(sum)) {
+    for (std::size_t i = 0; i < m_particles.size(); ++i)
+      Collide(m_particles[i], Physics::LinecastCrossings(starts[i], m_particles[i].position, m_hits));
+    return;
+  }
+  const Physics::LineSieve sieve(cloud, m_hits);
+  if (sieve.IsClear()) return;
+  for (std::size_t i = 0; i < m_particles.size(); ++i)
+    Collide(m_particles[i], sieve.Crossings(starts[i], m_particles[i].position));
+}
+
+// A particle that is born inside something flies out of it.
+void Particles::Collide(Particle& particle, const std::vector<RayHit>& crossings) {
+  for (const RayHit& hit : crossings) {
     if (hit.collider->IsTrigger() && !m_hitsTriggers) continue;
     const Vec2 into = hit.normal * Dot(particle.velocity, hit.normal);
     particle.velocity = (particle.velocity - into) * GRIP - into * m_bounce;

@@ -9,6 +9,8 @@
 
 namespace zorvath {
 
+struct RayHit;
+
 // A number drawn anew for each particle. Content writes [least, most], or one number.
 struct Interval {
   float min = 0, max = 0;
@@ -96,11 +98,22 @@ class Particles : public Drawable {
   float Pick(Interval interval) { return m_random.Range(interval.min, interval.max); }
   void Begin();
   void Step();
+  void WarmUp();
   void Advance(float delta);
   void RunCycle(float delta);
   void Spawn(Vec2 worldOffset);
-  void Fly(Particle& particle, float delta);
-  void Collide(Particle& particle, Vec2 from);
+  // What is the same for each particle over one step.
+  struct Motion {
+    Vec2 pull;
+    float delta, slowing;
+  };
+  Motion MotionOver(float delta) const;
+  bool Collides() const { return !m_local && m_hits != LayerMask(); }
+  void Fly(Particle& particle, const Motion& motion);
+  void FlyAll(const Motion& motion);
+  void Move(Particle& particle, const Motion& motion);
+  void Collide(Particle& particle, const std::vector<RayHit>& crossings);
+  void ReportHits();
   void Finish();
 
   SpriteImage m_image;

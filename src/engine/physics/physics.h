@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/single.h"
 #include "engine/scene/layers.h"
+
+class b2Fixture;
 
 namespace zorvath {
 
@@ -61,6 +65,8 @@ class Physics : public Single<Physics> {
   // For measuring what another fineness gives.
   static void SetFineness(Fineness fineness);
 
+  class LineSieve;
+
   // For the engine: advances by Time::STEP, then tells the components of contacts, triggers and broken joints.
   void Step();
   // For the engine, last in a frame: has each body drawn between its last two steps (Object::DrawMatrix).
@@ -68,9 +74,39 @@ class Physics : public Single<Physics> {
 
  private:
   enum class Holders { hit, skipped };
-  static std::vector<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders);
+  using Fixtures = std::span<b2Fixture* const>;
+  // Looks at `among` alone when it is given: every fixture on the mask whose bounds reach the ray's line, in the
+  // solver's order.
+  static std::vector<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask, Holders holders,
+                                     const Fixtures* among = nullptr);
 
   std::unique_ptr<Solver> m_solver;
+};
+
+// Many short lines at once, such as the flights of a cloud of particles in one step: the few fixtures that a line
+// inside a box may meet are found once, and each line asks them alone. Valid while nothing is moved, made or destroyed.
+class Physics::LineSieve {
+ public:
+  // `box` holds both ends of each line that will be asked, all of them finite.
+  LineSieve(const Rect& box, LayerMask mask);
+  LineSieve(const LineSieve&) = delete;
+  LineSieve& operator=(const LineSieve&) = delete;
+
+  // No line inside the box crosses anything.
+  bool IsClear() const { return m_clear; }
+  // What LinecastCrossings(from, to, mask) finds.
+  std::vector<RayHit> Crossings(Vec2 from, Vec2 to) const;
+
+ private:
+  static constexpr std::size_t KEPT = 8;
+  LayerMask m_mask;
+  // Null when every line goes to LinecastCrossings: the fixtures are too many to be looked at one by one, or changes
+  // wait that the first ray would carry over.
+  const std::vector<b2Fixture*>* m_few;
+  std::array<b2Fixture*, KEPT> m_kept;
+  Fixtures m_near;
+  float m_slack = 0;
+  bool m_clear = false;
 };
 
 }  // namespace zorvath

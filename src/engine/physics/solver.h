@@ -54,6 +54,8 @@ class Solver : public Single<Solver>, private b2ContactFilter, private b2Destruc
   LayerMask VisibleLayers() const { return m_visibleLayers; }
 
   void Sync();
+  // Changes are waiting for the next Sync.
+  bool HasChanges() const { return !m_changedBodies.empty() || !m_changedColliders.empty(); }
   void Step();
   void Interpolate(float fraction);
   // A sleeper does not notice by itself that something was put in its way.

@@ -454,6 +454,76 @@ TEST_F(PhysicsTest, RaysSeeMirroredConcaveShapesAtOnceAndTheOneThatHoldsTheOrigi
   EXPECT_TRUE(Physics::LinecastCrossings({-0.5f, 1.5f}, {-0.5f, 1.2f}).empty());
 }
 
+bool SameCrossings(const std::vector<RayHit>& a, const std::vector<RayHit>& b) {
+  return std::ranges::equal(a, b, [](const RayHit& x, const RayHit& y) {
+    return x.collider == y.collider && x.point == y.point && x.normal == y.normal && x.distance == y.distance;
+  });
+}
+
+// A sieve stands for LinecastCrossings over many lines at once, to the last bit, down to lines that graze its box.
+TEST_F(PhysicsTest, ASieveFindsWhatEachLineInsideItsBoxWouldFind) {
+  const LayerMask walls{Layer("walls")};
+  Spawn("{position: [2, 1], angle: 30, layer: walls, BoxCollider: {size: [2, 0.5]}}");
+  Spawn("{position: [-3, -2], layer: walls, Body: {gravityScale: 0}, CircleCollider: {radius: 0.7}}");
+  Spawn("{position: [0, -4], layer: walls, CircleCollider: {trigger: true}}");
+  Spawn(
+      "{position: [-4, 3], layer: walls, PolygonCollider: {points: [[0, 0], [3, 0], [3, 2], [2, 2], [2, 1], [0, 1]]}}");
+  Spawn("{position: [4, -3], BoxCollider: {}}");
+  RunFrames(1);
+
+  // Lines from anywhere, some of them into the shapes' edges or out of them, in boxes that hold them tightly, as a
+  // cloud's do.
+  Generator chance(11);
+  const auto near = [&chance](Vec2 place, float spread) {
+    return place + Vec2{chance.Range(-spread, spread), chance.Range(-spread, spread)};
+  };
+  const std::vector<Vec2> edges{{1, 1.5f}, {-3.7f, -2}, {-4, 3.5f}, {-1, 4}, {0.5f, -4}, {3, 0}};
+  int clear = 0, crossed = 0;
+  for (int round = 0; round < 400; ++round) {
+    const Vec2 centre{chance.Range(-7, 7), chance.Range(-6, 6)};
+    std::vector<std::pair<Vec2, Vec2>> lines;
+    for (int line = 0; line < 12; ++line) {
+      const Vec2 from = near(centre, round % 2 ? 0.5f : 3), edge = near(edges[chance.Int(0, 5)], 0.3f);
+      if (round % 3 == 0 && line % 3 == 0) {
+        lines.emplace_back(from, edge);
+      } else if (round % 3 == 1 && line % 3 == 0) {
+        lines.emplace_back(edge, near(edge, 2));
+      } else {
+        lines.emplace_back(from, near(from, 1));
+      }
+    }
+    Rect box{lines[0].first, lines[0].first};
+    for (const auto& [from, to] : lines) box = box.Including(from).Including(to);
+
+    const Physics::LineSieve sieve(box, walls);
+    clear += sieve.IsClear();
+    for (const auto& [from, to] : lines) {
+      const std::vector<RayHit> expected = Physics::LinecastCrossings(from, to, walls);
+      ASSERT_TRUE(SameCrossings(sieve.Crossings(from, to), expected)) << round;
+      ASSERT_TRUE(expected.empty() || !sieve.IsClear()) << round;
+      crossed += !expected.empty();
+    }
+  }
+  EXPECT_GT(clear, 40);
+  EXPECT_GT(crossed, 200);
+}
+
+// The first ray that meets something carries over the moves that wait, and then the fixtures found before are stale.
+TEST_F(PhysicsTest, ASieveMadeWhileMovesWaitSeesThemOnceARayCarriesThemOver) {
+  const LayerMask walls{Layer("walls")};
+  Spawn("{position: [0, 0], layer: walls, BoxCollider: {}}");
+  Object& post = Spawn("{position: [20, 0], layer: walls, BoxCollider: {}}");
+  ASSERT_TRUE(Physics::Raycast({20, 5}, {0, -1}, 10, walls));
+  post.SetPosition({3, 0});
+
+  const Physics::LineSieve sieve({{-2, -2}, {5, 2}}, walls);
+  EXPECT_EQ(sieve.Crossings({-1.5f, 0}, {0, 0}).size(), 1u);
+  const std::vector<RayHit> expected = Physics::LinecastCrossings({1.5f, 0}, {3, 0}, walls);
+  ASSERT_EQ(expected.size(), 1u);
+  EXPECT_EQ(&expected[0].collider->object(), &post);
+  EXPECT_TRUE(SameCrossings(sieve.Crossings({1.5f, 0}, {3, 0}), expected));
+}
+
 // A line cast on a few layers looks only at what stands on them, and must see each change to them at once.
 TEST_F(PhysicsTest, RaysOnALayerSeeItsCollidersComeGoMoveAndChangeLayer) {
   const LayerMask walls{Layer("walls")};
