@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gif_encoder.h"
 #include "engine/render/sketch.h"
+#include "engine/render/texture.h"
 #include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/replay/gif_time_line.h"
 #include "support/play_test.h"
@@ -159,6 +160,22 @@ TEST_F(Replay, AGifRunsAsLongAsWhatItShows) {
   EXPECT_EQ(std::accumulate(delays.begin(), delays.end(), 0), 200) << "every second frame of two seconds";
   EXPECT_EQ(*std::ranges::min_element(delays), 6);
   EXPECT_EQ(*std::ranges::max_element(delays), 7);
+}
+
+// The save ends on the frame that the count of pictures sets, however long the worker takes over them: on the clock, a
+// script would play otherwise on another machine or under another load.
+TEST_F(Replay, ASaveTakesAsManyFramesOnASlowWorker) {
+  const auto framesToSave = [this] {
+    const double start = Number("frame");
+    Save();
+    return Number("frame") - start;
+  };
+  OpenWith(20);
+  const double quick = framesToSave();
+  // Nine times the pixels to encode, each batch well beyond a frame's time.
+  Camera::Main().object().Child("GIF Camera").Get<Camera>().SetTarget(Texture::RenderTarget(3 * 768, 3 * 354));
+  EXPECT_EQ(framesToSave(), quick);
+  EXPECT_EQ(Decode(Gif(2)).at(0).width, 3 * 768);
 }
 
 TEST_F(Replay, TheLimitsStayOnTheBarAndApart) {

@@ -1,6 +1,5 @@
 #include "game/gui/replay/gif_preview_gui.h"
 
-#include <chrono>
 #include <future>
 
 #include "engine/platform/files.h"
@@ -41,11 +40,8 @@ fs::path FreeFileIn(const fs::path& folder) {
   }
 }
 
-// How long a frame may wait for the worker and still be drawn in time, beside the game's own work.
-constexpr std::chrono::milliseconds WAIT_A_FRAME{12};
-
-bool IsDone(const std::future<void>& worker) {
-  return !worker.valid() || worker.wait_for(WAIT_A_FRAME) == std::future_status::ready;
+void Finish(std::future<void>& worker) {
+  if (worker.valid()) worker.get();
 }
 
 std::future<void> EncodeOnWorker(GifEncoder& encoder, std::vector<Picture> batch) {
@@ -163,8 +159,9 @@ std::vector<GIFPreviewGUI::Frame> GIFPreviewGUI::FramesToSave() const {
   return frames;
 }
 
-// Only this thread may draw, so it makes the pictures a batch ahead of the worker that encodes them. A frame waits for
-// the worker only for a moment: while the worker is behind, the game runs on and draws nothing for it.
+// Only this thread may draw, so it makes the pictures a batch ahead of the worker that encodes them. Each frame then
+// waits for the worker's batch before, however long it takes: a save that waited on the clock would end on another
+// frame in every run, and a script would not play alike twice.
 Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
   m_previewGUI->SetActive(false);
   m_saveProgress->SetActive(true);
@@ -179,14 +176,12 @@ Sequence GIFPreviewGUI::BuildGIF(std::vector<Frame> frames) {
       film->Show(std::make_shared<const DrawList>(frames[next++]->Lay()));
       batch.push_back(film->Read());
     }
-    while (!IsDone(worker)) co_await NextFrame();
-    if (worker.valid()) worker.get();
+    Finish(worker);
     worker = EncodeOnWorker(encoder, std::move(batch));
     m_saveProgressor->SetFill(static_cast<float>(next) / static_cast<float>(frames.size()));
     co_await NextFrame();
   }
-  while (!IsDone(worker)) co_await NextFrame();
-  worker.get();
+  Finish(worker);
   WriteGIF(encoder.Finish());
 
   m_saveProgress->SetActive(false);
