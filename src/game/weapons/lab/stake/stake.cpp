@@ -20,6 +20,8 @@ namespace {
 // Seconds from the hit until the wall may strip the body off, and from the shot until it is let go in any case.
 constexpr float JOINT_DELAY = 0.5f, LONGEST_HOLD = 1.5f;
 constexpr Vec2 RELEASE_TOSS{0, 10};
+// Twice as far as the dummy's own weight and the pulls of other weapons draw it off the pole once it is out.
+constexpr float TORN_GAP = 0.6f;
 constexpr float BLOOD_SCALE = 1.6f;
 
 }  // namespace
@@ -66,6 +68,17 @@ void Stake::LineUp(RagdollPart& part) const {
     each->object().Move(offset);
   }
   part.rigidbody().SetVelocity({});
+}
+
+// Out of the wall, the pole stands still. Something that does not give either, such as a turning axe, may drag the
+// body along; the library would then pull the two apart and back in turn, and tear the dummy's joints open, so the
+// body is torn off the pole.
+void Stake::PhysicsStep() {
+  BaseWeapon::PhysicsStep();
+  if (m_impaling && m_stroke == Stroke::out && m_targetPart && !m_targetPart->IsBoxPartType() &&
+      m_joint->Gap() > TORN_GAP) {
+    DeleteJoints();
+  }
 }
 
 // -- The shot
