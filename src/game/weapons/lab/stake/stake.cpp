@@ -20,8 +20,8 @@ namespace {
 // Seconds from the hit until the wall may strip the body off, and from the shot until it is let go in any case.
 constexpr float JOINT_DELAY = 0.5f, LONGEST_HOLD = 1.5f;
 constexpr Vec2 RELEASE_TOSS{0, 10};
-// Twice as far as the dummy's own weight and the pulls of other weapons draw it off the pole once it is out.
-constexpr float TORN_GAP = 0.6f;
+// Beyond the widest that a hold stands open when the pole pins the dummy against a wall or a web.
+constexpr float TORN_GAP = 1;
 constexpr float BLOOD_SCALE = 1.6f;
 
 }  // namespace
@@ -71,8 +71,8 @@ void Stake::LineUp(RagdollPart& part) const {
 }
 
 // Out of the wall, the pole stands still. Something that does not give either, such as a turning axe, may drag the
-// body along; the library would then pull the two apart and back in turn, and tear the dummy's joints open, so the
-// body is torn off the pole.
+// body off it; the library would then let the two pull it apart and back in turn until the dummy's joints tore, so
+// the body is torn off the pole.
 void Stake::PhysicsStep() {
   BaseWeapon::PhysicsStep();
   if (m_impaling && m_stroke == Stroke::out && m_targetPart && !m_targetPart->IsBoxPartType() &&
