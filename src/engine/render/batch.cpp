@@ -205,7 +205,10 @@ void Batch::NoteDrawing(const Drawing* drawing) { Note(Sketch::Later(drawing)); 
 
 // Before the first call since the material or clip was set. Most drawables draw as the one before them did.
 void Batch::NoteState() {
-  if (!std::exchange(m_statePending, false)) return;
+  if (std::exchange(m_statePending, false)) NoteNewState();
+}
+
+void Batch::NoteNewState() {
   std::vector<Sketch::Note>& notes = m_sketch->notes;
   if (!m_stateChanged && !notes.empty()) {
     const auto& last = std::get<Sketch::State>(notes[m_lastState]);
@@ -213,6 +216,13 @@ void Batch::NoteState() {
   }
   m_lastState = notes.size();
   notes.emplace_back(Sketch::State{*m_material, m_clip, std::exchange(m_stateChanged, false)});
+}
+
+// Consecutive shapes mostly show the same image, or a few images in turn.
+std::uint32_t Batch::Keep(const SpriteImage& image) {
+  std::vector<SpriteImage>& images = m_sketch->images;
+  if (images.empty() || images.back() != image) images.push_back(image);
+  return static_cast<std::uint32_t>(images.size() - 1);
 }
 
 void Batch::NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
@@ -228,13 +238,6 @@ template <class Call>
 void Batch::Note(Call call) {
   NoteState();
   m_sketch->notes.emplace_back(std::move(call));
-}
-
-// Consecutive shapes mostly show the same image, or a few images in turn.
-std::uint32_t Batch::Keep(const SpriteImage& image) {
-  std::vector<SpriteImage>& images = m_sketch->images;
-  if (images.empty() || images.back() != image) images.push_back(image);
-  return static_cast<std::uint32_t>(images.size() - 1);
 }
 
 void Batch::Replay(const Sketch& sketch) {

@@ -91,11 +91,12 @@ class Batch {
 
   // Lays what the sketch noted, as the calls would have.
   void Replay(const Sketch& sketch);
-  void NoteState();
+  inline void NoteState();
+  void NoteNewState();
   void NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part);
   template <class Call>
   void Note(Call call);
-  std::uint32_t Keep(const SpriteImage& image);
+  inline std::uint32_t Keep(const SpriteImage& image);
   std::pmr::memory_resource& Store();
   void NoteDrawing(const Drawing* drawing);
 
