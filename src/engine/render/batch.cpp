@@ -75,19 +75,10 @@ Batch::Batch(Sketch& sketch) : m_sketch(&sketch), m_material(&Normal()) {}
 
 const Rect& Batch::View() const { return m_sketch ? m_sketch->view : m_list->view; }
 
-void Batch::SetMaterial(const Material& material) {
-  // Most drawables have the plain material, which each holds a copy of.
-  if (!material.IsCopyOf(*m_material)) {
-    m_stateChanged |= !m_material->BatchesWith(material);
-    m_statePending = true;
-  }
-  m_material = &material;
-}
-
-void Batch::SetClip(const std::optional<Rect>& clip) {
-  m_stateChanged |= m_clip != clip;
-  m_statePending |= m_clip != clip;
-  m_clip = clip;
+// Most drawables have the plain material, which each holds a copy of, and do not come here.
+void Batch::ChangeMaterial(const Material& material) {
+  m_stateChanged |= !m_material->BatchesWith(material);
+  m_statePending = true;
 }
 
 void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {

@@ -55,8 +55,17 @@ class Batch {
   const Rect& View() const;
   // Both last until the next drawable, which starts with its own material and clip. A clip is a box in the world.
   // The material is kept by reference, so it must outlive its shapes: a drawable's own does.
-  void SetMaterial(const Material& material);
-  void SetClip(const std::optional<Rect>& clip);
+  // In line: a look sets both for each of its hundreds of drawables, and most have what the one before had.
+  void SetMaterial(const Material& material) {
+    if (!material.IsCopyOf(*m_material)) ChangeMaterial(material);
+    m_material = &material;
+  }
+  void SetClip(const std::optional<Rect>& clip) {
+    const bool changed = m_clip != clip;
+    m_stateChanged |= changed;
+    m_statePending |= changed;
+    m_clip = clip;
+  }
   const std::optional<Rect>& Clip() const { return m_clip; }
 
   // The image at its own size, with its pivot at the frame's origin.
@@ -89,6 +98,7 @@ class Batch {
  private:
   friend struct Sketch;
 
+  void ChangeMaterial(const Material& material);
   // Lays what the sketch noted, as the calls would have.
   void Replay(const Sketch& sketch);
   inline void NoteState();
