@@ -17,7 +17,8 @@ class GlyphAtlas {
   static GlyphAtlas& instance();
 
   // For a font size in screen pixels. `outline` fattens the glyph on every side, by a share of that size.
-  // The picture is white, and measured in font sizes round the glyph's origin; a glyph without ink has none.
+  // The picture is white, and measured in font sizes round the glyph's origin; a glyph without ink has none. It is
+  // kept where it is for good, so a text may keep a pointer to it.
   const SpriteImage& Get(GlyphId glyph, float screenSize, float outline);
 
  private:

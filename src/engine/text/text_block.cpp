@@ -19,10 +19,13 @@ void TextBlock::DeclareText(Fields& fields) {
 }
 
 const TextLayout& TextBlock::Shaped() const {
-  TextFormat format = m_format;
-  format.box = TextBox();
-  if (!m_cache || m_cache->text != m_text || m_cache->format != format || m_cache->language != TextLanguage())
-    m_cache = Cache{m_text, TextLanguage(), format, LayOutText(m_text, format)};
+  const Vec2 box = TextBox();
+  if (!m_cache || m_cache->text != m_text || m_cache->format != m_format || m_cache->box != box ||
+      m_cache->language != TextLanguage()) {
+    TextFormat format = m_format;
+    format.box = box;
+    m_cache = Cache{m_text, TextLanguage(), m_format, box, LayOutText(m_text, format)};
+  }
   return m_cache->layout;
 }
 
@@ -32,15 +35,23 @@ void TextBlock::DrawText(Batch& batch, const Affine& frame, Color color) const {
   const float screenSize = layout.size * Length(frame.y) * Engine::instance().ScreenSize().y / batch.View().Size().y;
   if (!(screenSize > 0)) return;
 
-  const auto drawGlyphs = [&](float outline, Color ink) {
-    for (const auto& [id, origin] : layout.glyphs) {
-      const SpriteImage& glyph = GlyphAtlas::instance().Get(id, screenSize, outline);
-      batch.Draw(glyph, frame * Affine{{layout.size, 0}, {0, layout.size}, origin}, ink);
+  const auto drawGlyphs = [&](Pictures& pictures, float outline, Color ink) {
+    if (pictures.screenSize != screenSize || pictures.outline != outline) {
+      pictures = {screenSize, outline, {}};
+      for (const PlacedGlyph& glyph : layout.glyphs) {
+        pictures.glyphs.push_back(&GlyphAtlas::instance().Get(glyph.id, screenSize, outline));
+      }
+    }
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+      const Affine place{{layout.size, 0}, {0, layout.size}, layout.glyphs[i].origin};
+      batch.Draw(*pictures.glyphs[i], frame * place, ink);
     }
   };
   // The outline lies under the whole glyph, and would darken a fading text unless it faded sooner.
-  if (m_outline > 0) drawGlyphs(m_outline, m_outlineColor.WithAlpha(m_outlineColor.a * color.a * color.a));
-  drawGlyphs(0, color);
+  if (m_outline > 0) {
+    drawGlyphs(m_cache->pictures[0], m_outline, m_outlineColor.WithAlpha(m_outlineColor.a * color.a * color.a));
+  }
+  drawGlyphs(m_cache->pictures[1], 0, color);
 }
 
 }  // namespace zorvath
