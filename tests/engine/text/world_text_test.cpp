@@ -55,5 +55,20 @@ TEST_F(WorldTexts, ShowEachChangeAtTheNextLook) {
   }
 }
 
+// A note takes the drawables as they stand, but the glyphs that it is the first to show go into the atlas in the order
+// that a look would have asked for them, so that a recorded frame shows the pictures that a look would have.
+TEST_F(WorldTexts, PutNewGlyphsInTheAtlasInTheOrderOfALook) {
+  Spawn("WorldText: {text: Q, fontSize: 40, outline: 0, order: 1}");
+  Spawn("WorldText: {text: W, fontSize: 40, outline: 0, order: 0}");
+  RunFrames(1);
+  const Sketch noted = m_camera->Note();
+  const DrawList looked = m_camera->Look();
+  ExpectSameList(noted.Lay(), looked);
+  // The W is drawn first, and its picture lies above the Q's or before it in the same row.
+  ASSERT_EQ(looked.vertices.size(), 8);
+  const Vec2 w = looked.vertices[2].uv, q = looked.vertices[6].uv;
+  EXPECT_TRUE(w.y > q.y || (w.y == q.y && w.x < q.x)) << w.x << " " << w.y << " against " << q.x << " " << q.y;
+}
+
 }  // namespace
 }  // namespace zorvath
