@@ -1,7 +1,9 @@
 #include "engine/render/batch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/error.h"
 #include "engine/render/draw_list.h"
@@ -75,20 +77,31 @@ Batch::Batch(Sketch& sketch) : m_sketch(&sketch), m_material(&Normal()) {}
 
 const Rect& Batch::View() const { return m_sketch ? m_sketch->view : m_list->view; }
 
-void Batch::SetMaterial(const Material& material) {
-  // Most drawables have the plain material, which each holds a copy of.
-  if (!material.IsCopyOf(*m_material)) {
-    m_stateChanged |= !m_material->BatchesWith(material);
-    m_statePending = true;
-  }
-  m_material = &material;
+// Most drawables have the plain material, which each holds a copy of, and do not come here.
+void Batch::ChangeMaterial(const Material& material) {
+  if (m_sketch) return Note(material);
+  m_stateChanged |= !m_material->BatchesWith(material);
 }
 
-void Batch::SetClip(const std::optional<Rect>& clip) {
-  m_stateChanged |= m_clip != clip;
-  m_statePending |= m_clip != clip;
+void Batch::ChangeClip(const std::optional<Rect>& clip) {
+  if (m_sketch) Note(Sketch::Clip{clip});
+  m_stateChanged = true;
   m_clip = clip;
 }
+
+void Batch::PrepareLater(const Drawing& drawing) { m_toPrepare.emplace_back(m_sketch->drawn.size() - 1, &drawing); }
+
+void Batch::PrepareInOrder() {
+  std::ranges::stable_sort(m_toPrepare, [this](const auto& a, const auto& b) {
+    return m_sketch->drawn[a.first].order < m_sketch->drawn[b.first].order;
+  });
+  for (const auto& [drawn, drawing] : m_toPrepare) drawing->Prepare();
+  m_toPrepare.clear();
+}
+
+void Batch::KeepMaterial(const Material& material) { m_sketch->materials.push_back(material); }
+
+void Batch::KeepClip(const std::optional<Rect>& clip) { m_sketch->clips.push_back(clip); }
 
 void Batch::Draw(const SpriteImage& image, const Affine& frame, Color color) {
   if (m_sketch && image && color.a > 0) return NoteQuad(image, frame, image.Bounds(), color, SpriteImage::WHOLE);
@@ -203,33 +216,6 @@ std::pmr::memory_resource& Batch::Store() { return *m_sketch->store; }
 
 void Batch::NoteDrawing(const Drawing* drawing) { Note(Sketch::Later(drawing)); }
 
-// Before the first call since the material or clip was set. Most drawables draw as the one before them did.
-void Batch::NoteState() {
-  if (!std::exchange(m_statePending, false)) return;
-  std::vector<Sketch::Note>& notes = m_sketch->notes;
-  if (!m_stateChanged && !notes.empty()) {
-    const auto& last = std::get<Sketch::State>(notes[m_lastState]);
-    if (last.material.IsCopyOf(*m_material) && last.clip == m_clip) return;
-  }
-  m_lastState = notes.size();
-  notes.emplace_back(Sketch::State{*m_material, m_clip, std::exchange(m_stateChanged, false)});
-}
-
-void Batch::NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
-  NoteState();
-  m_sketch->quads.push_back({frame, box, part, color, Keep(image)});
-  std::vector<Sketch::Note>& notes = m_sketch->notes;
-  auto* quads = std::get_if<Sketch::Quads>(&notes.back());
-  if (!quads) quads = &std::get<Sketch::Quads>(notes.emplace_back(Sketch::Quads{}));
-  ++quads->count;
-}
-
-template <class Call>
-void Batch::Note(Call call) {
-  NoteState();
-  m_sketch->notes.emplace_back(std::move(call));
-}
-
 // Consecutive shapes mostly show the same image, or a few images in turn.
 std::uint32_t Batch::Keep(const SpriteImage& image) {
   std::vector<SpriteImage>& images = m_sketch->images;
@@ -237,27 +223,59 @@ std::uint32_t Batch::Keep(const SpriteImage& image) {
   return static_cast<std::uint32_t>(images.size() - 1);
 }
 
+void Batch::NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part) {
+  m_sketch->quads.push_back({frame, box, part, color, Keep(image)});
+  std::vector<Sketch::Note>& notes = m_sketch->notes;
+  if (notes.size() == m_firstNote) {
+    ++m_sketch->drawn.back().quads;
+    return;
+  }
+  auto* quads = std::get_if<Sketch::Quads>(&notes.back());
+  if (!quads) quads = &std::get<Sketch::Quads>(notes.emplace_back(Sketch::Quads{}));
+  ++quads->count;
+}
+
+template <class Call>
+void Batch::Note(Call call) {
+  m_sketch->notes.emplace_back(std::move(call));
+}
+
 void Batch::Replay(const Sketch& sketch) {
   const auto part = [](const auto& pool, std::uint32_t first, std::uint32_t count) {
     return std::span(pool).subspan(first, count);
   };
-  auto quad = sketch.quads.begin();
-  for (const Sketch::Note& note : sketch.notes) {
-    if (const auto* state = std::get_if<Sketch::State>(&note)) {
-      m_material = &state->material;
-      m_clip = state->clip;
-      m_stateChanged |= state->changed;
-    } else if (const auto* quads = std::get_if<Sketch::Quads>(&note)) {
-      for (const auto end = quad + quads->count; quad != end; ++quad) {
+  std::vector<std::uint32_t> sorted(sketch.drawn.size());
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::sort(sorted.begin(), sorted.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return sketch.drawn[a].order < sketch.drawn[b].order; });
+  for (const std::uint32_t index : sorted) {
+    const Sketch::Drawn& drawn = sketch.drawn[index];
+    SetMaterial(sketch.materials[drawn.material]);
+    SetClip(sketch.clips[drawn.clip]);
+    const std::size_t end = index + 1 < sketch.drawn.size() ? sketch.drawn[index + 1].firstNote : sketch.notes.size();
+    auto quad = sketch.quads.begin() + drawn.firstQuad;
+    const auto layQuads = [&](std::uint32_t count) {
+      for (const auto last = quad + count; quad != last; ++quad) {
         Quad(sketch.images[quad->image], quad->frame, quad->box, quad->color, quad->part);
       }
-    } else if (const auto* mesh = std::get_if<Sketch::Triangles>(&note)) {
-      Triangles(sketch.images[mesh->image], mesh->frame, part(sketch.vertices, mesh->firstVertex, mesh->vertexCount),
-                part(sketch.indices, mesh->firstIndex, mesh->indexCount), mesh->tint);
-    } else if (const auto* ribbon = std::get_if<Sketch::Ribbon>(&note)) {
-      Ribbon(sketch.images[ribbon->image], part(sketch.points, ribbon->firstPoint, ribbon->pointCount), ribbon->tint);
-    } else {
-      std::get<Sketch::Later>(note)->Draw(*this);
+    };
+    layQuads(drawn.quads);
+    for (std::size_t at = drawn.firstNote; at < end; ++at) {
+      const Sketch::Note& note = sketch.notes[at];
+      if (const auto* quads = std::get_if<Sketch::Quads>(&note)) {
+        layQuads(quads->count);
+      } else if (const auto* mesh = std::get_if<Sketch::Triangles>(&note)) {
+        Triangles(sketch.images[mesh->image], mesh->frame, part(sketch.vertices, mesh->firstVertex, mesh->vertexCount),
+                  part(sketch.indices, mesh->firstIndex, mesh->indexCount), mesh->tint);
+      } else if (const auto* ribbon = std::get_if<Sketch::Ribbon>(&note)) {
+        Ribbon(sketch.images[ribbon->image], part(sketch.points, ribbon->firstPoint, ribbon->pointCount), ribbon->tint);
+      } else if (const auto* later = std::get_if<Sketch::Later>(&note)) {
+        (*later)->Draw(*this);
+      } else if (const auto* clip = std::get_if<Sketch::Clip>(&note)) {
+        SetClip(clip->box);
+      } else {
+        SetMaterial(std::get<Material>(note));
+      }
     }
   }
 }

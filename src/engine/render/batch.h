@@ -4,8 +4,11 @@
 #include <memory_resource>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_image.h"
@@ -44,6 +47,8 @@ class Batch {
 
     virtual ~Drawing() = default;
     virtual void Draw(Batch& batch) const = 0;
+    // For DrawLaterInOrder: what its drawing would have done first, such as drawing a text's new glyphs.
+    virtual void Prepare() const {}
   };
 
   // Lays the shapes into the list at once.
@@ -55,8 +60,14 @@ class Batch {
   const Rect& View() const;
   // Both last until the next drawable, which starts with its own material and clip. A clip is a box in the world.
   // The material is kept by reference, so it must outlive its shapes: a drawable's own does.
-  void SetMaterial(const Material& material);
-  void SetClip(const std::optional<Rect>& clip);
+  // In line: a look sets both for each of its hundreds of drawables, and most have what the one before had.
+  void SetMaterial(const Material& material) {
+    if (!material.IsCopyOf(*m_material)) ChangeMaterial(material);
+    m_material = &material;
+  }
+  void SetClip(const std::optional<Rect>& clip) {
+    if (m_clip != clip) ChangeClip(clip);
+  }
   const std::optional<Rect>& Clip() const { return m_clip; }
 
   // The image at its own size, with its pivot at the frame's origin.
@@ -77,6 +88,9 @@ class Batch {
 
   // Whether the calls are noted in a sketch rather than laid.
   bool Notes() const { return m_sketch != nullptr; }
+  // While noting: the calls that follow are the next drawable's, which stands there and is drawn so. A noting batch
+  // needs one before the first call. In line, in sketch.h: a sketch notes hundreds of drawables.
+  inline void NoteDrawable(const DrawOrder& order, const Material& material, const std::optional<Rect>& clip);
   // Draws a T now, or when the sketch is laid: for a drawable that can copy what its drawing needs more cheaply than
   // its calls would be noted. T is made of the arguments and, last, the memory that it may keep its copies in.
   template <class T, class... Arguments>
@@ -85,19 +99,36 @@ class Batch {
     std::pmr::memory_resource& store = Store();
     NoteDrawing(std::pmr::polymorphic_allocator<>(&store).new_object<T>(std::forward<Arguments>(arguments)..., &store));
   }
+  // The same, for a drawing whose first use has lasting effects, as a text's new glyphs go into the atlas where the
+  // first to ask puts them: its Prepare() is called when the note ends, in the order that a look would have drawn it.
+  template <class T, class... Arguments>
+  void DrawLaterInOrder(Arguments&&... arguments) {
+    if (!m_sketch) return T(std::forward<Arguments>(arguments)..., std::pmr::get_default_resource()).Draw(*this);
+    std::pmr::memory_resource& store = Store();
+    const T* drawing =
+        std::pmr::polymorphic_allocator<>(&store).new_object<T>(std::forward<Arguments>(arguments)..., &store);
+    NoteDrawing(drawing);
+    PrepareLater(*drawing);
+  }
+  // While noting, once all is noted: prepares those drawings in the order that a look draws them.
+  void PrepareInOrder();
 
  private:
   friend struct Sketch;
 
+  void ChangeMaterial(const Material& material);
+  void ChangeClip(const std::optional<Rect>& clip);
+  void KeepMaterial(const Material& material);
+  void KeepClip(const std::optional<Rect>& clip);
   // Lays what the sketch noted, as the calls would have.
   void Replay(const Sketch& sketch);
-  void NoteState();
   void NoteQuad(const SpriteImage& image, const Affine& frame, const Rect& box, Color color, const Rect& part);
   template <class Call>
   void Note(Call call);
-  std::uint32_t Keep(const SpriteImage& image);
+  inline std::uint32_t Keep(const SpriteImage& image);
   std::pmr::memory_resource& Store();
   void NoteDrawing(const Drawing* drawing);
+  void PrepareLater(const Drawing& drawing);
 
   // A colour as the list keeps it.
   Pixel PixelOf(Color color);
@@ -108,10 +139,12 @@ class Batch {
   Sketch* m_sketch = nullptr;
   const Material* m_material;
   std::optional<Rect> m_clip;
+  // While laying: the material or clip changed since the last run began, so the next shape begins one.
   bool m_stateChanged = true;
-  // While noting: the material or clip was set since the last state noted, which is this one of the notes.
-  bool m_statePending = true;
-  std::size_t m_lastState = 0;
+  // While noting: where the notes of this drawable begin, and the drawings to prepare with the drawables they are
+  // drawn by, as places in the sketch's.
+  std::size_t m_firstNote = 0;
+  std::vector<std::pair<std::size_t, const Drawing*>> m_toPrepare;
   // Most shapes in a row have the colour of the one before.
   struct LastPixel {
     Color color;

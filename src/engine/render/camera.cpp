@@ -1,7 +1,5 @@
 #include "engine/render/camera.h"
 
-#include <bit>
-
 #include "engine/engine.h"
 #include "engine/render/batch.h"
 #include "engine/render/clip_box.h"
@@ -15,33 +13,13 @@ namespace {
 
 std::vector<Camera*> cameras;
 
-// A whole number that orders as the signed one does.
-std::uint32_t Ordered(std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; }
-
-// A whole number that orders as the float does, with -0 and 0 as one.
-std::uint32_t Ordered(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
-  return bits & 0x8000'0000U ? ~bits : bits | 0x8000'0000U;
-}
-
-// A drawable with what it is sorted by, back to front: sorting layer, order, nearness, then age. The first three are
-// packed into two whole numbers, which compare faster than the fields one by one.
+// A drawable with where it stands.
 struct Sorted {
-  Sorted(Drawable& drawable, int layer, int order, float nearness)
-      : sorting(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
-        nearness(Ordered(nearness)),
-        id(drawable.Id()),
-        drawable(&drawable) {}
+  explicit Sorted(Drawable& drawable) : order(drawable), drawable(&drawable) {}
 
-  bool operator<(const Sorted& o) const {
-    if (sorting != o.sorting) return sorting < o.sorting;
-    if (nearness != o.nearness) return nearness < o.nearness;
-    return id < o.id;
-  }
+  bool operator<(const Sorted& o) const { return order < o.order; }
 
-  std::uint64_t sorting;
-  std::uint32_t nearness;
-  std::uint64_t id;
+  DrawOrder order;
   Drawable* drawable;
 };
 
@@ -90,7 +68,7 @@ void SortVisible(LayerMask layers, Sorting& sorting) {
   for (std::size_t i = 0; i < live.size(); ++i) {
     Drawable& drawable = *live[i];
     if (!layers.Contains(drawable.object().GetLayer())) continue;
-    visible.emplace_back(drawable, drawable.GetSortingLayer().Index(), drawable.Order(), -drawable.object().Depth());
+    visible.emplace_back(drawable);
     sorting.places.push_back(i);
   }
   // In order already, they hold the places that they are in.
@@ -167,11 +145,20 @@ Sketch Camera::Note() const {
   // A little more than the last: growing a list of notes moves every one.
   const auto roomy = [](std::size_t last) { return last + last / 8; };
   Sketch sketch{.view = View(), .background = m_background};
+  sketch.drawn.reserve(roomy(m_lastDrawn));
   sketch.notes.reserve(roomy(m_lastNotes));
   sketch.quads.reserve(roomy(m_lastQuads));
   sketch.images.reserve(roomy(m_lastImages));
   Batch batch(sketch);
-  DrawVisible(batch);
+  // In no order: the sketch is sorted as a look would be only when it is laid.
+  const ClipBox::InWorld clips;
+  for (Drawable* drawable : Drawable::Live()) {
+    if (!m_layers.Contains(drawable->object().GetLayer())) continue;
+    batch.NoteDrawable(DrawOrder(*drawable), drawable->material(), clips.ClipOf(drawable->object()));
+    drawable->Guarded([&] { drawable->Draw(batch); });
+  }
+  batch.PrepareInOrder();
+  m_lastDrawn = sketch.drawn.size();
   m_lastNotes = sketch.notes.size();
   m_lastQuads = sketch.quads.size();
   m_lastImages = sketch.images.size();

@@ -69,7 +69,7 @@ class Camera : public Component {
   std::shared_ptr<Texture> m_target;
   // How long the last look's lists grew: the next is about as long, and is made so at once.
   mutable std::size_t m_lastVertices = 0, m_lastIndices = 0, m_lastRuns = 0;
-  mutable std::size_t m_lastNotes = 0, m_lastQuads = 0, m_lastImages = 0;
+  mutable std::size_t m_lastDrawn = 0, m_lastNotes = 0, m_lastQuads = 0, m_lastImages = 0;
 };
 
 }  // namespace zorvath

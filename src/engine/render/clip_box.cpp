@@ -7,11 +7,6 @@ namespace {
 
 std::vector<const ClipBox*> boxes;
 
-// Which of 256 bits stands for an object.
-std::size_t BitOf(const Object* object) {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9E37'79B9'7F4A'7C15ULL >> 56);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ClipBox);
@@ -38,8 +33,7 @@ ClipBox::InWorld::InWorld() {
   std::ranges::sort(m_under);
 }
 
-std::optional<Rect> ClipBox::InWorld::ClipOf(const Object& drawn) const {
-  if (!(m_mayBeUnder[BitOf(&drawn) / 64] >> BitOf(&drawn) % 64 & 1)) return {};
+std::optional<Rect> ClipBox::InWorld::ClipUnder(const Object& drawn) const {
   std::optional<Rect> clip;
   const auto first = std::ranges::lower_bound(m_under, &drawn, {}, &std::pair<const Object*, std::size_t>::first);
   for (auto at = first; at != m_under.end() && at->first == &drawn; ++at) {

@@ -24,10 +24,20 @@ class ClipBox : public Component {
   class InWorld {
    public:
     InWorld();
-    // In the world: what the live boxes on the object and above it have in common.
-    std::optional<Rect> ClipOf(const Object& drawn) const;
+    // In the world: what the live boxes on the object and above it have in common. In line for the many drawables
+    // that lie under none.
+    std::optional<Rect> ClipOf(const Object& drawn) const {
+      if (!(m_mayBeUnder[BitOf(&drawn) / 64] >> BitOf(&drawn) % 64 & 1)) return {};
+      return ClipUnder(drawn);
+    }
 
    private:
+    // Which of 256 bits stands for an object.
+    static std::size_t BitOf(const Object* object) {
+      return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9E37'79B9'7F4A'7C15ULL >> 56);
+    }
+    std::optional<Rect> ClipUnder(const Object& drawn) const;
+
     std::vector<std::pair<const Object*, Rect>> m_boxes;
     // Each object on or under a live box, with the box's place in `m_boxes`, in order of both: found by a search
     // rather than by asking each drawable whether it lies under each box.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,6 +12,24 @@
 namespace zorvath {
 
 class Batch;
+class Drawable;
+
+// Where a drawable stands among those that a camera draws, back to front: by sorting layer, order, nearness, then
+// age. The first three are packed into two whole numbers, which compare faster than the fields one by one. No two
+// drawables stand in one place.
+struct DrawOrder {
+  explicit DrawOrder(const Drawable& drawable);
+
+  bool operator<(const DrawOrder& o) const {
+    if (sorting != o.sorting) return sorting < o.sorting;
+    if (nearness != o.nearness) return nearness < o.nearness;
+    return id < o.id;
+  }
+
+  std::uint64_t sorting;
+  std::uint32_t nearness;
+  std::uint64_t id;
+};
 
 // The base of whatever a camera shows. Those that are live and on a layer that it sees are drawn by sorting layer,
 // then order, then depth, then age. Fields: `layer`, `order`, `color`, `material`.
@@ -61,5 +81,24 @@ class Drawable : public Component {
   void OnLivenessChanged() override;
   void LeaveLive();
 };
+
+namespace detail {
+
+// A whole number that orders as the signed one does.
+inline std::uint32_t Ordered(std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; }
+
+// A whole number that orders as the float does, with -0 and 0 as one.
+inline std::uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
+  return bits & 0x8000'0000U ? ~bits : bits | 0x8000'0000U;
+}
+
+}  // namespace detail
+
+inline DrawOrder::DrawOrder(const Drawable& drawable)
+    : sorting(std::uint64_t{detail::Ordered(drawable.GetSortingLayer().Index())} << 32 |
+              detail::Ordered(drawable.Order())),
+      nearness(detail::Ordered(-drawable.object().Depth())),
+      id(drawable.Id()) {}
 
 }  // namespace zorvath

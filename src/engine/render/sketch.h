@@ -10,6 +10,7 @@
 
 #include "engine/render/batch.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 
 namespace zorvath {
 
@@ -19,12 +20,16 @@ namespace zorvath {
 struct Sketch {
   static constexpr std::size_t STORE_BLOCK = 4096;
 
-  // The drawable's material and clip, for the calls that follow; `changed` says whether they ask for a run of their
-  // own, as the batch found on the way from the last state noted.
-  struct State {
-    Material material;
-    std::optional<Rect> clip;
-    bool changed = false;
+  // Each drawable, in the order that the live ones stood in, with what it is drawn with and where its notes begin:
+  // a sketch is sorted as a look is only when it is laid. The material is one of `materials`, the clip one of `clips`.
+  // Most draw only quads, which `quads` counts before any note, as a note of them would.
+  struct Drawn {
+    DrawOrder order;
+    std::uint32_t material = 0, clip = 0, firstNote = 0, firstQuad = 0, quads = 0;
+  };
+  // A drawable's own change of clip while it draws; a change of material is noted as the material.
+  struct Clip {
+    std::optional<Rect> box;
   };
   // Images are counted in `images`, and the other lists in the pools below.
   struct Quad {
@@ -47,7 +52,7 @@ struct Sketch {
     std::uint32_t image = 0, firstPoint = 0, pointCount = 0;
   };
   using Later = std::unique_ptr<const Batch::Drawing, Batch::Drawing::End>;
-  using Note = std::variant<State, Quads, Triangles, Ribbon, Later>;
+  using Note = std::variant<Quads, Triangles, Ribbon, Later, Clip, Material>;
 
   Rect view;
   Color background{0, 0, 0, 1};
@@ -67,6 +72,9 @@ struct Sketch {
         std::make_unique<std::pmr::monotonic_buffer_resource>(STORE_BLOCK);
   };
   Store store;
+  std::vector<Drawn> drawn;
+  std::vector<Material> materials;
+  std::vector<std::optional<Rect>> clips;
   std::vector<Note> notes;
   std::vector<Quad> quads;
   std::vector<SpriteImage> images;
@@ -78,5 +86,18 @@ struct Sketch {
   DrawList Lay() const;
 };
 static_assert(std::is_move_constructible_v<Sketch> && !std::is_move_assignable_v<Sketch>);
+
+void Batch::NoteDrawable(const DrawOrder& order, const Material& material, const std::optional<Rect>& clip) {
+  Sketch& sketch = *m_sketch;
+  // Most drawables have the material and clip of the one before.
+  if (sketch.materials.empty() || !sketch.materials.back().IsCopyOf(material)) KeepMaterial(material);
+  if (sketch.clips.empty() || sketch.clips.back() != clip) KeepClip(clip);
+  m_firstNote = sketch.notes.size();
+  sketch.drawn.push_back({order, static_cast<std::uint32_t>(sketch.materials.size() - 1),
+                          static_cast<std::uint32_t>(sketch.clips.size() - 1), static_cast<std::uint32_t>(m_firstNote),
+                          static_cast<std::uint32_t>(sketch.quads.size())});
+  m_material = &material;
+  m_clip = clip;
+}
 
 }  // namespace zorvath

@@ -19,7 +19,8 @@ Rect Sprite::Bounds() const { return (object().Matrix() * Flip()).Bounds(Box());
 
 void Sprite::Draw(Batch& batch) const {
   if (!m_image) return;
-  const Affine frame = object().DrawMatrix() * Flip();
+  // Most are not flipped: a product with a constant frame folds its ones away, and gives the very same numbers.
+  const Affine frame = m_flipX || m_flipY ? object().DrawMatrix() * Flip() : object().DrawMatrix() * Affine{};
   if (Size() == m_image.Size()) {
     batch.Draw(m_image, frame, GetColor());
   } else if (m_tiled) {

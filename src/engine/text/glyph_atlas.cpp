@@ -65,11 +65,21 @@ GlyphAtlas& GlyphAtlas::instance() {
   return atlas;
 }
 
-const SpriteImage& GlyphAtlas::Get(GlyphId glyph, float screenSize, float outline) {
+GlyphAtlas::Key GlyphAtlas::KeyOf(GlyphId glyph, float screenSize, float outline) {
   const float step = std::ceil(std::log2(std::clamp(screenSize, SMALLEST_SIZE, LARGEST_SIZE)) * STEPS_PER_DOUBLING);
-  const auto [entry, isNew] = m_pictures.try_emplace({glyph, static_cast<int>(step), outline});
-  if (isNew) entry->second = Draw(glyph, std::exp2(step / STEPS_PER_DOUBLING), outline);
+  return {glyph, static_cast<int>(step), outline};
+}
+
+const SpriteImage& GlyphAtlas::Get(GlyphId glyph, float screenSize, float outline) {
+  const auto [entry, isNew] = m_pictures.try_emplace(KeyOf(glyph, screenSize, outline));
+  if (isNew)
+    entry->second = Draw(glyph, std::exp2(static_cast<float>(std::get<1>(entry->first)) / STEPS_PER_DOUBLING), outline);
   return entry->second;
+}
+
+const SpriteImage* GlyphAtlas::Find(GlyphId glyph, float screenSize, float outline) const {
+  const auto found = m_pictures.find(KeyOf(glyph, screenSize, outline));
+  return found == m_pictures.end() ? nullptr : &found->second;
 }
 
 SpriteImage GlyphAtlas::Draw(GlyphId glyph, float size, float outline) {

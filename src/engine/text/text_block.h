@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace zorvath {
 
 class Batch;
+class SpriteImage;
 class Fields;
 
 // What the text on a canvas and the text in the world share: a string, its style, and its layout, which is only worked
@@ -34,10 +36,19 @@ class TextBlock {
   void DrawText(Batch& batch, const Affine& frame, Color color) const;
 
  private:
+  // The glyphs' pictures at one screen size and outline: most texts are drawn at the same size look after look.
+  struct Pictures {
+    float screenSize = 0, outline = -1;
+    std::vector<const SpriteImage*> glyphs;
+  };
   struct Cache {
     std::string text, language;
+    // Without the box, which the text's holder gives: checking needs no copy of the format.
     TextFormat format;
+    Vec2 box;
     TextLayout layout;
+    // The outline's and the ink's.
+    std::array<Pictures, 2> pictures;
   };
 
   std::string m_text;

@@ -20,6 +20,8 @@ namespace {
 // Seconds from the hit until the wall may strip the body off, and from the shot until it is let go in any case.
 constexpr float JOINT_DELAY = 0.5f, LONGEST_HOLD = 1.5f;
 constexpr Vec2 RELEASE_TOSS{0, 10};
+// Beyond the widest that a hold stands open when the pole pins the dummy against a wall or a web.
+constexpr float TORN_GAP = 1;
 constexpr float BLOOD_SCALE = 1.6f;
 
 }  // namespace
@@ -66,6 +68,17 @@ void Stake::LineUp(RagdollPart& part) const {
     each->object().Move(offset);
   }
   part.rigidbody().SetVelocity({});
+}
+
+// Out of the wall, the pole stands still. Something that does not give either, such as a turning axe, may drag the
+// body off it; the library would then let the two pull it apart and back in turn until the dummy's joints tore, so
+// the body is torn off the pole.
+void Stake::PhysicsStep() {
+  BaseWeapon::PhysicsStep();
+  if (m_impaling && m_stroke == Stroke::out && m_targetPart && !m_targetPart->IsBoxPartType() &&
+      m_joint->Gap() > TORN_GAP) {
+    DeleteJoints();
+  }
 }
 
 // -- The shot

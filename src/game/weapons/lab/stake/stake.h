@@ -17,6 +17,7 @@ class Stake : public BaseWeapon {
 
   void Declare(Fields& fields) override;
   void OnCreate() override;
+  void PhysicsStep() override;
 
  private:
   enum class Stroke { hidden, thrusting, out };
