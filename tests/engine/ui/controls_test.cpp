@@ -81,6 +81,9 @@ TEST_F(Controls, TellWhyTheyCannotBeReached) {
       {"children: {it: {Button: {size: 80}}, lid: {Image: {size: 200, blocks: true}}}", Reach::covered},
       {"children: {it: {Button: {size: 80}}, frame: {Image: {size: 10}, children: {lid: {Control: {size: 200}}}}}",
        Reach::covered},
+      {"children: {it: {Button: {size: 80}}, box: {children: {frame: {Image: {size: 10}, children: {lid: {Control: "
+       "{size: 200}}}}}}}",
+       Reach::covered},
       {"children: {it: {Group: {onTop: true}, Button: {size: 80}}, lid: {Control: {size: 200}}}", Reach::reachable},
       {"children: {it: {position: [1000, 0], Button: {size: 80}}}", Reach::offScreen},
   };
