@@ -26,10 +26,13 @@ constexpr int HAND_WEAPON_TYPES = 24;
 
 bool IsInMode() { return Game::TryInstance() != nullptr; }
 
-// Every live part, not just the chest: a limb that a weapon pulls through a wall is as wrong.
+// Every live part, not just the chest: a limb that a weapon pulls through a wall is as wrong. A teleport's shaft is an
+// opening in the wall: while its sensors say the dummy is in one, the game does not take it for fallen out, and
+// neither does this, however long a weapon holds a limb in there.
 bool IsDummyInRoom() {
   const Ragdoll* dummy = IsInMode() ? Game::instance().GetRagdoll() : nullptr;
   if (!dummy || GameMode::IsDesertMode() || Game::state() != GameState::play || Time::Scale() == 0) return true;
+  if (dummy->m_inTeleport) return true;
   return std::ranges::all_of(dummy->allPart(), [](const Ref<RagdollPart>& part) {
     return part->isDead() || part->IsBoxPartType() || Game::IsInGameArea(part->GetPosition());
   });
