@@ -19,6 +19,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/grid/weapon_table.h"
 #include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/skins/skin_manager.h"
@@ -33,6 +34,10 @@
 
 namespace zorvath {
 namespace {
+
+void AddNew(std::vector<std::string>& paths, std::string_view path) {
+  if (std::ranges::find(paths, path) == paths.end()) paths.emplace_back(path);
+}
 
 using RagdollDamageChecker::DamageType;
 
@@ -209,19 +214,28 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
   return std::filesystem::path(scene.Path()).parent_path().string();
 }
 
-void FatalityManager::ExpectScenes() {
-  // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
-  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/blood/blood.svg"};
+void FatalityManager::ExpectPictures() {
+  // What a play shows from its first hits, read first: the doors that close as it begins, the blasts, the dummy's
+  // blood, the flames and smoke on it, the combo's burst and the doors that an empty weapon leaves through, then the
+  // dummy's wounds and every drawing that the room's weapons name, with their shots' and effects'.
+  m_soon = {"core/background/door.svg", "effects/blast.svg", "ragdoll/blood/blood.svg",
+            "ragdoll/effects.svg",      "gui/hud/hud.svg",   "grid/hider.svg"};
   // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
   if (const SkinManager* skins = SkinManager::TryInstance()) {
     for (const SkinEnum type : {skins->skinType(), SkinEnum::LogSkin}) {
-      if (const Skin* skin = skins->Find(type)) m_expected.push_back(skin->Folder());
+      if (const Skin* skin = skins->Find(type)) AddNew(m_soon, skin->Folder());
     }
   }
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    if (weapon) weapons.push_back(weapon->GetWeaponType());
+    if (!weapon) continue;
+    weapons.push_back(weapon->GetWeaponType());
+    if (const Template& prefab = WeaponTable::Row(weapons.back()).prefab) {
+      for (std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml")) AddNew(m_soon, drawing);
+    }
   }
+  // What every scene shows besides: its stage and its title's rays.
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg"};
   if (const HM_WeaponCreater* hand = HM_WeaponCreater::TryInstance()) {
     for (const Ref<HM_BaseWeapon>& weapon : hand->weapons()) {
       if (weapon) weapons.push_back(weapon->KillsAs());
@@ -237,7 +251,7 @@ void FatalityManager::ExpectScenes() {
   }
   std::ranges::sort(m_expected);
   m_expected.erase(std::ranges::unique(m_expected).begin(), m_expected.end());
-  PictureLoader::instance().Expect(m_expected);
+  Expect();
 }
 
 void FatalityManager::ExpectSceneOf(int weaponType) {
@@ -246,7 +260,13 @@ void FatalityManager::ExpectSceneOf(int weaponType) {
   std::optional<std::string> folder = SceneFolder(weaponType);
   if (!folder || std::ranges::binary_search(m_expected, *folder)) return;
   m_expected.insert(std::ranges::upper_bound(m_expected, *folder), *std::move(folder));
-  PictureLoader::instance().Expect(m_expected);
+  Expect();
+}
+
+void FatalityManager::Expect() const {
+  std::vector<std::string> paths = m_soon;
+  for (const std::string& path : m_expected) AddNew(paths, path);
+  PictureLoader::instance().Expect(std::move(paths));
 }
 
 void FatalityManager::DestroyCurrFatality() {
@@ -282,6 +302,7 @@ void FatalityManager::Update() {
 // The player may leave the mode in the middle of a scene.
 void FatalityManager::OnDestroy() {
   PhysicsLayersNormalMode();
+  m_soon.clear();
   m_expected.clear();
   if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
 }
