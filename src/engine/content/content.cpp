@@ -139,18 +139,24 @@ std::string Content::Resolve(const Node& from, std::string_view name) {
   return *std::move(path);
 }
 
-std::vector<std::string> Content::DrawingsOf(std::string_view object) {
+const std::vector<std::string>& Content::DrawingsOf(std::string_view object) {
+  if (const auto known = m_drawings.find(object); known != m_drawings.end()) return known->second;
   constexpr std::string_view DRAWING = ".svg", OBJECT = ".yaml";
   std::vector<std::string> drawings;
   std::set<std::string, std::less<>> objects{std::string(object)};
   std::vector<std::string> unread{std::string(object)};
-  // A scalar may name a sprite of a drawing, as "gun.svg#body", or another object, as a template field does.
+  // A scalar may name a sprite of a drawing, as "gun.svg#body", or another object, as a template field does; a
+  // number, a colour or a call names neither.
   const auto note = [&](const Node& scalar) {
     const std::string_view text = std::string_view(scalar.Text()).substr(0, scalar.Text().find('#'));
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '.') ||
+        text.find('(') != std::string_view::npos) {
+      return;
+    }
     if (text.ends_with(DRAWING)) {
       std::optional<std::string> drawing = Find(scalar, text);
       if (drawing && std::ranges::find(drawings, *drawing) == drawings.end()) drawings.push_back(*std::move(drawing));
-    } else if (!text.empty() && !text.ends_with(OBJECT)) {
+    } else if (!text.ends_with(OBJECT)) {
       std::optional<std::string> named = Find(scalar, std::string(text).append(OBJECT));
       if (named && objects.insert(*named).second) unread.push_back(*std::move(named));
     }
@@ -173,7 +179,7 @@ std::vector<std::string> Content::DrawingsOf(std::string_view object) {
       }
     }
   }
-  return drawings;
+  return m_drawings.emplace(object, std::move(drawings)).first->second;
 }
 
 std::string Content::ReadText(std::string_view path) {
@@ -197,6 +203,8 @@ const Node& Content::LoadObject(std::string_view path) {
 void Content::Define(std::string path, std::string text) {
   ++s_revision;
   for (NodesByPath* cache : {&m_parsed, &m_extended, &m_objects}) cache->erase(path);
+  // What an object names may now be another file.
+  m_drawings.clear();
   m_paths.insert(path);
   m_defined[std::move(path)] = std::move(text);
 }

@@ -36,7 +36,7 @@ class Content : public Single<Content> {
   const Node& LoadObject(std::string_view path);
   // The drawings, such as "effects/blast.svg", that an object's file names, and those of every object that it names
   // in turn, as a projectile or an effect: what its copies may show. None for a broken file.
-  std::vector<std::string> DrawingsOf(std::string_view object);
+  const std::vector<std::string>& DrawingsOf(std::string_view object);
 
   // Adds a file that is not on disk, for tests.
   void Define(std::string path, std::string text);
@@ -61,6 +61,7 @@ class Content : public Single<Content> {
   std::set<std::string, std::less<>> m_paths, m_referredTo, m_bases, m_beingExtended;
   std::map<std::string, std::string, std::less<>> m_defined;
   NodesByPath m_parsed, m_extended, m_objects;
+  std::map<std::string, std::vector<std::string>, std::less<>> m_drawings;
 };
 
 }  // namespace zorvath

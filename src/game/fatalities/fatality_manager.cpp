@@ -231,7 +231,8 @@ void FatalityManager::ExpectPictures() {
     if (!weapon) continue;
     weapons.push_back(weapon->GetWeaponType());
     if (const Template& prefab = WeaponTable::Row(weapons.back()).prefab) {
-      for (std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml")) AddNew(m_soon, drawing);
+      for (const std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml"))
+        AddNew(m_soon, drawing);
     }
   }
   // What every scene shows besides: its stage and its title's rays.
