@@ -217,7 +217,8 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
 void FatalityManager::ExpectPictures() {
   // What a play shows from its first hits, read first: the doors that close as it begins, the blasts, the dummy's
   // blood, the flames and smoke on it, the combo's burst and the doors that an empty weapon leaves through, then the
-  // dummy's wounds and every drawing that the room's weapons name, with their shots' and effects'.
+  // dummy's wounds and every drawing that the room's weapons name, with their shots' and effects'. The scenes come
+  // last: none shows before the dummy's end.
   m_soon = {"core/background/door.svg", "effects/blast.svg", "ragdoll/blood/blood.svg",
             "ragdoll/effects.svg",      "gui/hud/hud.svg",   "grid/hider.svg"};
   // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
@@ -234,6 +235,10 @@ void FatalityManager::ExpectPictures() {
       for (const std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml"))
         AddNew(m_soon, drawing);
     }
+  }
+  // Then the pause screen, which may open at any moment: its doors and emblem, its banners, buttons and icons.
+  for (const std::string_view screen : {"gui/pause/door.svg", "gui/kit/controls.svg", "gui/kit/icons.svg"}) {
+    AddNew(m_soon, screen);
   }
   // What every scene shows besides: its stage and its title's rays.
   m_expected = {"core/background/stage.svg", "fatalities/title.svg"};

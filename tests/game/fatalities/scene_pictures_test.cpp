@@ -58,14 +58,16 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
 }
 
 // Before the scenes: what the weapons show as they fire and hit, from their own drawings and from those that their
-// shots and effects name elsewhere.
-TEST_F(ScenePictures, AreReadAfterWhatTheRoomsWeaponsShow) {
+// shots and effects name elsewhere, and the pause screen.
+TEST_F(ScenePictures, AreReadAfterWhatTheRoomsWeaponsAndThePauseScreenShow) {
   Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplace 28 right 9.6 0\nplay");
   Renderer::DrawOffscreen();
   Read();
-  EXPECT_TRUE(WasReadAhead(*SpriteImage::Load("weapons/lab/gun/gun.svg#flash").GetTexture()));
-  EXPECT_TRUE(WasReadAhead(*SpriteImage::Load("weapons/common/beams.svg#laser").GetTexture())) << "the laser's beam";
-  EXPECT_FALSE(WasReadAhead(*SpriteImage::Load("weapons/lab/rocket/rocket.svg#rocket").GetTexture()));
+  const auto readAhead = [](std::string_view sprite) { return WasReadAhead(*SpriteImage::Load(sprite).GetTexture()); };
+  EXPECT_TRUE(readAhead("weapons/lab/gun/gun.svg#flash"));
+  EXPECT_TRUE(readAhead("weapons/common/beams.svg#laser")) << "the laser's beam";
+  EXPECT_TRUE(readAhead("gui/pause/door.svg#emblem"));
+  EXPECT_FALSE(readAhead("weapons/lab/rocket/rocket.svg#rocket"));
 }
 
 // The dungeon's crate hurts a dummy thrown against it as the block does, so it stands for the block in the category
