@@ -35,6 +35,13 @@
 namespace zorvath {
 namespace {
 
+// What any play may show besides its weapons and scenes: the doors that close as it begins, the flames and smoke on
+// the dummy, the combo's burst, the doors that an empty weapon leaves through and, as it may open at any moment, the
+// pause screen.
+constexpr std::array<std::string_view, 7> PLAY_PICTURES = {
+    "core/background/door.svg", "ragdoll/effects.svg",  "gui/hud/hud.svg",  "grid/hider.svg",
+    "gui/pause/door.svg",       "gui/kit/controls.svg", "gui/kit/icons.svg"};
+
 void AddNew(std::vector<std::string>& paths, std::string_view path) {
   if (std::ranges::find(paths, path) == paths.end()) paths.emplace_back(path);
 }
@@ -215,33 +222,27 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
 }
 
 void FatalityManager::ExpectPictures() {
-  // What a play shows from its first hits, read first: the doors that close as it begins, the blasts, the dummy's
-  // blood, the flames and smoke on it, the combo's burst and the doors that an empty weapon leaves through, then the
-  // dummy's wounds and every drawing that the room's weapons name, with their shots' and effects'. The scenes come
-  // last: none shows before the dummy's end.
-  m_soon = {"core/background/door.svg", "effects/blast.svg", "ragdoll/blood/blood.svg",
-            "ragdoll/effects.svg",      "gui/hud/hud.svg",   "grid/hider.svg"};
+  // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
+  m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/blood/blood.svg"};
   // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
   if (const SkinManager* skins = SkinManager::TryInstance()) {
     for (const SkinEnum type : {skins->skinType(), SkinEnum::LogSkin}) {
-      if (const Skin* skin = skins->Find(type)) AddNew(m_soon, skin->Folder());
+      if (const Skin* skin = skins->Find(type)) m_expected.push_back(skin->Folder());
     }
   }
+  // What the room's weapons show as they fire and hit: every drawing that their files name, with their shots' and
+  // effects'.
+  m_weaponArt.clear();
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
     if (!weapon) continue;
     weapons.push_back(weapon->GetWeaponType());
     if (const Template& prefab = WeaponTable::Row(weapons.back()).prefab) {
-      for (const std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml"))
-        AddNew(m_soon, drawing);
+      for (const std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml")) {
+        AddNew(m_weaponArt, drawing);
+      }
     }
   }
-  // Then the pause screen, which may open at any moment: its doors and emblem, its banners, buttons and icons.
-  for (const std::string_view screen : {"gui/pause/door.svg", "gui/kit/controls.svg", "gui/kit/icons.svg"}) {
-    AddNew(m_soon, screen);
-  }
-  // What every scene shows besides: its stage and its title's rays.
-  m_expected = {"core/background/stage.svg", "fatalities/title.svg"};
   if (const HM_WeaponCreater* hand = HM_WeaponCreater::TryInstance()) {
     for (const Ref<HM_BaseWeapon>& weapon : hand->weapons()) {
       if (weapon) weapons.push_back(weapon->KillsAs());
@@ -270,8 +271,11 @@ void FatalityManager::ExpectSceneOf(int weaponType) {
 }
 
 void FatalityManager::Expect() const {
-  std::vector<std::string> paths = m_soon;
+  // The weapons' first, as a play shows them from its first shots on, then the scenes': a scene that shows before its
+  // pictures are read reads them all in its first frame, while the rest of the play's come a few at a time.
+  std::vector<std::string> paths = m_weaponArt;
   for (const std::string& path : m_expected) AddNew(paths, path);
+  for (const std::string_view path : PLAY_PICTURES) AddNew(paths, path);
   PictureLoader::instance().Expect(std::move(paths));
 }
 
@@ -308,7 +312,7 @@ void FatalityManager::Update() {
 // The player may leave the mode in the middle of a scene.
 void FatalityManager::OnDestroy() {
   PhysicsLayersNormalMode();
-  m_soon.clear();
+  m_weaponArt.clear();
   m_expected.clear();
   if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
 }

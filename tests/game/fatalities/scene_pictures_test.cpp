@@ -57,9 +57,9 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
   EXPECT_EQ(Read(), read + mineScene + mine) << "the scene took the pictures read for it";
 }
 
-// Before the scenes: what the weapons show as they fire and hit, from their own drawings and from those that their
-// shots and effects name elsewhere, and the pause screen.
-TEST_F(ScenePictures, AreReadAfterWhatTheRoomsWeaponsAndThePauseScreenShow) {
+// Beside the scenes': what the weapons show as they fire and hit, from their own drawings and from those that their
+// shots and effects name elsewhere, and the pause screen's.
+TEST_F(ScenePictures, AreReadBesideWhatTheRoomsWeaponsAndThePauseScreenShow) {
   Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplace 28 right 9.6 0\nplay");
   Renderer::DrawOffscreen();
   Read();
