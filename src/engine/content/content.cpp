@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 
 #include "engine/core/error.h"
 #include "engine/platform/files.h"
@@ -123,13 +124,62 @@ std::vector<std::string> Content::List(std::string_view suffix) const {
   return paths;
 }
 
-std::string Content::Resolve(const Node& from, std::string_view name) {
+std::optional<std::string> Content::Find(const Node& from, std::string_view name) const {
   std::string path = std::string(from.File().substr(0, from.File().rfind('/') + 1)).append(name);
   if (name.starts_with("..")) path = std::filesystem::path(path).lexically_normal().generic_string();
   if (!Exists(path)) path = name;
-  if (!Exists(path)) from.Fail(Format("there is no file \"{}\"", name));
-  m_referredTo.insert(path);
+  if (!Exists(path)) return std::nullopt;
   return path;
+}
+
+std::string Content::Resolve(const Node& from, std::string_view name) {
+  std::optional<std::string> path = Find(from, name);
+  if (!path) from.Fail(Format("there is no file \"{}\"", name));
+  m_referredTo.insert(*path);
+  return *std::move(path);
+}
+
+const std::vector<std::string>& Content::DrawingsOf(std::string_view object) {
+  if (const auto known = m_drawings.find(object); known != m_drawings.end()) return known->second;
+  constexpr std::string_view DRAWING = ".svg", OBJECT = ".yaml";
+  std::vector<std::string> drawings;
+  std::set<std::string, std::less<>> objects{std::string(object)};
+  std::vector<std::string> unread{std::string(object)};
+  // A scalar may name a sprite of a drawing, as "gun.svg#body", or another object, as a template field does; a
+  // number, a colour or a call names neither.
+  const auto note = [&](const Node& scalar) {
+    const std::string_view text = std::string_view(scalar.Text()).substr(0, scalar.Text().find('#'));
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '.') ||
+        text.find('(') != std::string_view::npos) {
+      return;
+    }
+    if (text.ends_with(DRAWING)) {
+      std::optional<std::string> drawing = Find(scalar, text);
+      if (drawing && std::ranges::find(drawings, *drawing) == drawings.end()) drawings.push_back(*std::move(drawing));
+    } else if (!text.ends_with(OBJECT)) {
+      std::optional<std::string> named = Find(scalar, std::string(text).append(OBJECT));
+      if (named && objects.insert(*named).second) unread.push_back(*std::move(named));
+    }
+  };
+  while (!unread.empty()) {
+    const std::string path = std::move(unread.back());
+    unread.pop_back();
+    std::vector<Node> nodes;
+    try {
+      nodes.push_back(LoadObject(path));
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): it is reported where it is used
+    }
+    while (!nodes.empty()) {
+      const Node node = std::move(nodes.back());
+      nodes.pop_back();
+      if (node.IsScalar()) note(node);
+      if (node.IsList()) nodes.insert(nodes.end(), node.Items().rbegin(), node.Items().rend());
+      if (node.IsMap()) {
+        for (const auto& entry : node.Entries() | std::views::reverse) nodes.push_back(entry.value);
+      }
+    }
+  }
+  return m_drawings.emplace(object, std::move(drawings)).first->second;
 }
 
 std::string Content::ReadText(std::string_view path) {
@@ -153,6 +203,8 @@ const Node& Content::LoadObject(std::string_view path) {
 void Content::Define(std::string path, std::string text) {
   ++s_revision;
   for (NodesByPath* cache : {&m_parsed, &m_extended, &m_objects}) cache->erase(path);
+  // What an object names may now be another file.
+  m_drawings.clear();
   m_paths.insert(path);
   m_defined[std::move(path)] = std::move(text);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class Content : public Single<Content> {
   const Node& Load(std::string_view path);
   // A template or scene with everything that it extends merged in and its parameters filled.
   const Node& LoadObject(std::string_view path);
+  // The drawings, such as "effects/blast.svg", that an object's file names, and those of every object that it names
+  // in turn, as a projectile or an effect: what its copies may show. None for a broken file.
+  const std::vector<std::string>& DrawingsOf(std::string_view object);
 
   // Adds a file that is not on disk, for tests.
   void Define(std::string path, std::string text);
@@ -46,6 +50,8 @@ class Content : public Single<Content> {
  private:
   using NodesByPath = std::map<std::string, Node, std::less<>>;
 
+  // The file that `name` means from `from`'s file, as Resolve finds it, without counting it as named.
+  std::optional<std::string> Find(const Node& from, std::string_view name) const;
   const Node& LoadExtended(std::string_view path);
   Node Extend(const Node& object);
 
@@ -55,6 +61,7 @@ class Content : public Single<Content> {
   std::set<std::string, std::less<>> m_paths, m_referredTo, m_bases, m_beingExtended;
   std::map<std::string, std::string, std::less<>> m_defined;
   NodesByPath m_parsed, m_extended, m_objects;
+  std::map<std::string, std::vector<std::string>, std::less<>> m_drawings;
 };
 
 }  // namespace zorvath

@@ -24,8 +24,8 @@ class Texture;
 class PictureLoader : public Single<PictureLoader> {
  public:
   // These drawings, such as "effects/blast.svg", and those in these content folders, such as
-  // "fatalities/lab/stakality", may be shown soon. Replaces what was expected before; a picture already read for a
-  // drawing that is still expected is kept.
+  // "fatalities/lab/stakality", may be shown soon; they are read in this order. Replaces what was expected before; a
+  // picture already read for a drawing that is still expected is kept.
   void Expect(std::vector<std::string> paths);
   // On the game's thread, before a frame is drawn. `held` tells a texture that the driver already has.
   void BeforeDraw(const std::function<bool(const Texture&)>& held);

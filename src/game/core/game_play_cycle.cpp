@@ -119,7 +119,7 @@ void Game::StartGame() {
   GUIManager::instance().StartGame();
   GIFPreviewGUI::instance().SetAddFrames(true);
   Achievement128::StartTest();
-  if (FatalityManager* fatalities = FatalityManager::TryInstance()) fatalities->ExpectScenes();
+  if (FatalityManager* fatalities = FatalityManager::TryInstance()) fatalities->ExpectPictures();
   MusicController::PlayGameMusic();
   Tutorial::OnPlayStarted();
   if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().StartPlay();

@@ -19,6 +19,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/grid/weapon_table.h"
 #include "game/gui/combo.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/skins/skin_manager.h"
@@ -33,6 +34,17 @@
 
 namespace zorvath {
 namespace {
+
+// What any play may show besides its weapons and scenes: the doors that close as it begins, the flames and smoke on
+// the dummy, the combo's burst, the doors that an empty weapon leaves through and, as it may open at any moment, the
+// pause screen.
+constexpr std::array<std::string_view, 7> PLAY_PICTURES = {
+    "core/background/door.svg", "ragdoll/effects.svg",  "gui/hud/hud.svg",  "grid/hider.svg",
+    "gui/pause/door.svg",       "gui/kit/controls.svg", "gui/kit/icons.svg"};
+
+void AddNew(std::vector<std::string>& paths, std::string_view path) {
+  if (std::ranges::find(paths, path) == paths.end()) paths.emplace_back(path);
+}
 
 using RagdollDamageChecker::DamageType;
 
@@ -209,7 +221,7 @@ std::optional<std::string> FatalityManager::SceneFolder(int weaponType) const {
   return std::filesystem::path(scene.Path()).parent_path().string();
 }
 
-void FatalityManager::ExpectScenes() {
+void FatalityManager::ExpectPictures() {
   // What every scene shows: its stage, its title's rays, the blasts that most of them set off, and the dummy's wounds.
   m_expected = {"core/background/stage.svg", "fatalities/title.svg", "effects/blast.svg", "ragdoll/blood/blood.svg"};
   // The wounds of the skin that the dummy wears, and the log's burns, frost, acid and shocks, which every skin borrows.
@@ -218,9 +230,18 @@ void FatalityManager::ExpectScenes() {
       if (const Skin* skin = skins->Find(type)) m_expected.push_back(skin->Folder());
     }
   }
+  // What the room's weapons show as they fire and hit: every drawing that their files name, with their shots' and
+  // effects'.
+  m_weaponArt.clear();
   std::vector<int> weapons;
   for (const Ref<GridElement>& weapon : PlacementGrid::instance().GetObjects()) {
-    if (weapon) weapons.push_back(weapon->GetWeaponType());
+    if (!weapon) continue;
+    weapons.push_back(weapon->GetWeaponType());
+    if (const Template& prefab = WeaponTable::Row(weapons.back()).prefab) {
+      for (const std::string& drawing : Content::instance().DrawingsOf(prefab.Path() + ".yaml")) {
+        AddNew(m_weaponArt, drawing);
+      }
+    }
   }
   if (const HM_WeaponCreater* hand = HM_WeaponCreater::TryInstance()) {
     for (const Ref<HM_BaseWeapon>& weapon : hand->weapons()) {
@@ -237,7 +258,7 @@ void FatalityManager::ExpectScenes() {
   }
   std::ranges::sort(m_expected);
   m_expected.erase(std::ranges::unique(m_expected).begin(), m_expected.end());
-  PictureLoader::instance().Expect(m_expected);
+  Expect();
 }
 
 void FatalityManager::ExpectSceneOf(int weaponType) {
@@ -246,7 +267,16 @@ void FatalityManager::ExpectSceneOf(int weaponType) {
   std::optional<std::string> folder = SceneFolder(weaponType);
   if (!folder || std::ranges::binary_search(m_expected, *folder)) return;
   m_expected.insert(std::ranges::upper_bound(m_expected, *folder), *std::move(folder));
-  PictureLoader::instance().Expect(m_expected);
+  Expect();
+}
+
+void FatalityManager::Expect() const {
+  // The weapons' first, as a play shows them from its first shots on, then the scenes': a scene that shows before its
+  // pictures are read reads them all in its first frame, while the rest of the play's come a few at a time.
+  std::vector<std::string> paths = m_weaponArt;
+  for (const std::string& path : m_expected) AddNew(paths, path);
+  for (const std::string_view path : PLAY_PICTURES) AddNew(paths, path);
+  PictureLoader::instance().Expect(std::move(paths));
 }
 
 void FatalityManager::DestroyCurrFatality() {
@@ -282,6 +312,7 @@ void FatalityManager::Update() {
 // The player may leave the mode in the middle of a scene.
 void FatalityManager::OnDestroy() {
   PhysicsLayersNormalMode();
+  m_weaponArt.clear();
   m_expected.clear();
   if (PictureLoader* loader = PictureLoader::TryInstance()) loader->Expect({});
 }

@@ -23,8 +23,9 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   void Create(int type, Object* weap);
   // Whether or not a scene runs.
   void DestroyCurrFatality();
-  // As a play begins: the pictures of the scenes that it may end in are read ahead while it runs.
-  void ExpectScenes();
+  // As a play begins: the pictures that its weapons show, those of the scenes that it may end in, and those of the rest
+  // that it may show, are read ahead while it runs.
+  void ExpectPictures();
   // The hand has taken a weapon that kills as this one: its scene is read ahead too, until the play ends.
   void ExpectSceneOf(int weaponType);
 
@@ -47,6 +48,8 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   void CreateScene(int id, Object* weap);
   // The scene's folder, if the weapon has a scene.
   std::optional<std::string> SceneFolder(int weaponType) const;
+  // Hands them to the picture loader.
+  void Expect() const;
 
   Node m_file;
   std::array<Template, TOTAL_WEAPONS> m_scenes;
@@ -55,8 +58,9 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   Ref<Object> m_currFatality;
   int m_currFatalityType = UNKNOWN_WEAPON;
   int m_sceneId = UNKNOWN_WEAPON;
-  // The drawings and folders that the play may show.
-  std::vector<std::string> m_expected;
+  // The drawings that the room's weapons show, and the drawings and folders of the scenes that the play may end in,
+  // sorted.
+  std::vector<std::string> m_weaponArt, m_expected;
 };
 
 }  // namespace zorvath

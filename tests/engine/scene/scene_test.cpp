@@ -9,7 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> calls;
 
@@ -132,6 +134,22 @@ TEST_F(Scene, TemplatesExtendFillParametersAndReachIntoTheirBase) {
   EXPECT_EQ(made.FindChild("spare"), nullptr);
   hand.m_call.Invoke(hand.object());
   EXPECT_EQ(hand.m_power, 7);
+}
+
+// What copies of an object may show: the drawings that its file and what it extends name, and those of the objects
+// that it names, beside it or from the content folder, each once.
+TEST_F(Scene, AnObjectsDrawingsIncludeThoseOfTheObjectsThatItNames) {
+  Content& content = Content::instance();
+  for (const char* drawing : {"kit/look.svg", "kit/shots/bolt.svg", "kit/shots/spark.svg"}) {
+    content.Define(drawing, "<svg/>");
+  }
+  content.Define("kit/base.yaml", "{with: {picture: look.svg#body}, Probe: {image: $picture, part: body}}");
+  content.Define("kit/gun.yaml", "{extends: base, Probe: {shot: shots/bolt, broken: none.svg#x, spare: kit/none}}");
+  content.Define("kit/shots/bolt.yaml", "{Probe: {image: bolt.svg#tip, hit: spark, blast: effects/blast.svg#ring}}");
+  content.Define("kit/shots/spark.yaml", "{Probe: {image: spark.svg#dot, again: bolt.svg#tip, back: ../gun}}");
+  EXPECT_THAT(content.DrawingsOf("kit/gun.yaml"),
+              UnorderedElementsAre("kit/look.svg", "kit/shots/bolt.svg", "kit/shots/spark.svg", "effects/blast.svg"));
+  EXPECT_THAT(content.DrawingsOf("kit/none.yaml"), IsEmpty());
 }
 
 TEST_F(Scene, BrokenContentNamesItsFileAndLine) {

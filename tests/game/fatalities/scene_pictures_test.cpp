@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "engine/render/gl/device.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_image.h"
@@ -23,7 +26,14 @@ class ScenePictures : public PlayTest {
 
   // Whether a picture of the folder was read ahead. The driver has to read it itself afterwards.
   static bool WasReadAhead(std::string_view folder, std::size_t picture = 0) {
-    return PictureLoader::instance().Take(*SpriteImage::TexturesOf(folder).at(picture)).has_value();
+    return WasReadAhead(*SpriteImage::TexturesOf(folder).at(picture));
+  }
+  static bool WasReadAhead(const Texture& picture) { return PictureLoader::instance().Take(picture).has_value(); }
+
+  // The pictures of the drawing or folder that the driver does not hold yet.
+  static int NotHeld(std::string_view path) {
+    const auto held = [](const auto& texture) { return gl::Device::instance().Holds(*texture); };
+    return static_cast<int>(std::ranges::count_if(SpriteImage::TexturesOf(path), std::not_fn(held)));
   }
 };
 
@@ -37,13 +47,27 @@ TEST_F(ScenePictures, AreReadAheadForTheRoomsWeaponsOnlyOnceAFrameIsDrawn) {
   const int read = Read();
   EXPECT_GE(read, gunScene + SpriteImage::TexturesOf("fatalities/lab/wallality").size());
   Run("stop\nplace 0 floor 2 -4.3\nplay");
+  const int mine = NotHeld("weapons/lab/mine/mine.svg");
   Renderer::DrawOffscreen();
-  EXPECT_EQ(Read(), read + mineScene) << "what the last play read and did not show is kept";
+  EXPECT_EQ(Read(), read + mineScene + mine) << "what the last play read and did not show is kept";
 
   Run("kill 6");
   Renderer::DrawOffscreen();
   Run("seconds 1");
-  EXPECT_EQ(Read(), read + mineScene) << "the scene took the pictures read for it";
+  EXPECT_EQ(Read(), read + mineScene + mine) << "the scene took the pictures read for it";
+}
+
+// Beside the scenes': what the weapons show as they fire and hit, from their own drawings and from those that their
+// shots and effects name elsewhere, and the pause screen's.
+TEST_F(ScenePictures, AreReadBesideWhatTheRoomsWeaponsAndThePauseScreenShow) {
+  Run("skip-tutorials\nmode 2\nplace 6 left -9.6 0\nplace 28 right 9.6 0\nplay");
+  Renderer::DrawOffscreen();
+  Read();
+  const auto readAhead = [](std::string_view sprite) { return WasReadAhead(*SpriteImage::Load(sprite).GetTexture()); };
+  EXPECT_TRUE(readAhead("weapons/lab/gun/gun.svg#flash"));
+  EXPECT_TRUE(readAhead("weapons/common/beams.svg#laser")) << "the laser's beam";
+  EXPECT_TRUE(readAhead("gui/pause/door.svg#emblem"));
+  EXPECT_FALSE(readAhead("weapons/lab/rocket/rocket.svg#rocket"));
 }
 
 // The dungeon's crate hurts a dummy thrown against it as the block does, so it stands for the block in the category
