@@ -27,8 +27,9 @@ constexpr int HAND_WEAPON_TYPES = 24;
 bool IsInMode() { return Game::TryInstance() != nullptr; }
 
 // Every live part, not just the chest: a limb that a weapon pulls through a wall is as wrong. A teleport's shaft is an
-// opening in the wall: while its sensors say the dummy is in one, the game does not take it for fallen out, and
-// neither does this, however long a weapon holds a limb in there.
+// opening in the wall. For five seconds after a part enters a shaft's sensor, the game takes the dummy for one on its
+// way through and sends none of it back to the centre; this check then passes too, wherever the parts are. Each new
+// entry starts the five seconds again, so a weapon that holds a limb in there keeps the dummy passing.
 bool IsDummyInRoom() {
   const Ragdoll* dummy = IsInMode() ? Game::instance().GetRagdoll() : nullptr;
   if (!dummy || GameMode::IsDesertMode() || Game::state() != GameState::play || Time::Scale() == 0) return true;
