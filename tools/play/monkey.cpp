@@ -15,6 +15,7 @@
 #include "game/gui/replay/gif_preview_gui.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/environment/teleport/teleport.h"
 #include "play/commands.h"
 
 namespace zorvath {
@@ -22,19 +23,30 @@ namespace {
 
 // A dummy on its way through a teleport is inside the wall for a moment.
 constexpr float LONGEST_TIME_OUTSIDE = 3;
+// From a teleport's mouth to the far end of the shaft behind it, and a little more.
+constexpr float SHAFT_REACH = 5;
 constexpr int HAND_WEAPON_TYPES = 24;
 
 bool IsInMode() { return Game::TryInstance() != nullptr; }
 
+bool IsInATeleportShaft(Vec2 point) {
+  return std::ranges::any_of(World::instance().Objects(), [point](const auto& object) {
+    const Teleport* mouth = object->template TryGet<Teleport>();
+    return mouth && Distance(point, mouth->GetAnchorPos()) < SHAFT_REACH;
+  });
+}
+
 // Every live part, not just the chest: a limb that a weapon pulls through a wall is as wrong. A teleport's shaft is an
-// opening in the wall: while its sensors say the dummy is in one, the game does not take it for fallen out, and
-// neither does this, however long a weapon holds a limb in there.
+// opening in the wall. For five seconds after a part enters a shaft's sensor, the game takes the dummy for one on its
+// way through and sends none of it back to the centre; each new entry starts the five seconds again, so a weapon can
+// hold a limb in there for as long as it likes. Meanwhile a part outside the room is in the room if it is in a shaft.
 bool IsDummyInRoom() {
   const Ragdoll* dummy = IsInMode() ? Game::instance().GetRagdoll() : nullptr;
   if (!dummy || GameMode::IsDesertMode() || Game::state() != GameState::play || Time::Scale() == 0) return true;
-  if (dummy->m_inTeleport) return true;
-  return std::ranges::all_of(dummy->allPart(), [](const Ref<RagdollPart>& part) {
-    return part->isDead() || part->IsBoxPartType() || Game::IsInGameArea(part->GetPosition());
+  return std::ranges::all_of(dummy->allPart(), [dummy](const Ref<RagdollPart>& part) {
+    const Vec2 place = part->GetPosition();
+    return part->isDead() || part->IsBoxPartType() || Game::IsInGameArea(place) ||
+           (dummy->m_inTeleport && IsInATeleportShaft(place));
   });
 }
 

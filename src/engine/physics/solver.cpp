@@ -175,8 +175,8 @@ void Solver::Interpolate(float fraction) {
 }  // namespace zorvath
 
 // The physics library times every part of every step for a profile that the game never reads, and each timing asks
-// the system for the clock: some 6% of a busy room's time. These stand in for its timer, which it calls through the
-// dynamic linker, so the clock is never asked. Nothing of a step's result depends on them.
+// the system for the clock: a tenth of a busy room's time or more. These stand in for its timer, which it calls
+// through the dynamic linker, so the clock is never asked. Nothing of a step's result depends on them.
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }

@@ -227,6 +227,18 @@ TEST_F(TeleportTest, ADummyThatDiesInTheShaftComesOutForItsFinishingScene) {
   EXPECT_GT(Number("dummy.x"), 4);
 }
 
+// While the game takes the dummy for one on its way through, it sends none of it back to the centre. The monkey's check
+// takes such a dummy for one in the room while it is in a shaft, and not while it is out of the room elsewhere.
+TEST_F(TeleportTest, TheMonkeyLetsADummyOnItsWayThroughOutOfTheRoomOnlyInAShaft) {
+  PlacePair("floor -5 -4.4", "right 9.6 1");
+  Run("play\nmove-dummy -5 -5.5\nframes 1");
+  ASSERT_TRUE(Dummy().m_inTeleport);
+  Run("sane");
+  Run("move-dummy 0 -20");
+  Dummy().m_inTeleport = true;
+  EXPECT_THROW(Run("sane"), Error);
+}
+
 TEST_F(TeleportTest, APairCostsAndRefundsOnePrice) {
   Run("menu\nmode 1\nmoney 150");
   PlacePair("floor -5 -4.4", "right 9.6 1");
