@@ -1,5 +1,6 @@
 #include "game/gui/damages_manager.h"
 
+#include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "game/core/pool_manager.h"
 
@@ -20,6 +21,7 @@ class DamageDone : public Component {
     Get<WorldText>().SetText(std::to_string(static_cast<int>(damage)));
     // Tilted by its own value, which leaves the game's stream of chance alone.
     object().SetLocalAngle(Repeat(damage * 7, 2 * MAX_TILT) - MAX_TILT);
+    KeepInView();
     Show();
   }
 
@@ -34,6 +36,20 @@ class DamageDone : public Component {
  private:
   static constexpr float RISE_KEPT_EACH_FRAME = 0.95f;
   static constexpr float POP_TIME = 0.2f, FADE_TIME = 0.25f, SMALLEST = 0.4f, MAX_TILT = 9;
+
+  // A hit against a wall would leave half of its number off the screen: the number rises straight up, so it is moved
+  // in from the side once, at its full size.
+  void KeepInView() {
+    const Camera* camera = Camera::TryMain();
+    if (!camera) return;
+    const float halfWidth =
+        0.5f * Lerp(1.f, m_bigScale, m_weight) * Get<WorldText>().Shaped().extent.x / PIXELS_PER_UNIT;
+    const Rect view = camera->View();
+    const float left = view.min.x + halfWidth, right = view.max.x - halfWidth;
+    if (left > right) return;
+    const Vec2 place = object().Position();
+    object().SetPosition({std::clamp(place.x, left, right), place.y});
+  }
 
   void Show() {
     const float pop = SMALLEST + (1 - SMALLEST) * Eased(Ease::back, Clamp01(m_age / POP_TIME));

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -219,6 +220,27 @@ TEST_F(Hud, AComboNeedsABurstAndCountsItsFirstHitTwice) {
   RunFrames(1);
   EXPECT_TRUE(IsComboShown());
   EXPECT_EQ(TextAt("combo/banner/Text") + TextAt("combo/banner/boltText"), "5 BOLTS!");
+}
+
+// A hit on a part against a wall still shows its whole number, in any size of window.
+TEST_F(Hud, ADamageNumberStaysOnTheScreen) {
+  Run("mode 2\nplay");
+  const Rect view = Camera::Main().View();
+  for (const float x : {view.min.x - 1, view.min.x + 0.1f, 0.f, view.max.x}) {
+    const int damage = 43000 + static_cast<int>(x * 10);
+    DamagesManager::instance().AddDamage({x, 0}, static_cast<float>(damage));
+    RunSeconds(0.3f);  // at its full size
+    const auto numbers = DamagesManager::instance().object().GetAllBelow<WorldText>();
+    const auto number = std::ranges::find(numbers, std::to_string(damage), &WorldText::GetText);
+    ASSERT_NE(number, numbers.end());
+    const Object& shown = (*number)->object();
+    const float halfWidth = 0.5f * shown.Scale().x * (*number)->Shaped().extent.x / PIXELS_PER_UNIT;
+    EXPECT_GE(shown.Position().x - halfWidth, view.min.x - 0.01f) << x;
+    EXPECT_LE(shown.Position().x + halfWidth, view.max.x + 0.01f) << x;
+    if (x == 0) {
+      EXPECT_FLOAT_EQ(shown.Position().x, 0) << "a number well inside stays where it was hit";
+    }
+  }
 }
 
 TEST_F(Hud, TheSpeedEasesAndAPauseHoldsUntilPlay) {
