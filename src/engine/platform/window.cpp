@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/platform/input_devices.h"
+#include "engine/render/gl/fill_threads.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_image.h"
 #include "engine/render/texture.h"
@@ -48,6 +49,7 @@ SDL_Window* Open(const std::string& title, bool fullscreen) {
 }  // namespace
 
 Window::Video::Video() {
+  gl::LeaveCoresForTheGame();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   if (SDL_Init(SDL_INIT_VIDEO) == 0) return;

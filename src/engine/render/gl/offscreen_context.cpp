@@ -6,10 +6,13 @@
 
 #include <stdexcept>
 
+#include "engine/render/gl/fill_threads.h"
+
 namespace zorvath::gl {
 
-OffscreenContext::OffscreenContext()
-    : m_display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+OffscreenContext::OffscreenContext() {
+  LeaveCoresForTheGame();
+  m_display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   constexpr EGLint VERSION[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (m_display && eglInitialize(m_display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
     m_context = eglCreateContext(m_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, VERSION);
