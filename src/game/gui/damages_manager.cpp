@@ -36,14 +36,17 @@ class DamageDone : public Component {
  private:
   static constexpr float RISE_KEPT_EACH_FRAME = 0.95f;
   static constexpr float POP_TIME = 0.2f, FADE_TIME = 0.25f, SMALLEST = 0.4f, MAX_TILT = 9;
+  // The pop's overshoot, the back ease's tenth on its share; the outline and the camera's shake, in units.
+  static constexpr float POP_PEAK = SMALLEST + (1 - SMALLEST) * 1.1f, EDGE = 0.12f;
 
   // A hit against a wall would leave half of its number off the screen: the number rises straight up, so it is moved
-  // in from the side once, at its full size.
+  // in from the side once. Its box is taken tilted and at the top of its pop, with room for its outline and a shake.
   void KeepInView() {
     const Camera* camera = Camera::TryMain();
     if (!camera) return;
-    const float halfWidth =
-        0.5f * Lerp(1.f, m_bigScale, m_weight) * Get<WorldText>().Shaped().extent.x / PIXELS_PER_UNIT;
+    const Vec2 box = Lerp(1.f, m_bigScale, m_weight) * POP_PEAK * Get<WorldText>().Shaped().extent / PIXELS_PER_UNIT;
+    const float tilt = Radians(object().LocalAngle());
+    const float halfWidth = 0.5f * (box.x * std::cos(tilt) + box.y * std::abs(std::sin(tilt))) + EDGE;
     const Rect view = camera->View();
     const float left = view.min.x + halfWidth, right = view.max.x - halfWidth;
     if (left > right) return;

@@ -222,7 +222,7 @@ TEST_F(Hud, AComboNeedsABurstAndCountsItsFirstHitTwice) {
   EXPECT_EQ(TextAt("combo/banner/Text") + TextAt("combo/banner/boltText"), "5 BOLTS!");
 }
 
-// A hit on a part against a wall still shows its whole number, in any size of window.
+// A hit on a part against a wall still shows its whole number, tilted as it is.
 TEST_F(Hud, ADamageNumberStaysOnTheScreen) {
   Run("mode 2\nplay");
   const Rect view = Camera::Main().View();
@@ -234,7 +234,9 @@ TEST_F(Hud, ADamageNumberStaysOnTheScreen) {
     const auto number = std::ranges::find(numbers, std::to_string(damage), &WorldText::GetText);
     ASSERT_NE(number, numbers.end());
     const Object& shown = (*number)->object();
-    const float halfWidth = 0.5f * shown.Scale().x * (*number)->Shaped().extent.x / PIXELS_PER_UNIT;
+    const Vec2 box = shown.Scale().x * (*number)->Shaped().extent / PIXELS_PER_UNIT;
+    const float tilt = Radians(shown.Angle());
+    const float halfWidth = 0.5f * (box.x * std::cos(tilt) + box.y * std::abs(std::sin(tilt)));
     EXPECT_GE(shown.Position().x - halfWidth, view.min.x - 0.01f) << x;
     EXPECT_LE(shown.Position().x + halfWidth, view.max.x + 0.01f) << x;
     if (x == 0) {
