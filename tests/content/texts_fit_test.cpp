@@ -27,6 +27,8 @@ struct CodeBox {
   const char* path;  // "*" for every text there that is named after its key
   bool upper = false;
   const char* shape = "{}";
+  // The numbers that the text follows, in its own form for each; the shape is then "{count} {text}".
+  std::vector<long long> counts = {};
 };
 
 const CodeBox CODE_BOXES[] = {
@@ -38,8 +40,8 @@ const CodeBox CODE_BOXES[] = {
     {"weapon", "gui/hud/new_weapon.yaml", "bg/name"},
     {"weapon", "grid/building_gui.yaml", "WeaponInfo/popup/name"},
     {"weapon", "handmode/picker/picker.yaml", "screen/panel/name"},
-    {R"(combo_\d+)", "gui/hud/combo.yaml", "banner/Text", true, "12000 {}!"},
-    {"combo_bolt", "gui/hud/combo.yaml", "banner/boltText", true, "15 {}!"},
+    {R"(combo_\d+)", "gui/hud/combo.yaml", "banner/Text", true, "{} {}!", {12000, 12002, 12001}},
+    {"combo_bolt", "gui/hud/combo.yaml", "banner/boltText", true, "{} {}!", {15, 22, 21}},
     {R"((game|dungeon|armory)_progress_msg)", "gui/main_menu/menu.yaml", "doors/confirm_reset_progress/panel/Text"},
     {R"(gif_\w+)", "gui/replay/replay.yaml", "window/panel/status"},
     {R"(room_name_\w+|room_not_saved)", "gui/rooms/save_screen.yaml", "panel/complaint"},
@@ -60,6 +62,7 @@ class TextsFit : public EngineTest {
     std::string where;
     bool upper;
     std::string shape;
+    std::vector<long long> counts = {};
   };
 
   // Lays the text out in the block, in the language, and names what is wrong with it.
@@ -77,10 +80,18 @@ class TextsFit : public EngineTest {
     m_shown.insert(key);
     for (int column = 0; column < LANGUAGE_COUNT; ++column) {
       const auto language = static_cast<Language>(column);
-      std::string text = Localization::GetText(key, language);
-      if (text != "translate error") text = fmt::format(fmt::runtime(box.shape), box.upper ? ToUpper(text) : text);
-      if (auto problem = Problem(block, std::move(text), InfoOf(language)))
-        m_problems[column].insert(Format("{}{} in {}: {}", *problem == "missing" ? "~" : "", key, box.where, *problem));
+      const auto check = [&](std::string text, const std::optional<long long> count) {
+        if (text != "translate error") {
+          if (box.upper) text = ToUpper(text);
+          text =
+              count ? fmt::format(fmt::runtime(box.shape), *count, text) : fmt::format(fmt::runtime(box.shape), text);
+        }
+        if (auto problem = Problem(block, std::move(text), InfoOf(language)))
+          m_problems[column].insert(
+              Format("{}{} in {}: {}", *problem == "missing" ? "~" : "", key, box.where, *problem));
+      };
+      if (box.counts.empty()) check(Localization::GetText(key, language), std::nullopt);
+      for (const long long count : box.counts) check(Localization::GetCounted(key, count, language), count);
     }
   }
 
@@ -111,7 +122,7 @@ class TextsFit : public EngineTest {
         for (Text* text : root.GetAllBelow<Text>()) {
           const std::string& key = text->object().Name();
           if (std::regex_match(key, pattern) && std::ranges::find(keys, key) != keys.end())
-            Check(key, *text, {code.file, code.upper, code.shape});
+            Check(key, *text, {code.file, code.upper, code.shape, code.counts});
         }
         World::instance().Clear();
         continue;
@@ -122,7 +133,8 @@ class TextsFit : public EngineTest {
       for (const std::string& key : keys) {
         const bool named =
             std::string_view(code.keys) == "weapon" ? weapons.contains(key) : std::regex_match(key, pattern);
-        if (named) Check(key, shower.Get<TextBlock>(), {Format("{}#{}", code.file, code.path), upper, code.shape});
+        if (named)
+          Check(key, shower.Get<TextBlock>(), {Format("{}#{}", code.file, code.path), upper, code.shape, code.counts});
       }
       World::instance().Clear();
     }

@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/core/localization.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_button.h"
@@ -220,6 +221,27 @@ TEST_F(Hud, AComboNeedsABurstAndCountsItsFirstHitTwice) {
   RunFrames(1);
   EXPECT_TRUE(IsComboShown());
   EXPECT_EQ(TextAt("combo/banner/Text") + TextAt("combo/banner/boltText"), "5 BOLTS!");
+}
+
+// The word after a count takes the count's plural form: Polish has one for 22 to 24 and another for 5 to 21.
+TEST_F(Hud, ABannersWordAgreesWithItsCount) {
+  Run("mode 2");
+  Localization::SetCurrentLanguage(Language::PL);
+  Combo& combo = Combo::instance();
+  const std::pair<int, const char*> bolts[] = {{5, "5 BEŁTÓW!"}, {22, "22 BEŁTY!"}, {25, "25 BEŁTÓW!"}};
+  for (int added = 0; const auto& [count, banner] : bolts) {
+    for (; added < count; ++added) combo.AddBolt();
+    combo.UpdateDamage(10);
+    RunFrames(1);
+    EXPECT_EQ(TextAt("combo/banner/boltText"), banner);
+  }
+  combo.Reset();
+  Localization::SetCurrentLanguage(Language::RO);
+  combo.UpdateDamage(250);
+  combo.UpdateDamage(700);
+  RunFrames(1);
+  EXPECT_EQ(TextAt("combo/banner/Text"), "1650 DE AȘCHII!");
+  Localization::SetCurrentLanguage(Language::EN);
 }
 
 // A hit on a part against a wall still shows its whole number, tilted as it is.
