@@ -205,7 +205,7 @@ TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
 // -- The tutorials and the rate prompt
 
 TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
-  Run("mode 1\nseconds 1\nclick 1/Button");
+  Run("mode 1\nseconds 1\nclick 1/msg/button");
   const Object& hand = At("tutorial_holder").Children().front()->Child("2/selection");
   EXPECT_TRUE(hand.IsActive());
   Run("click b_mine");
@@ -227,10 +227,10 @@ TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
 TEST_F(Menus, TheArmorysTutorialLeavesTheLabsAlone) {
   GameSave::SetTutorialProgress2(lab_stage::MONEY_AND_WEAPONS);
   GameSave::Save();
-  Run("mode 5\nseconds 1\nclick 0/Button\nplay");
+  Run("mode 5\nseconds 1\nclick 0/msg/button\nplay");
   RunUntil([] { return StepsShown() == "2"; }, "the dummy to land");
   GameSave::SetArmoryTutorialProgress(armory_stage::PRESS_STOP);
-  Run("stop\nseconds 0.5\nclick 5/Button");
+  Run("stop\nseconds 0.5\nclick 5/msg/button");
   EXPECT_EQ(GameSave::GetTutorialProgress(), lab_stage::MONEY_AND_WEAPONS);
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::EARN_WEAPONS);
 

@@ -5,6 +5,7 @@
 #include "game/core/player_money.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/gamepad/my_input_manager.h"
+#include "game/gamepad/navigation/screens_input.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/base_gui.h"
@@ -106,6 +107,8 @@ void Tutorial::SetTutorialStage2(int stage) {
   if (shown.grid == Grid::deaf) PlacementGrid::instance().IgnoreSelection();
   if (shown.grid == Grid::listening) PlacementGrid::instance().StopIgnoreSelection();
   if (stage == DONE) GameSave::OpenSteamAchievement(A_TUTORIAL_COMPLETED);
+  // The pad's selection follows the step that is shown.
+  if (auto* pad = overlay.TryGet<TutorialInputController>()) pad->SetTutorialStage(stage);
 
   if (stage == PRESS_STOP) {
     overlay.SetActive(true);

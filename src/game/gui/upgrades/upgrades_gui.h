@@ -32,6 +32,8 @@ class UpgradesGUI : public Component {
   // Upgrades count from 1. A dungeon weapon with a lab weapon's name shares its texts, but for those that the dungeon
   // words its own way under the key with `m_` before it.
   static std::string UpgradeText(int id, int upgrade, bool dungeon);
+  // Asks whether to give back the crystals of the open tab.
+  void ShowResetMenu();
 
  private:
   struct Tab {
@@ -49,7 +51,6 @@ class UpgradesGUI : public Component {
   void Refresh();
   void RefreshDescription();
   void UpgradeSelectedWeapon();
-  void ShowResetMenu();
   void HideResetMenu();
   void DoReset();
 
