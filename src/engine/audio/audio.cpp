@@ -37,18 +37,22 @@ Audio::Audio(const std::filesystem::path& bakedFolder)
 
 Audio::~Audio() = default;
 
+// The old device goes first: it leaves no context current.
 void Audio::OpenSpeakers() {
+  m_device.reset();
   m_device = SoundDevice::OpenSpeakers();
   if (!m_device) Log::Warning("There is no sound device, so the game runs silent.");
 }
 
-void Audio::OpenLoopback() {
-  m_device = SoundDevice::OpenLoopback();
+void Audio::OpenLoopback(int sampleRate) {
+  m_device.reset();
+  m_device = SoundDevice::OpenLoopback(sampleRate);
   if (!m_device) Fail("OpenAL has no loopback device");
 }
 
 std::vector<float> Audio::RenderFrame() {
-  std::vector<float> interleaved(2 * Recording::SAMPLE_RATE / Time::FRAME_RATE);
+  const int sampleRate = m_device ? m_device->SampleRate() : Recording::SAMPLE_RATE;
+  std::vector<float> interleaved(2 * static_cast<std::size_t>(sampleRate / Time::FRAME_RATE));
   if (m_device) m_device->Render(interleaved);
   return interleaved;
 }
