@@ -11,6 +11,9 @@ namespace {
 
 // At the greatest volumes one clip stays under full scale; the device limits the sum of several.
 constexpr float HEADROOM = 0.5f;
+// The menu's music carries the menus and the building alone, so the music is mixed up by this much; the tracks that
+// play under the weapons are made as much quieter.
+constexpr float MUSIC_LIFT_DECIBELS = 5;
 constexpr float MUFFLE_SECONDS = 0.05f;
 // How far the room and its music sink while a voice speaks, and how fast they go and come back.
 constexpr float DUCKING_DECIBELS = -10;
@@ -89,7 +92,7 @@ Voicing Audio::VoicingOf(const Voice& voice) const {
   const bool makesWay = isInRoom && source.Group() != SoundGroup::voice;
 
   float gain = m_mixer.muted ? 0 : HEADROOM * GainOf(m_mixer.masterVolume);
-  gain *= GainOf(isMusic ? m_mixer.musicVolume : m_mixer.effectsVolume);
+  gain *= isMusic ? GainOf(m_mixer.musicVolume) * DecibelToLinear(MUSIC_LIFT_DECIBELS) : GainOf(m_mixer.effectsVolume);
   if (makesWay) gain *= DecibelToLinear(DUCKING_DECIBELS * m_ducking);
   gain *= Clamp01(source.Volume()) * (voice.oneShot ? voice.oneShot->volume : 1);
   float pitch = voice.oneShot ? voice.oneShot->pitch : source.Pitch();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace zorvath::bake {
@@ -174,10 +175,11 @@ void Master(Signal& signal, float loudness, double targetDecibels, double ceilin
   Limit(signal, FromDecibels(ceilingDecibels));
 }
 
-double NumberAfter(const std::string& score, const std::string& label) {
+double NumberAfter(const std::string& score, const std::string& label, std::optional<double> fallback = {}) {
   const size_t found = score.find("\n" + label);
-  if (found == std::string::npos) throw std::runtime_error(fmt::format("the score has no line '{}N'", label));
-  return std::stod(score.substr(found + 1 + label.size()));
+  if (found != std::string::npos) return std::stod(score.substr(found + 1 + label.size()));
+  if (fallback) return *fallback;
+  throw std::runtime_error(fmt::format("the score has no line '{}N'", label));
 }
 
 }  // namespace
@@ -198,7 +200,7 @@ Signal RenderMusic(const std::string& score, Studio& studio) {
   constexpr double WINDOW = 3;
   const double seconds = NumberAfter(score, "% beats: ") * 60 / NumberAfter(score, "Q:1/4=");
   Signal music = WrapRound(studio.Perform(score, true), 2 * SamplesIn(seconds));
-  Master(music, Loudness(ToMono(music), WINDOW), MUSIC_LOUDNESS, MUSIC_CEILING);
+  Master(music, Loudness(ToMono(music), WINDOW), MUSIC_LOUDNESS + NumberAfter(score, "% level: ", 0), MUSIC_CEILING);
   return music;
 }
 
