@@ -78,6 +78,61 @@ TEST_F(Mix, ABusyPlayIsAsLoudAsAGameShouldBeWithoutPassingTheCeiling) {
   EXPECT_LT(heard.samplePeak, 0);
 }
 
+struct Screen {
+  const char* name;
+  const char* script;
+};
+
+class MixOfEachScreen : public Mix, public testing::WithParamInterface<Screen> {};
+
+// None is left much quieter than a play, and none passes the ceiling.
+TEST_P(MixOfEachScreen, IsHeardUnderTheCeiling) {
+  constexpr float QUIETEST = -26;
+  Run(GetParam().script);
+  const Loudness heard = Heard();
+  std::cout << Format("{}: {:.1f} LUFS, true peak {:.1f} dBTP\n", GetParam().name, heard.integrated, heard.truePeak);
+  EXPECT_GT(heard.integrated, QUIETEST);
+  EXPECT_LE(heard.truePeak, -1);
+}
+
+constexpr const char* BUILDING = R"(skip-tutorials
+mode 2
+money 90000
+seconds 2
+place 4 left -9.6 -3.6
+seconds 2
+place 6 left -9.6 0
+seconds 2
+place 19 right 9.6 -3.6
+seconds 2
+place 25 right 9.6 0
+seconds 2
+place 30 right 9.6 3.6
+seconds 2
+place 11 centre 5 0
+seconds 8)";
+
+INSTANTIATE_TEST_SUITE_P(, MixOfEachScreen,
+                         testing::Values(Screen{"the main menu", "seconds 20"}, Screen{"building", BUILDING},
+                                         Screen{"five weapons", R"(skip-tutorials
+mode 2
+money 90000
+place 6 left -9.6 0
+place 19 right 9.6 -3.6
+place 25 right 9.6 0
+place 30 right 9.6 3.6
+place 14 left -9.6 3.6
+play
+seconds 20)"},
+                                         Screen{"a finishing scene", R"(skip-tutorials
+mode 2
+place 6 left -9.6 0
+play
+until hits.6 > 0 within 10
+kill 6
+seconds 7)"}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::to_string(info.index); });
+
 TEST_F(Mix, TheRoomStandsWellOverItsMusic) {
   Silence([](float linear) { SoundManager::SetMusicVolume(linear); });
   Run(BusyRoom());
