@@ -136,7 +136,8 @@ TEST_F(AnnouncerVoice, AreUnderstoodByASpeechRecogniser) {
     std::vector<std::future<std::string>> takes;
     for (std::size_t i = first; i < std::min(lines.size(), first + AT_ONCE); ++i) {
       const std::filesystem::path clip = library.Open(lines[i].sound, 0).file;
-      takes.push_back(std::async(std::launch::async, [&, clip, i] { return listener.Hear(clip, static_cast<int>(i)); }));
+      takes.push_back(
+          std::async(std::launch::async, [&, clip, i] { return listener.Hear(clip, static_cast<int>(i)); }));
     }
     for (std::size_t i = first; i < first + takes.size(); ++i) heard[i] = takes[i - first].get();
   }

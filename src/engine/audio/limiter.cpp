@@ -10,7 +10,8 @@ namespace zorvath {
 Limiter::Limiter(int sampleRate)
     : m_ceiling(DecibelToLinear(CEILING)),
       m_release(1 - std::exp(-1 / (RELEASE_SECONDS * static_cast<float>(sampleRate)))),
-      m_lookahead(std::max<std::size_t>(1, static_cast<std::size_t>(LOOKAHEAD_SECONDS * static_cast<float>(sampleRate)))),
+      m_lookahead(
+          std::max<std::size_t>(1, static_cast<std::size_t>(LOOKAHEAD_SECONDS * static_cast<float>(sampleRate)))),
       m_delayed(2 * m_lookahead),
       m_needed(m_lookahead + 1, 1),
       m_least(m_lookahead, 1),

@@ -142,9 +142,12 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
   const auto feed = [](void* self, Uint8* bytes, int size) {
     static_cast<SoundDevice*>(self)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
   };
-  device->m_speakers = OpenSpeakersQuietly(
-      {.freq = SAMPLE_RATE, .format = AUDIO_F32SYS, .channels = 2, .samples = FRAMES_A_CALL, .callback = feed,
-       .userdata = device.get()});
+  device->m_speakers = OpenSpeakersQuietly({.freq = SAMPLE_RATE,
+                                            .format = AUDIO_F32SYS,
+                                            .channels = 2,
+                                            .samples = FRAMES_A_CALL,
+                                            .callback = feed,
+                                            .userdata = device.get()});
   if (!device->m_speakers) return nullptr;
   SDL_PauseAudioDevice(device->m_speakers, 0);
   return device;
@@ -153,11 +156,11 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
   ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device) return nullptr;
-  // The last stage limits the mix, a little under full scale.
-  const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE,
-                            0};
-  if (ALCcontext* context = alcCreateContext(device, attributes)) {
+  const std::array attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY, sampleRate,
+                              // The last stage limits the mix, a little under full scale.
+                              ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+  if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
     return std::unique_ptr<SoundDevice>(new SoundDevice(device, context, sampleRate));
   }
   alcCloseDevice(device);

@@ -91,9 +91,8 @@ Signal PlayNotes(const Layer& layer, Studio& studio) {
 // A ring announcer: compressed, with chest and bite.
 Signal Say(const Layer& layer, Studio& studio) {
   const std::string effects = fmt::format(
-      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 6 120 equalizer 2800 1q 7 treble 6 "
-      "5000 "
-      "overdrive {} 0",
+      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 6 120 "
+      "equalizer 2800 1q 7 treble 6 5000 overdrive {} 0",
       layer.shift * 100, SAMPLE_RATE, 4 + layer.drive * 24);
   // Lowering the voice slows it, which the speaker makes up for.
   return studio.Speak(layer.text, layer.speaker, layer.stretch * std::exp2(layer.shift / 12), SplitWords(effects));

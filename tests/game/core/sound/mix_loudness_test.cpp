@@ -15,8 +15,8 @@ std::vector<float> Sine(float hertz, float decibels, float seconds, float phase 
   constexpr int RATE = MixRecording::SAMPLE_RATE;
   std::vector<float> stereo;
   for (int i = 0; i < static_cast<int>(seconds * RATE); ++i) {
-    const auto value = static_cast<float>(DecibelToLinear(decibels) *
-                                          std::sin(2 * std::numbers::pi * hertz * i / RATE + phase));
+    const auto value =
+        static_cast<float>(DecibelToLinear(decibels) * std::sin(2 * std::numbers::pi * hertz * i / RATE + phase));
     stereo.push_back(value);
     stereo.push_back(value);
   }
