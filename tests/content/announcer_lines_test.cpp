@@ -13,6 +13,9 @@
 namespace zorvath {
 namespace {
 
+// The recogniser's acoustic model of US English.
+constexpr const char* MODEL = "/usr/share/pocketsphinx/model/en-us/en-us";
+
 // A line of the announcer: the name of a finishing scene, or of a kind of them.
 struct Line {
   std::string sound, phrase;
@@ -106,10 +109,9 @@ class Listener {
   std::string Hear(const std::filesystem::path& clip, int take) const {
     const std::filesystem::path heard = m_folder.Path() / Format("{}.wav", take);
     Shell(Format("sox '{}' -r 16000 -c 1 -b 16 '{}' pad 0.3 0.3", clip.string(), heard.string()));
-    const std::string said = Shell(Format(
-        "pocketsphinx_continuous -infile '{}' -jsgf '{}' -dict '{}' -hmm /usr/share/pocketsphinx/model/en-us/en-us "
-        "-logfn /dev/null",
-        heard.string(), (m_folder.Path() / "lines.gram").string(), (m_folder.Path() / "lines.dict").string()));
+    const std::string said = Shell(
+        Format("pocketsphinx_continuous -infile '{}' -jsgf '{}' -dict '{}' -hmm '{}' -logfn /dev/null", heard.string(),
+               (m_folder.Path() / "lines.gram").string(), (m_folder.Path() / "lines.dict").string(), MODEL));
     std::istringstream read(said);
     std::string word;
     read >> word;
@@ -126,6 +128,9 @@ class AnnouncerVoice : public EngineTest {};
 TEST_F(AnnouncerVoice, AreUnderstoodByASpeechRecogniser) {
   constexpr float LEAST_UNDERSTOOD = 0.9f;
   constexpr int AT_ONCE = 3;
+  ASSERT_TRUE(Shell("for p in pocketsphinx_continuous t2p sox; do command -v $p; done | wc -l").starts_with("3") &&
+              std::filesystem::exists(MODEL))
+      << "needs the packages pocketsphinx, pocketsphinx-en-us, flite and sox";
   const std::vector<Line> lines = LinesOfTheAnnouncer();
   ASSERT_GE(lines.size(), 42u);
   const Listener listener(lines);
