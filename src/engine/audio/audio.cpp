@@ -9,7 +9,7 @@
 namespace zorvath {
 namespace {
 
-// At the greatest volumes one clip stays under full scale; the device limits the sum of several.
+// At the greatest volumes one clip stays under full scale; the limiter before the speakers holds the sum of several.
 constexpr float HEADROOM = 0.5f;
 // The menu's music carries the menus and the building alone, so the music is mixed up by this much; the tracks that
 // play under the weapons are made as much quieter.
