@@ -65,6 +65,20 @@ class TextsFit : public EngineTest {
     std::vector<long long> counts = {};
   };
 
+  // A Japanese line never starts with a particle, a closing mark or a sound that belongs to the syllable before.
+  static std::optional<std::string> JapaneseLineStart(std::string_view text, const TextLayout& layout) {
+    constexpr std::string_view NOT_FIRST =
+        "を が は に で と の へ も や か よ ね っ ゃ ゅ ょ ぁ ぃ ぅ ぇ ぉ ッ ャ ュ ョ ァ ィ ゥ ェ ォ ー 、 。 ， ． "
+        "」 』 ） 】 ！ ？ ： ・";
+    for (std::size_t start : layout.lineStarts | std::views::drop(1)) {
+      for (const auto mark : NOT_FIRST | std::views::split(' ')) {
+        if (text.substr(start).starts_with(std::string_view(mark.begin(), mark.end())))
+          return Format("a line starts with {}", std::string_view(mark.begin(), mark.end()));
+      }
+    }
+    return std::nullopt;
+  }
+
   // Lays the text out in the block, in the language, and names what is wrong with it.
   static std::optional<std::string> Problem(TextBlock& block, std::string text, const LanguageInfo& language) {
     if (text.empty() || text == "translate error") return "missing";
@@ -73,6 +87,7 @@ class TextsFit : public EngineTest {
     const TextLayout& layout = block.Shaped();
     if (!layout.hasAllGlyphs) return "missing glyph";
     if (!layout.fits) return Format("overflows at {:.0f} px", layout.size);
+    if (language.tag == "ja") return JapaneseLineStart(block.GetText(), layout);
     return std::nullopt;
   }
 
