@@ -140,24 +140,38 @@ TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTur
   std::set<std::string> named;
   std::size_t most = 0;
   float lowest = stack.Position().y;
+  const auto watch = [&] {
+    for (const Object* note : stack.Children()) {
+      named.insert(note->Child("bg/name").Get<zorvath::Text>().GetText());
+      lowest = std::min(lowest, note->Position().y - 41 * pixel);
+    }
+    most = std::max(most, stack.Children().size());
+  };
   RunUntil(
-      [&] {
-        for (const Object* note : stack.Children()) {
-          named.insert(note->Child("bg/name").Get<zorvath::Text>().GetText());
-          lowest = std::min(lowest, note->Position().y - 41 * pixel);
-        }
-        most = std::max(most, stack.Children().size());
-        return named.size() > 1 && stack.Children().empty();
-      },
+      [&] { return watch(), named.size() > 1 && stack.Children().empty(); },
       "every note to have come and gone", 60);
   EXPECT_GT(lowest, lowestEdge);
-  EXPECT_EQ(most, 9u);
+  // A few at a time, so that the dummy stays in sight.
+  EXPECT_EQ(most, 3u);
   const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
   const auto opened = std::ranges::count_if(icons, [](const WeaponUnlockIcon* icon) {
     return BuildingGUI::instance().IsWeaponOpened(icon->unlock().weapon);
   });
   EXPECT_GT(opened, 9);
   EXPECT_EQ(named.size(), static_cast<std::size_t>(opened));
+}
+
+TEST_F(Hud, AFinishingSceneShowsNoNewNoteUntilItEnds) {
+  Run("mode 1\nmoney 9999\nplace 15 left -9.6 0\nplay\nseconds 0.5\nkill 15");
+  const Object& stack = At("HealthGUI_mobile/notes/new_weapons");
+  std::size_t most = 0;
+  // Those that came with the killing blow leave quickly, and the rest wait as long as the scene stands.
+  RunSeconds(2);
+  for (int frame = 0; frame < 90; ++frame, RunFrames(1)) most = std::max(most, stack.Children().size());
+  EXPECT_TRUE(Game::IsFatalityNow());
+  EXPECT_EQ(most, 0u);
+  Run("stop");
+  RunUntil([&] { return !stack.Children().empty(); }, "the waiting notes", 5);
 }
 
 TEST_F(Hud, EveryWeaponOfAStoryCanBeUnlocked) {
