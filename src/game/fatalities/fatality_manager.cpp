@@ -21,6 +21,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_table.h"
 #include "game/gui/combo.h"
+#include "game/gui/damages_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
@@ -28,6 +29,7 @@
 #include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
+#include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
 #include "game/weapons/environment/teleport/teleport_manager.h"
@@ -98,6 +100,9 @@ void StillTheRoom(const Object* weap) {
   Game::instance().ReduceZeroG();
   // The banner stands beside the dummy, where it would cover the scene.
   Combo::instance().Reset();
+  // Over the black backdrop the room's stains and last numbers would float in the dark; the scene's own blood shows.
+  DecalManager::instance().HideAllCenterBlood();
+  DamagesManager::instance().DestroyAllDamages();
   MainCamera::instance().FatalityMode();
   ClearScreen::instance().GetClearCam().FatalityMode();
 }

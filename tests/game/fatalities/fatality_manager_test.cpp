@@ -7,7 +7,9 @@
 #include "game/fatalities/fatality_counter.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/gui/damages_manager.h"
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
+#include "game/ragdoll/decal_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -62,6 +64,20 @@ TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesT
   EXPECT_EQ(GameSave::GetFatalityCounter(PERIODIC_ACID), 0);
   EXPECT_EQ(FatalityManager::instance().currentFatality(), nullptr);
   Run("stop\nexpect state == build");
+}
+
+TEST_F(Fatality, TheBlackBackdropShowsNeitherTheRoomsStainsNorItsLastNumbers) {
+  Run("place 6 left -9.6 0\nplay\nseconds 0.5");
+  for (int i = 0; i < 5; ++i) DecalManager::instance().SpawnAllBlood(nullptr, {2.f * i - 4, 1}, {1, 0}, 1, true, false);
+  DamagesManager::instance().AddDamage({3, 2}, 120);
+  const auto shown = [](std::string_view holder) {
+    return std::ranges::count_if(Object::Named(holder).Children(), &Object::IsSwitchedOn);
+  };
+  ASSERT_GE(DecalManager::instance().DecalCount(), 5u);
+  ASSERT_GE(shown("DamagesManager"), 1);
+  Run("kill 6");
+  EXPECT_EQ(DecalManager::instance().DecalCount(), 0u);
+  EXPECT_EQ(shown("DamagesManager"), 0);
 }
 
 TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {
