@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/achievements/gui_achievement.h"
@@ -339,6 +340,46 @@ TEST_F(Hud, EveryTextFitsItsBox) {
   for (const char* path : {"DamageGUI", "IngameGUI_mobile"}) At(path).SetActive(true);
   for (const zorvath::Text* text : At(".").GetAllBelow<zorvath::Text>())
     EXPECT_TRUE(text->Shaped().fits && text->Shaped().hasAllGlyphs) << text->object().Path();
+}
+
+// -- Screens of other shapes
+
+class ScreenShape : public PlayTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  ScreenShape() : PlayTest({.screenSize = GetParam()}) { Run("skip-tutorials\nmode 1"); }
+
+  // The top or the bottom edge of what the object shows, in canvas pixels.
+  static float EdgeOf(std::string_view path, bool top) {
+    const Object& object = GUIManager::instance().Child(path);
+    const Rect box = Widget::BoxOf(object);
+    const Affine frame = GUIManager::instance().Get<Canvas>().FrameOf(object);
+    return frame.Point(top ? box.max : box.min).y;
+  }
+};
+
+TEST_P(ScreenShape, TheBarsKeepToTheScreensEdgesAndTheRoomStaysWhole) {
+  const float top = std::max(Canvas::FromScreen({0, 0}).y, Canvas::FromScreen(GetParam()).y);
+  const float bottom = std::min(Canvas::FromScreen({0, 0}).y, Canvas::FromScreen(GetParam()).y);
+  EXPECT_NEAR(EdgeOf("BaseBg/top_bar", true), top, 1);
+  EXPECT_NEAR(EdgeOf("BaseBg/bottom_bar", false), bottom, 1);
+  // The buttons on the bars went with them.
+  EXPECT_NEAR(EdgeOf("b_Pause", true), top - 5, 12);
+  EXPECT_LT(EdgeOf("BuildingGUI_mobile/clear/_ClearZones", false), bottom + 80);
+  const Rect view = Camera::Main().View();
+  EXPECT_LE(view.min.x, -9.6f);
+  EXPECT_GE(view.max.x, 9.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, ScreenShape,
+                         testing::Values(Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{1680, 1050}, Vec2{2560, 1080}));
+
+TEST_F(Hud, ThePauseMenuFadesTheBarsOutBetweenItsDoorsAndBackOnContinue) {
+  Run("mode 1\nclick b_Pause\nseconds 0.5");
+  for (const char* part : {"BaseGUI_mobile", "HealthGUI_mobile", "BuildingGUI_mobile", "BaseBg"})
+    EXPECT_EQ(At(part).Get<Group>().Opacity(), 0) << part;
+  Run("click mainMenuButtons/play\nseconds 0.5");
+  for (const char* part : {"BaseGUI_mobile", "HealthGUI_mobile", "BuildingGUI_mobile", "BaseBg"})
+    EXPECT_EQ(At(part).Get<Group>().Opacity(), 1) << part;
 }
 
 }  // namespace
