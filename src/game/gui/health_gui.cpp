@@ -19,8 +19,10 @@ namespace {
 constexpr float RATING_MILESTONE = 870;
 constexpr float NOTE_OFFSET = 15, LEFTMOST_NOTE = 142, RIGHTMOST_NOTE = 1725;
 constexpr float NUMBER_GAP = 12, DIGIT_WIDTH = 14;
-// The bar shows the next few weapons only, so that the icons leave the bar to be read.
+// The bar shows the next few weapons only, so that the icons leave the bar to be read. Their badges hang below it at
+// least this far apart, each on a string from its place.
 constexpr std::size_t ICONS_AHEAD = 3;
+constexpr float BADGE_SPACING = 58;
 
 // The dummy's health in the current mode, for the time before there is a dummy to ask.
 float FullDamage() {
@@ -55,7 +57,18 @@ void HealthGUI::StartInit() {
 }
 
 void HealthGUI::ShowNextIcons() {
-  for (std::size_t i = 0; i < m_locked.size(); ++i) m_locked[i]->object().SetActive(i < ICONS_AHEAD);
+  float free = -BADGE_SPACING;
+  for (std::size_t i = 0; i < m_locked.size(); ++i) {
+    WeaponUnlockIcon& icon = *m_locked[i];
+    icon.object().SetActive(i < ICONS_AHEAD);
+    const float place = icon.object().LocalPosition().x, badge = std::max(place, free);
+    icon.HangAside(badge - place);
+    free = badge + BADGE_SPACING;
+  }
+}
+
+const Object* HealthGUI::NextUnlockBadge() const {
+  return m_locked.empty() || !m_strip->IsActive() ? nullptr : &m_locked.front()->badge();
 }
 
 void HealthGUI::HideWeaponsBar() {

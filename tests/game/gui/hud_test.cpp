@@ -132,6 +132,30 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   EXPECT_EQ(notes(), 0u);
 }
 
+TEST_F(Hud, TheBadgesOfTheWeaponsToComeHangApartBelowTheBarEachOnAStringFromItsPlace) {
+  Run("mode 1");
+  const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
+  float lastRight = -1e9f;
+  int shown = 0;
+  for (const WeaponUnlockIcon* icon : icons) {
+    if (!icon->object().IsSwitchedOn()) continue;
+    ++shown;
+    const Object& badge = icon->badge();
+    const Rect box = Widget::BoxOf(badge);
+    const float left = badge.Position().x - box.Size().x / 2 * badge.Scale().x;
+    EXPECT_GE(left, lastRight) << icon->unlock().DisplayName() << " covers the badge before it";
+    EXPECT_GE(badge.Position().x, icon->object().Position().x - 1e-3f) << "a badge hangs at or after its place";
+    lastRight = left + box.Size().x * badge.Scale().x;
+    // Below the bar, where neither the number nor the record's line can cover it.
+    EXPECT_LT(badge.Position().y + box.Size().y / 2 * badge.Scale().y, At("HealthGUI_mobile/track").Position().y -
+                                                                            Widget::BoxOf(At("HealthGUI_mobile/track")).Size().y / 2 * badge.Scale().y);
+    const Object& string = icon->object().Child("string");
+    const Vec2 end = string.ToWorld({0, -Widget::BoxOf(string).Size().y});
+    EXPECT_NEAR(Distance(end, badge.ToWorld({0, box.Size().y / 2})), 0, 0.02f) << "the string reaches the badge";
+  }
+  EXPECT_EQ(shown, 3);
+}
+
 TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTurn) {
   Run("mode 1\nplace 0 floor 3 -4.4\nplay\nseconds 0.5\nhit 7 20000 0");
   const Object& stack = At("HealthGUI_mobile/notes/new_weapons");

@@ -1,5 +1,7 @@
 #include "game/gui/tutorial/tutorial.h"
 
+#include "engine/ui/widget.h"
+
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/player_money.h"
@@ -9,6 +11,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/health_gui.h"
 #include "game/gui/total_achievements_progress.h"
 
 namespace zorvath {
@@ -65,6 +68,15 @@ class TabletHint : public Component {
   bool m_hidden = false;
 };
 
+// Points up at the badge of the next weapon that the damage bar unlocks, which is what the lesson speaks of.
+class PointsAtNextUnlock : public Component {
+ public:
+  void Update() override {
+    if (const Object* badge = GUIManager::instance().GetHealthGUI().NextUnlockBadge())
+      object().SetPosition(badge->ToWorld({0, -Widget::BoxOf(*badge).Size().y / 2}));
+  }
+};
+
 void GoTo(int stage) {
   GameSave::SetTutorialProgress2(stage);
   Tutorial::SetTutorialStage2(stage);
@@ -74,6 +86,7 @@ void GoTo(int stage) {
 
 REGISTER_COMPONENT(Tutorial);
 REGISTER_COMPONENT(TabletHint);
+REGISTER_COMPONENT(PointsAtNextUnlock);
 
 void Tutorial::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_labOverlay, m_armoryOverlay);
