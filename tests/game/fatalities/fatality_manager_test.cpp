@@ -1,5 +1,6 @@
 #include "game/fatalities/fatality_manager.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
@@ -71,13 +72,20 @@ TEST_F(Fatality, TheBlackBackdropShowsNeitherTheRoomsStainsNorItsLastNumbers) {
   for (int i = 0; i < 5; ++i) DecalManager::instance().SpawnAllBlood(nullptr, {2.f * i - 4, 1}, {1, 0}, 1, true, false);
   DamagesManager::instance().AddDamage({3, 2}, 120);
   const auto shown = [](std::string_view holder) {
-    return std::ranges::count_if(Object::Named(holder).Children(), &Object::IsSwitchedOn);
+    std::vector<const Object*> objects;
+    for (const Object* object : Object::Named(holder).Children())
+      if (object->IsSwitchedOn()) objects.push_back(object);
+    return objects;
   };
-  ASSERT_GE(DecalManager::instance().DecalCount(), 5u);
-  ASSERT_GE(shown("DamagesManager"), 1);
+  const std::vector<const Object*> stains = shown("DecalManager/blood_holder");
+  ASSERT_GE(stains.size(), 5u);
+  ASSERT_GE(shown("DamagesManager").size(), 1u);
+  const Layer own = stains.front()->GetLayer();
   Run("kill 6");
-  EXPECT_EQ(DecalManager::instance().DecalCount(), 0u);
-  EXPECT_EQ(shown("DamagesManager"), 0);
+  for (const Object* stain : stains) EXPECT_FALSE(Camera::Main().Layers().Contains(stain->GetLayer())) << stain->Path();
+  EXPECT_EQ(shown("DamagesManager").size(), 0u);
+  Run("stop");
+  for (const Object* stain : stains) EXPECT_EQ(stain->GetLayer(), own);
 }
 
 TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {
