@@ -132,6 +132,15 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   EXPECT_EQ(notes(), 0u);
 }
 
+TEST_F(Hud, TheDamageNumberStandsInsideTheEndOfTheFill) {
+  Run("mode 1");
+  HurtUpTo(60);
+  EXPECT_GT(At("HealthGUI_mobile/health_val").LocalPosition().x, 20) << "a short fill leaves the number whole";
+  HurtUpTo(4025);
+  EXPECT_EQ(TextAt("HealthGUI_mobile/health_val"), "4025");
+  EXPECT_NEAR(At("HealthGUI_mobile/health_val").LocalPosition().x, 0.25f * 1740 - 20, 0.5f);
+}
+
 TEST_F(Hud, TheBadgesOfTheWeaponsToComeHangApartBelowTheBarEachOnAStringFromItsPlace) {
   Run("mode 1");
   const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
