@@ -100,7 +100,8 @@ bool IsAbove(const Object& above, const Object& below) {
 std::optional<Rect> InkOf(const Text& text) {
   const TextLayout& layout = text.Shaped();
   if (layout.glyphs.empty()) return std::nullopt;
-  const float start = std::ranges::min(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; }).origin.x;
+  const float start =
+      std::ranges::min(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; }).origin.x;
   const Vec2 middle = text.Box().Centre();
   const Rect ink{{middle.x + start, middle.y - 0.4f * layout.extent.y},
                  {middle.x + start + layout.extent.x, middle.y + 0.4f * layout.extent.y}};
@@ -108,8 +109,8 @@ std::optional<Rect> InkOf(const Text& text) {
 }
 
 // The controls and the other texts on show that a text must keep clear of: those near it, at most two steps under the
-// object that holds its own holder, but neither those that it lies in nor those that lie in it. A control is as large as its picture, and
-// one without a picture catches taps and shows nothing.
+// object that holds its own holder, but neither those that it lies in nor those that lie in it. A control is as large
+// as its picture, and one without a picture catches taps and shows nothing.
 struct Neighbour {
   std::string name;
   Rect box;
@@ -299,8 +300,10 @@ TEST_F(TextsFit, EveryRowOfIconsKeepsWithinItsPanel) {
       const Rect panel = FrameInTemplate(root.Child(code.panel)).Bounds(Widget::BoxOf(root.Child(code.panel)));
       for (const Object* icon : row.Children()) {
         const Rect box = FrameInTemplate(*icon).Bounds(Widget::BoxOf(*icon));
-        EXPECT_GE(box.min.x, panel.min.x - TOUCH) << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
-        EXPECT_LE(box.max.x, panel.max.x + TOUCH) << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
+        EXPECT_GE(box.min.x, panel.min.x - TOUCH)
+            << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
+        EXPECT_LE(box.max.x, panel.max.x + TOUCH)
+            << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
       }
       World::instance().Clear();
     }

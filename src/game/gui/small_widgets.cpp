@@ -30,8 +30,8 @@ class ChBt : public Component {
   int m_counter = 0;
 };
 
-// Keeps a part of the interface as far from an edge or a corner of the screen as it is on a 16:9 one. The canvas is laid
-// out for that shape; a squarer screen shows more of it above and below, a wider one beside it, and the bars and
+// Keeps a part of the interface as far from an edge or a corner of the screen as it is on a 16:9 one. The canvas is
+// laid out for that shape; a squarer screen shows more of it above and below, a wider one beside it, and the bars and
 // buttons go out to the screen's edges while the room stays in the middle. `edge` is [0, 1] for the top, [-1, -1] for
 // the bottom left corner.
 class ScreenEdge : public Component {

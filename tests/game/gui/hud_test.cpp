@@ -156,8 +156,9 @@ TEST_F(Hud, TheBadgesOfTheWeaponsToComeHangApartBelowTheBarEachOnAStringFromItsP
     EXPECT_GE(badge.Position().x, icon->object().Position().x - 1e-3f) << "a badge hangs at or after its place";
     lastRight = left + box.Size().x * badge.Scale().x;
     // Below the bar, where neither the number nor the record's line can cover it.
-    EXPECT_LT(badge.Position().y + box.Size().y / 2 * badge.Scale().y, At("HealthGUI_mobile/track").Position().y -
-                                                                            Widget::BoxOf(At("HealthGUI_mobile/track")).Size().y / 2 * badge.Scale().y);
+    EXPECT_LT(badge.Position().y + box.Size().y / 2 * badge.Scale().y,
+              At("HealthGUI_mobile/track").Position().y -
+                  Widget::BoxOf(At("HealthGUI_mobile/track")).Size().y / 2 * badge.Scale().y);
     const Object& string = icon->object().Child("string");
     const Vec2 end = string.ToWorld({0, -Widget::BoxOf(string).Size().y});
     EXPECT_NEAR(Distance(end, badge.ToWorld({0, box.Size().y / 2})), 0, 0.02f) << "the string reaches the badge";
@@ -181,9 +182,8 @@ TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTur
     }
     most = std::max(most, stack.Children().size());
   };
-  RunUntil(
-      [&] { return watch(), named.size() > 1 && stack.Children().empty(); },
-      "every note to have come and gone", 60);
+  RunUntil([&] { return watch(), named.size() > 1 && stack.Children().empty(); }, "every note to have come and gone",
+           60);
   EXPECT_GT(lowest, lowestEdge);
   // A few at a time, so that the dummy stays in sight.
   EXPECT_EQ(most, 3u);

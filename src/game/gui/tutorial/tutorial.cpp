@@ -1,7 +1,6 @@
 #include "game/gui/tutorial/tutorial.h"
 
 #include "engine/ui/widget.h"
-
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/player_money.h"

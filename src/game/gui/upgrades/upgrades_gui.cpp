@@ -132,7 +132,8 @@ void UpgradesGUI::RefreshDescription() {
   m_showcase->object().SetActive(selected);
   m_descriptionButton->object().SetActive(selected);
   // Without a crystal, or with nothing left to buy, the button looks spent; a press still says why.
-  const bool buys = selected && PlayerMoney::GetEuros() > 0 && UpgradesOf(m_selectedWeapon) < MaxUpgradesOf(m_selectedWeapon);
+  const bool buys =
+      selected && PlayerMoney::GetEuros() > 0 && UpgradesOf(m_selectedWeapon) < MaxUpgradesOf(m_selectedWeapon);
   m_descriptionButton->Get<Image>().SetStandIn(buys ? SpriteImage() : m_spentFace);
   m_descriptionButton->Get<Group>().SetOpacity(buys ? 1 : SPENT_OPACITY);
   m_descriptionIcon->SetImage(WeaponTable::Row(m_selectedWeapon).icon);
