@@ -406,6 +406,21 @@ TEST_P(ScreenShape, TheBarsKeepToTheScreensEdgesAndTheRoomStaysWhole) {
 INSTANTIATE_TEST_SUITE_P(Hud, ScreenShape,
                          testing::Values(Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{1680, 1050}, Vec2{2560, 1080}));
 
+class SquareScreen : public PlayTest {
+ protected:
+  SquareScreen() : PlayTest({.screenSize = {1024, 768}}) {}
+};
+
+TEST_F(SquareScreen, TheFirstLessonFramesTheMinesButtonAndItsHandReachesTheSpot) {
+  Run("click mainMenuButtons/play\nuntil screen == TUTORIAL within 5\nseconds 2\nclick 1/Button\nseconds 0.2");
+  const Object& step = GUIManager::instance().Child("tutorial_holder").Children().front()->Child("2");
+  EXPECT_LT(Distance(step.Child("selection/frame").Position(), Object::Named("b_mine").Position()), 0.3f);
+  float nearest = 1e9f;
+  for (int frame = 0; frame < 80; ++frame, RunFrames(1))
+    nearest = std::min(nearest, Distance(step.Child("selection/hand").Position(), step.Child("spot").Position()));
+  EXPECT_LT(nearest, 0.3f);
+}
+
 TEST_F(Hud, ThePauseMenuFadesTheBarsOutBetweenItsDoorsAndBackOnContinue) {
   Run("mode 1\nclick b_Pause\nseconds 0.5");
   for (const char* part : {"BaseGUI_mobile", "HealthGUI_mobile", "BuildingGUI_mobile", "BaseBg"})

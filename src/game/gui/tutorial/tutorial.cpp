@@ -76,6 +76,25 @@ class PointsAtNextUnlock : public Component {
   }
 };
 
+// Moves the hand that shows a drag from a button on the panel to its place in the room, which lie further apart on a
+// squarer screen; the hand's animator, on the same beat, does the rest.
+class DragHint : public Component {
+ public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_from, m_fromOffset, m_to, m_toOffset); }
+  void OnActivate() override { m_time = 0; }
+  void Update() override {
+    constexpr float BEAT = 2.6f, LEAVES = 0.6f, ARRIVES = 1.8f;
+    m_time = Repeat(m_time + Time::FRAME, BEAT);
+    const float way = Eased(Ease::smooth, Clamp01((m_time - LEAVES) / (ARRIVES - LEAVES)));
+    object().SetPosition(Lerp(m_from->ToWorld(m_fromOffset), m_to->ToWorld(m_toOffset), way));
+  }
+
+ private:
+  Ref<Object> m_from, m_to;
+  Vec2 m_fromOffset{0, 0}, m_toOffset{0, 0};
+  float m_time = 0;
+};
+
 void GoTo(int stage) {
   GameSave::SetTutorialProgress2(stage);
   Tutorial::SetTutorialStage2(stage);
@@ -86,6 +105,7 @@ void GoTo(int stage) {
 REGISTER_COMPONENT(Tutorial);
 REGISTER_COMPONENT(TabletHint);
 REGISTER_COMPONENT(PointsAtNextUnlock);
+REGISTER_COMPONENT(DragHint);
 
 void Tutorial::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_labOverlay, m_armoryOverlay);
