@@ -9,6 +9,7 @@
 #include "game/core/game_save.h"
 #include "game/core/language.h"
 #include "game/core/localization.h"
+#include "game/core/player_money.h"
 #include "game/core/save/game_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
@@ -193,6 +194,21 @@ TEST_F(Menus, EveryUpgradeHasADescriptionThatFitsInEveryLanguage) {
       }
     }
   }
+}
+
+TEST_F(Menus, TheUpgradeButtonLooksSpentWithoutACrystalOrWithNothingLeftToBuy) {
+  Run("skip-tutorials\nmode 1\nclick upgrades\nseconds 0.5");
+  const Object& button = At("UpgradesGUI/panel/description/button");
+  const auto looksReady = [&] { return button.Get<Group>().Opacity() == 1; };
+  PlayerMoney::ZeroEuros();
+  Run("click mine/button");
+  EXPECT_FALSE(looksReady());
+  PlayerMoney::IncEuros(5);
+  Run("click mine/button");
+  EXPECT_TRUE(looksReady());
+  Run("click description/button\nclick description/button");
+  EXPECT_EQ(PlayerMoney::GetEuros(), 3);
+  EXPECT_FALSE(looksReady()) << "the mine is at its last level";
 }
 
 TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
