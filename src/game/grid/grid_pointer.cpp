@@ -67,6 +67,7 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
+  m_carriedFromPanel = m_held && Input::instance().MouseHeld() && IsOnInterface();
   ShowPrompts();
 }
 
@@ -139,6 +140,11 @@ void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom) {
   const Input& input = Input::instance();
   if (input.MousePressed(1) && TakeClick()) {
     grid.TrySellSelectedWeapon();
+    return;
+  }
+  if (m_carriedFromPanel) {
+    if (inRoom && input.MouseReleased()) TryDrop(grid, true);
+    m_carriedFromPanel = input.MouseHeld();
     return;
   }
   if (!inRoom) return;
