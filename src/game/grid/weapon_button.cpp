@@ -53,6 +53,7 @@ void WeaponButton::Refresh() {
 
   Get<Button>().SetInteractable(unlocked && remaining != 0);
   m_face->SetActive(unlocked);
+  m_cost->object().SetActive(!GameMode::GetInSandbox());
   m_lock->SetActive(!unlocked);
   m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
   m_selection->SetActive(panel.selectedButton() == this);
