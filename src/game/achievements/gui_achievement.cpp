@@ -9,6 +9,7 @@
 #include "game/core/localization.h"
 #include "game/core/player_money.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/total_achievements_progress.h"
 
@@ -80,17 +81,29 @@ void GUIAchievement::IsNextAchievementExist() {
   if (!exists) m_animator->SetBool("force_visible", false);
 }
 
+// The next achievement comes after those on the other cards, so the bar sorts them to read from the left.
 void GUIAchievement::NextAchievement() {
   m_updateAchievement = true;
   InitAchievement();
+  if (BaseGUI* bar = object().TryGetAbove<BaseGUI>()) bar->KeepCardsInOrder();
 }
 
 void GUIAchievement::InitAchievement() {
   if (!object().IsActive()) return;
   m_currAchievement = BaseAchievement::Create();
   if (!m_currAchievement) return object().SetActive(false);
+  ShowAchievement();
+}
+
+void GUIAchievement::SwapAchievements(GUIAchievement& other) {
+  std::swap(m_currAchievement, other.m_currAchievement);
+  ShowAchievement();
+  other.ShowAchievement();
+}
+
+void GUIAchievement::ShowAchievement() {
   m_idText->SetText(std::to_string(m_currAchievement->position() + 1));
-  m_progress->SetFill(0);
+  m_progress->SetFill(m_currAchievement->GetGrogress());
   UpdateText();
   ShowReward();
 }

@@ -1,5 +1,6 @@
 #include "game/gui/base_gui.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/animation/animator.h"
@@ -67,13 +68,30 @@ void BaseGUI::CompleteCurrentAchievements() {
   for (const auto& card : m_cards) card->ForceComplete();
 }
 
+void BaseGUI::KeepCardsInOrder() {
+  std::vector<GUIAchievement*> waiting;
+  for (const auto& card : m_cards) {
+    if (card->IsPolling()) waiting.push_back(card.get());
+  }
+  const auto position = [](const GUIAchievement* card) { return card->achievement()->position(); };
+  for (auto first = waiting.begin(); first != waiting.end(); ++first) {
+    const auto lowest = std::ranges::min_element(first, waiting.end(), {}, position);
+    if (lowest != first) (*first)->SwapAchievements(**lowest);
+  }
+}
+
 void BaseGUI::ShowUpgradesButton(bool shown) { m_upgradesBAnim->object().SetActive(shown && ModeHasUpgrades()); }
 
-void BaseGUI::ShowSendboxLabel() { ShowLabel("sandbox"); }
+void BaseGUI::ShowSendboxLabel() { ShowLabel("sandbox", nullptr); }
 
-void BaseGUI::ShowDesertLabel() { ShowLabel("desert"); }
+void BaseGUI::ShowDesertLabel() { ShowLabel("desert", nullptr); }
 
-void BaseGUI::ShowLabel(const char* key) {
+// The master mode has no cards of its own either. It keeps its upgrades button, so the name stands over the cards' row.
+void BaseGUI::ShowMasterLabel() { ShowLabel("master", &m_cards[m_cards.size() / 2]->object()); }
+
+void BaseGUI::ShowLabel(const char* key, const Object* over) {
+  if (!m_labelCentre) m_labelCentre = m_modeLabel->LocalPosition().x;
+  m_modeLabel->SetLocalPosition({over ? over->LocalPosition().x : *m_labelCentre, m_modeLabel->LocalPosition().y});
   m_modeLabel->Child("Text").Get<LocalizedText>().SetKey(key);
   m_modeLabel->SetActive(true);
 }
