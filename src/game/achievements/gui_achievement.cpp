@@ -81,7 +81,7 @@ void GUIAchievement::IsNextAchievementExist() {
   if (!exists) m_animator->SetBool("force_visible", false);
 }
 
-// The next achievement comes after those on the other cards, so the bar sorts them to read from the left.
+// The next achievement comes after those on the other cards, so the bar puts the cards in order again.
 void GUIAchievement::NextAchievement() {
   m_updateAchievement = true;
   InitAchievement();
@@ -92,18 +92,8 @@ void GUIAchievement::InitAchievement() {
   if (!object().IsActive()) return;
   m_currAchievement = BaseAchievement::Create();
   if (!m_currAchievement) return object().SetActive(false);
-  ShowAchievement();
-}
-
-void GUIAchievement::SwapAchievements(GUIAchievement& other) {
-  std::swap(m_currAchievement, other.m_currAchievement);
-  ShowAchievement();
-  other.ShowAchievement();
-}
-
-void GUIAchievement::ShowAchievement() {
   m_idText->SetText(std::to_string(m_currAchievement->position() + 1));
-  m_progress->SetFill(m_currAchievement->GetGrogress());
+  m_progress->SetFill(0);
   UpdateText();
   ShowReward();
 }

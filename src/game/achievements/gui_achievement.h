@@ -27,10 +27,6 @@ class GUIAchievement : public Component {
   void ForceComplete();
 
   const std::optional<BaseAchievement>& achievement() const { return m_currAchievement; }
-  // Showing an achievement that is still to be earned, rather than celebrating one or hidden.
-  bool IsPolling() const { return m_currAchievement && m_updateAchievement && object().IsActive(); }
-  // Each card takes the other's achievement, with how far it has come.
-  void SwapAchievements(GUIAchievement& other);
 
   void Declare(Fields& fields) override;
   void OnActivate() override;
@@ -43,7 +39,6 @@ class GUIAchievement : public Component {
   void NextAchievement();
 
   void InitAchievement();
-  void ShowAchievement();
   void UpdateText();
   void ShowReward();
   void Complete();

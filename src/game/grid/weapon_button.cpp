@@ -20,7 +20,8 @@ REGISTER_COMPONENT(WeaponButton);
 void WeaponButton::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_weaponId, m_turns, m_turbo, m_neededLevel, m_badgeImage, m_icon, m_badge, m_cost, m_count,
                  m_face, m_lock, m_newMark, m_counter, m_selection);
-  DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy);
+  DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy,
+                  &WeaponButton::BuyOnPress);
 }
 
 void WeaponButton::OnCreate() {
@@ -52,6 +53,7 @@ void WeaponButton::Refresh() {
   const GridElement* held = PlacementGrid::instance().currElement();
 
   Get<Button>().SetInteractable(unlocked && remaining != 0);
+  if (!Get<Button>().IsPressed()) m_boughtOnPress = false;
   m_face->SetActive(unlocked);
   m_cost->object().SetActive(!GameMode::GetInSandbox());
   m_lock->SetActive(!unlocked);
@@ -70,7 +72,13 @@ void WeaponButton::ShowInfo() {
 
 void WeaponButton::HideInfo() { BuildingGUI::instance().weaponInfo().Hide(); }
 
+void WeaponButton::BuyOnPress() {
+  Buy();
+  m_boughtOnPress = true;
+}
+
 void WeaponButton::Buy() {
+  if (std::exchange(m_boughtOnPress, false)) return;
   BuildingGUI& panel = BuildingGUI::instance();
   PlacementGrid& grid = PlacementGrid::instance();
   if (const GridElement* held = grid.currElement(); held && held->GetWeaponType() == m_weaponId) {

@@ -27,6 +27,8 @@ class WeaponButton : public Component {
  private:
   void HideInfo();
   void Buy();
+  // A press buys at once, so that the finger can carry the weapon into the room; its click then buys nothing more.
+  void BuyOnPress();
   bool IsUnlocked() const;
   // How many more can be bought, a pair counting as one; negative where there is no limit.
   int Remaining() const;
@@ -36,6 +38,7 @@ class WeaponButton : public Component {
   // How often the new weapon's direction is changed, and whether it is put in turbo.
   int m_turns = 0;
   bool m_turbo = false;
+  bool m_boughtOnPress = false;
   int m_neededLevel = 1;
   SpriteImage m_badgeImage;
 

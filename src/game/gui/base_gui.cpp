@@ -1,6 +1,7 @@
 #include "game/gui/base_gui.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "engine/animation/animator.h"
@@ -48,6 +49,7 @@ void BaseGUI::SetVisibleAchievements(int num) {
     card.Get<Animator>().SetBool("force_visible", i < num);
     if (i < num) card.InitIfNot();
   }
+  KeepCardsInOrder();
   if (!GUIManager::IsTablet()) SetDescriptionsShown(false);
 }
 
@@ -68,16 +70,21 @@ void BaseGUI::CompleteCurrentAchievements() {
   for (const auto& card : m_cards) card->ForceComplete();
 }
 
+// Each card keeps its achievement, and with it its part in the play (the first card's is the one that runs on from
+// play to play); only the places on the bar change hands.
 void BaseGUI::KeepCardsInOrder() {
-  std::vector<GUIAchievement*> waiting;
-  for (const auto& card : m_cards) {
-    if (card->IsPolling()) waiting.push_back(card.get());
+  if (m_cardPlaces.empty()) {
+    for (const auto& card : m_cards) m_cardPlaces.push_back(card->object().LocalPosition());
   }
-  const auto position = [](const GUIAchievement* card) { return card->achievement()->position(); };
-  for (auto first = waiting.begin(); first != waiting.end(); ++first) {
-    const auto lowest = std::ranges::min_element(first, waiting.end(), {}, position);
-    if (lowest != first) (*first)->SwapAchievements(**lowest);
-  }
+  std::vector<GUIAchievement*> cards;
+  for (const auto& card : m_cards) cards.push_back(card.get());
+  const auto position = [](const GUIAchievement* card) {
+    const auto& achievement = card->achievement();
+    return achievement && card->object().IsActive() ? achievement->position() : std::numeric_limits<int>::max();
+  };
+  std::ranges::stable_sort(cards, {}, position);
+  for (std::size_t place = 0; place < cards.size(); ++place)
+    cards[place]->object().SetLocalPosition(m_cardPlaces[place]);
 }
 
 void BaseGUI::ShowUpgradesButton(bool shown) { m_upgradesBAnim->object().SetActive(shown && ModeHasUpgrades()); }

@@ -23,7 +23,7 @@ class BaseGUI : public Component {
   void StartGame();
   void OnWeaponAttack(int type, Object* weapon);
   void CompleteCurrentAchievements();
-  // The cards that wait for their achievements show them in the order of the mode's list, from the left.
+  // The cards stand in the order of their achievements in the mode's list, from the left.
   void KeepCardsInOrder();
 
   // The button stays away in the modes without upgrades. It blinks while there is a crystal to spend.
@@ -53,6 +53,8 @@ class BaseGUI : public Component {
   void SetDescriptionsShown(bool shown);
 
   std::vector<Ref<GUIAchievement>> m_cards;
+  // Where the cards were laid out, from the left.
+  std::vector<Vec2> m_cardPlaces;
   Readout m_dollars, m_crystals;
   Ref<Animator> m_upgradesBAnim;
   Ref<Object> m_modeLabel, m_allScreenBlack;

@@ -14,27 +14,32 @@ class TopBar : public PlayTest {
   static GUIAchievement& Card(int number) { return At(Format("achievement_{}", number)).Get<GUIAchievement>(); }
   // The numbers that the cards show, from the left.
   static std::vector<int> Shown() {
-    std::vector<int> shown;
+    std::vector<const GUIAchievement*> cards;
     for (int number = 1; number <= 3; ++number) {
-      const auto& achievement = Card(number).achievement();
-      if (Card(number).object().IsActive() && achievement) shown.push_back(achievement->position() + 1);
+      if (Card(number).object().IsActive() && Card(number).achievement()) cards.push_back(&Card(number));
     }
+    std::ranges::sort(cards, {}, [](const GUIAchievement* card) { return card->object().Position().x; });
+    std::vector<int> shown;
+    for (const GUIAchievement* card : cards) shown.push_back(card->achievement()->position() + 1);
     return shown;
+  }
+  static int Holding(int position) {
+    for (int number = 1; number <= 3; ++number) {
+      if (Card(number).achievement() && Card(number).achievement()->position() + 1 == position) return number;
+    }
+    return 0;
   }
 };
 
 TEST_F(TopBar, CardsReadInTheOrderOfTheListWhicheverIsEarnedFirst) {
   Run("mode 1\nseconds 1");
   ASSERT_EQ(Shown(), (std::vector{1, 2, 3}));
-  Card(1).ForceComplete();
-  Run("seconds 4");
-  EXPECT_EQ(Shown(), (std::vector{2, 3, 4}));
-  Card(2).ForceComplete();
-  Run("seconds 4");
-  EXPECT_EQ(Shown(), (std::vector{2, 4, 5}));
-  Card(1).ForceComplete();
-  Run("seconds 4");
-  EXPECT_EQ(Shown(), (std::vector{4, 5, 6}));
+  for (const auto& [earned, shown] : {std::pair{1, std::vector{2, 3, 4}}, {3, {2, 4, 5}}, {2, {4, 5, 6}}}) {
+    SCOPED_TRACE(earned);
+    Card(Holding(earned)).ForceComplete();
+    Run("seconds 4");
+    EXPECT_EQ(Shown(), shown);
+  }
 }
 
 TEST_F(TopBar, EveryModeWithoutCardsNamesItself) {
