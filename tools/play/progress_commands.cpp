@@ -23,16 +23,12 @@ Json UpgradesBought() {
 
 // The achievements on the cards of the top bar, from the left: their numbers, or how far each has got, 0 to 1.
 template <class Read>
-// From the left, as they stand on the bar.
 Json OfCards(Read read) {
-  std::vector<const GUIAchievement*> cards;
+  Json values = Json::array();
   for (const auto& object : World::instance().Objects()) {
     const auto* card = object->TryGet<GUIAchievement>();
-    if (card && object->IsActive() && card->achievement()) cards.push_back(card);
+    if (card && object->IsActive() && card->achievement()) values.push_back(read(*card->achievement()));
   }
-  std::ranges::stable_sort(cards, {}, [](const GUIAchievement* card) { return card->object().Position().x; });
-  Json values = Json::array();
-  for (const GUIAchievement* card : cards) values.push_back(read(*card->achievement()));
   return values;
 }
 

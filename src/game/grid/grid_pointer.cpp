@@ -49,6 +49,7 @@ void GridPointer::Update() {
   m_clickDelay += Time::STEP;
   if (!input.Held(PadButton::A)) m_padLatched = false;
   if (input.MousePressed() || input.Pressed(PadButton::A)) m_pressWasAnswered = false;
+  if (input.MousePressed()) m_pressOnInterface = IsOnInterface();
   NoticeNewWeapon(grid);
   if (Game::state() != GameState::build || grid.ignoreSelection()) return;
 
@@ -67,7 +68,7 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
-  m_carriedFromPanel = m_held && Input::instance().MouseHeld() && IsOnInterface();
+  m_carriedFromPanel = m_held && Input::instance().MouseHeld() && m_pressOnInterface && !grid.IsMovingExistingObject();
   ShowPrompts();
 }
 

@@ -47,6 +47,8 @@ class GridPointer : public Component, public Single<GridPointer> {
   bool m_padLatched = false;
   // The finger that took the weapon from its button still holds it.
   bool m_carriedFromPanel = false;
+  // The press that is held began on the interface.
+  bool m_pressOnInterface = false;
 };
 
 }  // namespace zorvath

@@ -21,7 +21,7 @@ void WeaponButton::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_weaponId, m_turns, m_turbo, m_neededLevel, m_badgeImage, m_icon, m_badge, m_cost, m_count,
                  m_face, m_lock, m_newMark, m_counter, m_selection);
   DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy,
-                  &WeaponButton::BuyOnPress);
+                  &WeaponButton::BuyOnDrag);
 }
 
 void WeaponButton::OnCreate() {
@@ -72,7 +72,9 @@ void WeaponButton::ShowInfo() {
 
 void WeaponButton::HideInfo() { BuildingGUI::instance().weaponInfo().Hide(); }
 
-void WeaponButton::BuyOnPress() {
+void WeaponButton::BuyOnDrag() {
+  const auto& button = Get<Button>();
+  if (m_boughtOnPress || !button.IsPressed() || button.Box().Contains(button.PressPoint())) return;
   Buy();
   m_boughtOnPress = true;
 }

@@ -27,8 +27,9 @@ class WeaponButton : public Component {
  private:
   void HideInfo();
   void Buy();
-  // A press buys at once, so that the finger can carry the weapon into the room; its click then buys nothing more.
-  void BuyOnPress();
+  // A press that is dragged off the button buys there, so that the finger carries the weapon into the room; its click,
+  // if it comes back, buys nothing more.
+  void BuyOnDrag();
   bool IsUnlocked() const;
   // How many more can be bought, a pair counting as one; negative where there is no limit.
   int Remaining() const;

@@ -51,6 +51,7 @@ TEST_F(Helmets, EachIsWornUntilTheHeadIsHurtAndThenFadesAway) {
     // It comes to rest on the floor, where its fade can be seen.
     const Vec2 rest = helmets.lastPiece()->object().Position();
     EXPECT_TRUE(Game::IsInGameArea(rest)) << rest.x << " " << rest.y;
+    EXPECT_NEAR(rest.y, Game::CENTER_AREA.min.y, 0.1f);
     Run("seconds 1.1");
     EXPECT_FALSE(helmets.lastPiece()) << id;
     Run("stop");
