@@ -52,34 +52,38 @@ TEST_F(RebuiltRoom, EveryWeaponLooksInEachOfItsZonesAsItDidBeforeTheRoomWasSaved
   int tried = 0;
   for (int type = 0; type < TOTAL_WEAPONS; ++type) {
     if (!WeaponTable::IsPlaceable(type)) continue;
-    for (const auto& [zone, finger, partner] : SPOTS) {
-      grid().DoCLearAllSilent();
-      if (zone == "block") Run("place 11 centre -5 0");
-      Run(Format("try place {} {} {} {}", type, zone, finger.x, finger.y));
-      if (IsWeaponHasSecondPart(type)) Run(Format("try place {} {} {} {}", type, zone, partner.x, partner.y));
-      grid().TrySellSelectedWeapon();
-      if (Count() == (zone == "block" ? 1 : 0)) continue;
-      SCOPED_TRACE(Format("weapon {} on the {}", type, zone));
-      ++tried;
+    // A weapon with a direction is tried both ways.
+    const int ways = WeaponTable::Row(type).directional ? 2 : 1;
+    for (int turns = 0; turns < ways; ++turns) {
+      for (const auto& [zone, finger, partner] : SPOTS) {
+        grid().DoCLearAllSilent();
+        if (zone == "block") Run("place 11 centre -5 0");
+        Run(Format("try place {} {} {} {} {}", type, zone, finger.x, finger.y, turns));
+        if (IsWeaponHasSecondPart(type)) Run(Format("try place {} {} {} {}", type, zone, partner.x, partner.y));
+        grid().TrySellSelectedWeapon();
+        if (Count() == (zone == "block" ? 1 : 0)) continue;
+        SCOPED_TRACE(Format("weapon {} on the {}, turned {} times", type, zone, turns));
+        ++tried;
 
-      // What moves by itself, such as a glow or a bobbing part, is no part of the comparison.
-      Look built;
-      std::vector<Look> earlier;
-      for (int frames : {3, 17, 23}) {
-        Run(Format("frames {}", frames));
-        earlier.push_back(std::exchange(built, LookOfRoom()));
-      }
-      for (const Look& sample : earlier | std::views::drop(1)) {
-        std::erase_if(built, [&](const auto& part) {
-          return sample.contains(part.first) && sample.at(part.first) != part.second;
-        });
-      }
+        // What moves by itself, such as a glow or a bobbing part, is no part of the comparison.
+        Look built;
+        std::vector<Look> earlier;
+        for (int frames : {3, 17, 23}) {
+          Run(Format("frames {}", frames));
+          earlier.push_back(std::exchange(built, LookOfRoom()));
+        }
+        for (const Look& sample : earlier | std::views::drop(1)) {
+          std::erase_if(built, [&](const auto& part) {
+            return sample.contains(part.first) && sample.at(part.first) != part.second;
+          });
+        }
 
-      RebuildRoom(StorePlacedWeapons());
-      Run("frames 43");
-      const Look rebuilt = LookOfRoom();
-      for (const auto& [part, look] : built) {
-        EXPECT_EQ(rebuilt.contains(part) ? rebuilt.at(part) : "missing", look) << part;
+        RebuildRoom(StorePlacedWeapons());
+        Run("frames 43");
+        const Look rebuilt = LookOfRoom();
+        for (const auto& [part, look] : built) {
+          EXPECT_EQ(rebuilt.contains(part) ? rebuilt.at(part) : "missing", look) << part;
+        }
       }
     }
   }
