@@ -19,7 +19,7 @@ REGISTER_COMPONENT(WeaponButton);
 
 void WeaponButton::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_weaponId, m_turns, m_turbo, m_neededLevel, m_badgeImage, m_icon, m_badge, m_cost, m_count,
-                 m_face, m_lock, m_newMark, m_counter, m_selection);
+                 m_face, m_lock, m_newMark, m_counter, m_selection, m_pricedIconY, m_freeIconY);
   DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy,
                   &WeaponButton::BuyOnDrag);
 }
@@ -55,7 +55,10 @@ void WeaponButton::Refresh() {
   Get<Button>().SetInteractable(unlocked && remaining != 0);
   if (!Get<Button>().IsPressed()) m_boughtOnPress = false;
   m_face->SetActive(unlocked);
-  m_cost->object().SetActive(!GameMode::GetInSandbox());
+  // Where nothing is paid for, there is no price and the icon takes the middle.
+  const bool priced = !GameMode::GetInSandbox();
+  m_cost->object().SetActive(priced);
+  m_icon->object().SetLocalPosition({m_icon->object().LocalPosition().x, priced ? m_pricedIconY : m_freeIconY});
   m_lock->SetActive(!unlocked);
   m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
   m_selection->SetActive(panel.selectedButton() == this);

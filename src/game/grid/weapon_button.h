@@ -45,6 +45,8 @@ class WeaponButton : public Component {
 
   Ref<Image> m_icon, m_badge;
   Ref<Text> m_cost, m_count;
+  // The icons' heights with the price under them and without it.
+  float m_pricedIconY = 0, m_freeIconY = 0;
   Ref<Object> m_face, m_lock, m_newMark, m_counter, m_selection;
 };
 
