@@ -113,6 +113,7 @@ void LoadMaster() {
   LoadAutosave();
   GUIManager::instance().GetHealthGUI().HideWeaponsBar();
   ShowProgress(ALL_CARDS);
+  GUIManager::instance().GetBaseGUI().ShowMasterLabel();
 }
 
 }  // namespace
