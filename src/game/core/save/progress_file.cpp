@@ -21,6 +21,7 @@ void GameSave::Reset() {
   gameData() = {};
   m_completedAchievements = gameData().m_completedAchievements;
   m_canSkipCartoon = false;
+  m_failedSaves = 0;
 }
 
 void GameSave::Load() {
@@ -54,7 +55,12 @@ bool GameSave::Save(bool saveObjects) {
   }
   const bool roomSaved = !saveObjects || AutosaveRoom();
   data.m_version = static_cast<int>(static_cast<unsigned>(data.m_version) + 1);
-  return WriteFileAtomically(GetProgressFileName(), data.ToBytes()) && roomSaved;
+  return Counted(WriteFileAtomically(GetProgressFileName(), data.ToBytes())) && roomSaved;
+}
+
+bool GameSave::Counted(bool written) {
+  if (!written) ++m_failedSaves;
+  return written;
 }
 
 bool GameSave::CanSkipCartoon() { return m_canSkipCartoon; }

@@ -120,7 +120,7 @@ GameSave::Path GameSave::GetAutosaveFileName(int mode) {
 bool GameSave::AutosaveRoom() {
   const Path file = GetAutosaveFileName(GameMode::GetGameMode());
   const bool hasRoom = !file.empty() && PlacementGrid::TryInstance();
-  return !hasRoom || WriteRoom(file, CurrentRoom({}));
+  return !hasRoom || Counted(WriteRoom(file, CurrentRoom({})));
 }
 
 void GameSave::SaveStoryObjects() {
@@ -142,7 +142,7 @@ bool GameSave::SaveRoom(std::string_view roomName) {
 
 bool GameSave::LoadRoom(const Path& roomFile) {
   const std::optional<RoomData> room = ReadRecord<RoomData>(roomFile);
-  if (room) RebuildRoom(room->m_objects);
+  if (room) RebuildRoom(room->m_objects, roomFile.string());
   return room.has_value();
 }
 
