@@ -189,6 +189,11 @@ void GameSave::ShareRoom(std::string_view name, const Path& roomFile, std::strin
 }
 
 bool GameSave::SaveSubscribedRoom(std::string_view roomJson) {
+  // Far larger than any room that the game shares.
+  if (roomJson.size() > MAX_SAVED_FILE_BYTES) {
+    Log::Warning("Skipped a shared room of {} bytes, far more than a room holds", roomJson.size());
+    return false;
+  }
   RoomData room;
   try {
     room = RoomData::FromJson(roomJson);
