@@ -1,6 +1,9 @@
 #include "nrbf/codec.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/process.h"
 
 namespace nrbf {
 namespace {
@@ -61,6 +64,22 @@ TEST(Nrbf, TwoBillionNullEntriesCostNothing) {
   const std::string nulls = '\x0e' + Int(INT32_MAX - 1);
   EXPECT_EQ(
       Decoder(Stream(TrackWith("points") + ObjectArray(3, INT32_MAX) + nulls + point)).Root<Track>().points.size(), 1u);
+}
+
+// Twenty million flags that claim twice as many are refused before anything is set aside for them.
+TEST(Nrbf, ACountBeyondTheBytesLeftIsRefusedAtOnce) {
+  constexpr int32_t FLAGS = 20'000'000;
+  const std::string stream =
+      Stream(TrackWith("flags") + '\x0f' + Int(3) + Int(2 * FLAGS) + '\x01' + std::string(FLAGS, '\x01'));
+  const int megabytes = zorvath::PeakMegabytesOf([&] {
+    try {
+      Decoder{stream};
+    } catch (const FormatError&) {
+      return;
+    }
+    _exit(255);
+  });
+  EXPECT_LT(megabytes, 10);
 }
 
 TEST(Nrbf, HostileStreamsEndInAFormatError) {
