@@ -25,6 +25,7 @@ void GameSave::Reset() {
 }
 
 void GameSave::Load() {
+  Log::Info("GameSave.Load()");
   const Path file = GetProgressFileName();
   const std::optional<GameData> stored = ReadRecord<GameData>(file);
   if (stored) {
