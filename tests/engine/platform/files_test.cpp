@@ -20,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture.h"
 #include "support/process.h"
 
 // Every flush of a folder while a file is watched, with what the file held then. The game's own calls come here first.
@@ -107,13 +108,13 @@ TEST_F(Files, AWriteIsFlushedWithItsFolderOnceItIsInPlace) {
   EXPECT_THAT(g_flushedFolders, testing::Contains(testing::Pair(folder.st_ino, "new")));
 }
 
-// A named pipe, as a file or in the place of a write's temporary file, is passed over at once.
+// A named pipe, as a file, a picture or in the place of a write's temporary file, is passed over at once.
 TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsSkippedWithoutWaiting) {
   const fs::path pipes[] = {m_folder / "pipe", m_file.string() + ".tmp"};
   for (const fs::path& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
   testing::internal::CaptureStderr();
   auto checked = std::async(std::launch::async, [&] {
-    return !ReadFile(pipes[0]) && !ReadFile(m_folder) && !ReadFile(m_folder / "missing") &&
+    return !ReadFile(pipes[0]) && !ReadPng(pipes[0]) && !ReadFile(m_folder) && !ReadFile(m_folder / "missing") &&
            !ReadFile(m_file, OLD.size() - 1) && ReadFile(m_file, OLD.size()) == OLD &&
            WriteFileAtomically(m_file, "new");
   });
@@ -125,7 +126,7 @@ TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsSkippedWithoutWaiting) {
   EXPECT_TRUE(checked.get());
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadFile(m_file), "new");
-  EXPECT_EQ(CountOf(log, "Skipped"), 3) << log;
+  EXPECT_EQ(CountOf(log, "Skipped"), 4) << log;
   EXPECT_EQ(CountOf(log, "missing"), 0) << "a missing file is quiet: " << log;
 }
 

@@ -94,10 +94,12 @@ std::vector<fs::path> ListRooms(std::string_view RoomKind::*extension) {
   const ModeRooms* rooms = RoomsOf(GameMode::GetGameMode());
   if (!rooms) return {};
 
+  // A folder that cannot be read to its end lists what was read.
   std::vector<fs::path> files;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder(), error)) {
-    if (entry.is_regular_file(error)) files.push_back(entry.path());
+  for (fs::directory_iterator entry(DataFolder(), error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored)) files.push_back(entry->path());
   }
   std::ranges::sort(files);
 
