@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
 #include "engine/render/picture.h"
 #include "support/process.h"
@@ -108,12 +109,17 @@ TEST_F(Files, AWriteIsFlushedWithItsFolderOnceItIsInPlace) {
   EXPECT_THAT(g_flushedFolders, testing::Contains(testing::Pair(folder.st_ino, "new")));
 }
 
-// A named pipe, as a file, a picture or in the place of a write's temporary file, is passed over at once.
+// A named pipe, as a file, a picture, the list of the user's folders or in the place of a write's temporary file, is
+// passed over at once.
 TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsSkippedWithoutWaiting) {
-  const fs::path pipes[] = {m_folder / "pipe", m_file.string() + ".tmp"};
+  const fs::path pipes[] = {m_folder / "pipe", m_file.string() + ".tmp", m_folder / "user-dirs.dirs"};
   for (const fs::path& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
   testing::internal::CaptureStderr();
   auto checked = std::async(std::launch::async, [&] {
+    DesktopFolder();
     return !ReadFile(pipes[0]) && !ReadPng(pipes[0]) && !ReadFile(m_folder) && !ReadFile(m_folder / "missing") &&
            !ReadFile(m_file, OLD.size() - 1) && ReadFile(m_file, OLD.size()) == OLD &&
            WriteFileAtomically(m_file, "new");
@@ -124,9 +130,10 @@ TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsSkippedWithoutWaiting) {
     ADD_FAILURE() << "waited on a named pipe";
   }
   EXPECT_TRUE(checked.get());
+  before ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadFile(m_file), "new");
-  EXPECT_EQ(CountOf(log, "Skipped"), 4) << log;
+  EXPECT_EQ(CountOf(log, "Skipped"), 5) << log;
   EXPECT_EQ(CountOf(log, "missing"), 0) << "a missing file is quiet: " << log;
 }
 
