@@ -46,7 +46,7 @@ void LoadAutosave(std::vector<ObjectType>* legacyRoom = nullptr) {
     return;
   }
   if (FileExists(file)) KeepAside(file);
-  if (legacyRoom) RebuildRoom(*legacyRoom);
+  if (legacyRoom) RebuildRoom(*legacyRoom, GameSave::GetProgressFileName().string());
 }
 
 void ShowRecord(int damage) { GUIManager::instance().GetHealthGUI().SetRecordDamage(damage, false, true); }
