@@ -49,6 +49,7 @@ void GridPointer::Update() {
   m_clickDelay += Time::STEP;
   if (!input.Held(PadButton::A)) m_padLatched = false;
   if (input.MousePressed() || input.Pressed(PadButton::A)) m_pressWasAnswered = false;
+  if (input.MousePressed()) m_pressOnInterface = IsOnInterface();
   NoticeNewWeapon(grid);
   if (Game::state() != GameState::build || grid.ignoreSelection()) return;
 
@@ -67,6 +68,7 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
+  m_carriedFromPanel = m_held && Input::instance().MouseHeld() && m_pressOnInterface && !grid.IsMovingExistingObject();
   ShowPrompts();
 }
 
@@ -142,6 +144,11 @@ void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom, Vec2 pointer) {
   const bool onHeld = UsesGamepad() || input.Held(Key::shift) || m_held->Bounds().Contains(pointer);
   if (input.MousePressed(1) && TakeClick() && onHeld) {
     grid.TrySellSelectedWeapon();
+    return;
+  }
+  if (m_carriedFromPanel) {
+    if (inRoom && input.MouseReleased()) TryDrop(grid, true);
+    m_carriedFromPanel = input.MouseHeld();
     return;
   }
   if (!inRoom) return;
