@@ -67,7 +67,8 @@ void WeaponButton::Refresh() {
   m_lock->SetActive(!unlocked);
   m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
   m_selection->SetActive(panel.selectedButton() == this);
-  m_counter->SetActive(remaining >= 0 && HasCounter(m_weaponId) && PlacementGrid::instance().IsCounterShown(m_weaponId));
+  m_counter->SetActive(remaining >= 0 && HasCounter(m_weaponId) &&
+                       PlacementGrid::instance().IsCounterShown(m_weaponId));
   if (m_counter->IsActive()) m_count->SetText(std::to_string(remaining));
 }
 
