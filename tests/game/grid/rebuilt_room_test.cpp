@@ -78,7 +78,7 @@ TEST_F(RebuiltRoom, EveryWeaponLooksInEachOfItsZonesAsItDidBeforeTheRoomWasSaved
           });
         }
 
-        RebuildRoom(StorePlacedWeapons(), "the room as it stood");
+        RebuildRoom(StorePlacedWeapons(), "the room just built");
         Run("frames 43");
         const Look rebuilt = LookOfRoom();
         for (const auto& [part, look] : built) {
