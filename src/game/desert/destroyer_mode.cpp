@@ -134,7 +134,9 @@ void DestroyerMode::ScatterStars() {
   for (Object* star : m_stars->Children()) {
     star->SetLocalPosition(STAR_FIELD * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)});
     star->SetLocalScale(Random::Range(0.1f, 0.15f));
-    star->Get<Sprite>().SetAlpha(0);
+    auto& sprite = star->Get<Sprite>();
+    sprite.SetImage(Random::Pick(m_starsList));
+    sprite.SetAlpha(0);
   }
 }
 
@@ -199,9 +201,11 @@ void DestroyerMode::UpdateBirds() {
     m_timeToNextBird = Random::Range(20, 30);
     m_birdPref.Instantiate(m_birds.get());
   }
-  for (Object* bird : m_birds->Children()) {
-    if (std::abs(bird->Position().x) > BIRD_RANGE) bird->Destroy();
-  }
+  // One a frame, the oldest first.
+  const auto& birds = m_birds->Children();
+  const auto gone = std::ranges::find_if(
+      birds, [](const Object* bird) { return !bird->IsDoomed() && std::abs(bird->Position().x) > BIRD_RANGE; });
+  if (gone != birds.end()) (*gone)->Destroy();
 }
 
 void DestroyerMode::UpdateStarsAndMoon() {
