@@ -100,6 +100,21 @@ frames 1)");
   EXPECT_EQ(UserInterface::instance().Selected(), nullptr);
 }
 
+// With the pad, B leaves the room list for the pause menu once the list has been in front for 0.3 s, that is on the
+// ninth frame; here B brings the pad in and is held from then on.
+TEST_F(PadRoom, BLeavesTheRoomListOnTheNinthFrame) {
+  Run("click b_Pause\nseconds 0.5\nclick load_room\nseconds 0.5\nexpect screen == LOAD");
+  Input::instance().FeedPadButton(PadButton::B, true);
+  int frames = 0;
+  while (Screen() == MenuType::LOAD && frames < 20) {
+    RunFrames(1);
+    ++frames;
+  }
+  Input::instance().FeedPadButton(PadButton::B, false);
+  EXPECT_EQ(Screen(), MenuType::PAUSE);
+  EXPECT_EQ(frames, 9);
+}
+
 // The lab's tutorial, first with the mouse and then with the pad.
 class PadTutorial : public PlayTest {
  protected:

@@ -85,7 +85,7 @@ void LoadRoomControllerInput::ListStep() {
 
 void LoadRoomControllerInput::ExitStep() {
   m_exit.Tick();
-  if (!m_exit.Passed() || !navigation::TakeB()) return;
+  if (!m_exit.Reached() || !navigation::TakeB()) return;
   if (m_inRoomInfo) {
     // Back to the room whose buttons these are.
     if (!navigation::Select(Get<LoadRoomGUI>().GetSelectedRoomInList())) SelectFirstRoom();
