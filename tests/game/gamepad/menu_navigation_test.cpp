@@ -35,5 +35,29 @@ TEST_F(MenuNavigation, TheArrowKeysDoNotMoveThroughTheMenusButtons) {
   EXPECT_LT(volume.Value(), before) << "a slider still takes left and right";
 }
 
+class PadMenu : public PlayTest {
+ protected:
+  PadMenu() : PlayTest({.features = {"gamepad"}}) {}
+};
+
+// Held on a slider, the pad's d-pad waits 0.1 s before each step, and asks for the next in the frame after it: a step
+// every fourth frame, the first in the third.
+TEST_F(PadMenu, ASliderStepsEveryFourthFrameWhileTheDPadIsHeld) {
+  Run("click option\nseconds 1\naxis leftX 0.5\naxis leftX 0\nseconds 0.2");
+  auto& volume = static_cast<Slider&>(Object::Find("general_row")->FindChild("allSound")->Get<Control>());
+  UserInterface::instance().Select(&volume);
+  volume.SetValue(0);
+  Run("axis dpadX 1");
+  std::vector<int> steps;
+  float value = volume.Value();
+  for (int frame = 1; frame <= 12; ++frame) {
+    RunFrames(1);
+    if (volume.Value() != value) steps.push_back(frame);
+    value = volume.Value();
+  }
+  Run("axis dpadX 0");
+  EXPECT_EQ(steps, (std::vector<int>{3, 7, 11}));
+}
+
 }  // namespace
 }  // namespace zorvath
