@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/core/game_background.h"
 #include "game/desert/destroyer_mode_records.h"
+#include "game/desert/mirrored.h"
 #include "game/grid/wall_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -33,7 +34,7 @@ constexpr std::pair<float, int> HILL_GROUPS[] = {{1, -5}, {-1, 30}, {1, 30},  {1
 
 void PlaceCloud(Object& cloud, float x) {
   const float size = Random::Range(1, 3);
-  cloud.SetLocalScale({Random::Chance(0.5f) ? -size : size, size});
+  cloud.SetLocalScale({IsMirrored() ? -size : size, size});
   cloud.SetPosition({x, Random::Int(0, HIGHEST_CLOUD)});
 }
 

@@ -168,6 +168,19 @@ TEST_F(Desert, TheWipeScattersNewStars) {
   EXPECT_NE(images(), before);
 }
 
+// 49 clouds in a hundred are drawn the other way round, every time the wipe scatters them again.
+TEST_F(Desert, AFewLessThanHalfTheCloudsAreMirrored) {
+  int mirrored = 0, clouds = 0;
+  for (int reset = 0; reset < 1000; ++reset) {
+    DestroyerMode::instance().Reset();
+    for (const Object* cloud : DestroyerMode::instance().Child("clouds").Children()) {
+      mirrored += cloud->LocalScale().x < 0 ? 1 : 0;
+      ++clouds;
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(mirrored) / clouds, 0.49, 0.004) << clouds;
+}
+
 // Birds far out of the flight go one a frame, the oldest first.
 TEST_F(Desert, BirdsOutOfRangeGoOneAFrame) {
   Run("play\nframes 1");
