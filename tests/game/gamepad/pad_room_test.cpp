@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/game_save.h"
+#include "game/gamepad/cursor.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gamepad/navigation/screens_input.h"
 #include "game/gui/gui_manager.h"
@@ -113,6 +115,28 @@ TEST_F(PadRoom, BLeavesTheRoomListOnTheNinthFrame) {
   Input::instance().FeedPadButton(PadButton::B, false);
   EXPECT_EQ(Screen(), MenuType::PAUSE);
   EXPECT_EQ(frames, 9);
+}
+
+// Nothing in the game calls it: the d-pad's labels of the set in use come back, grey, with no direction lit.
+TEST_F(PadRoom, TheDPadsLabelsRestGreyWithNoDirectionLit) {
+  DPadIcon& dpad = DPadIcon::instance();
+  dpad.Show(DPadIcon::DpadType::SPEED, DPadIcon::DpadButton::Left, true);
+  Object& speed = dpad.Child("icons/speed");
+  speed.Child("itemTop").SetActive(false);
+  dpad.HideAllIcons();
+  for (const char* label : {"itemLeft", "itemRight", "itemTop", "itemBottom"}) {
+    EXPECT_TRUE(speed.Child(label).IsSwitchedOn()) << label;
+    EXPECT_EQ(speed.Child(label).Get<Image>().GetColor(), Color(0.4f, 0.4f, 0.4f, 1)) << label;
+  }
+  for (const char* direction : {"top", "bottom", "left", "right"})
+    EXPECT_FALSE(dpad.Child(direction).IsSwitchedOn()) << direction;
+
+  // And a fade under way comes back to full.
+  dpad.StartFade();
+  RunFrames(10);
+  EXPECT_LT(dpad.Get<Group>().Opacity(), 1);
+  dpad.ResetFade();
+  EXPECT_EQ(dpad.Get<Group>().Opacity(), 1);
 }
 
 // The lab's tutorial, first with the mouse and then with the pad.
