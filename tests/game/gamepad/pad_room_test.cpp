@@ -139,6 +139,17 @@ TEST_F(PadRoom, TheDPadsLabelsRestGreyWithNoDirectionLit) {
   EXPECT_EQ(dpad.Get<Group>().Opacity(), 1);
 }
 
+// By touch, the room list selects its first room the first time it shows, and not again (with the pad, every time).
+TEST_F(PadRoom, ByTouchTheRoomListSelectsItsFirstRoomOnlyTheFirstTime) {
+  Run("money 2000\nplace 6 left -9.6 0\nclick b_Pause\nseconds 0.5");
+  Run("click save_room\nseconds 0.5\ntype first\nclick panel/save\nseconds 0.6");
+  Run("click b_Pause\nseconds 0.5\nclick load_room\nseconds 0.5");
+  ASSERT_TRUE(UserInterface::instance().Selected());
+  EXPECT_EQ(UserInterface::instance().Selected()->object().Name(), "room0");
+  Run("click panel/back\nseconds 0.5\nclick load_room\nseconds 0.5\nexpect screen == LOAD");
+  EXPECT_EQ(UserInterface::instance().Selected(), nullptr);
+}
+
 // The lab's tutorial, first with the mouse and then with the pad.
 class PadTutorial : public PlayTest {
  protected:

@@ -32,10 +32,11 @@ REGISTER_COMPONENT(TutorialInputController);
 
 // -- Rooms
 
+// With a finger too, but then only the first time it shows.
 void LoadRoomControllerInput::OnActivate() {
   m_move.Set();
   ScreenInput::OnActivate();
-  SelectFirstRoom();
+  if (!std::exchange(m_started, true) || navigation::UsesGamepad()) SelectFirstRoom();
 }
 
 void LoadRoomControllerInput::OnDeactivate() {

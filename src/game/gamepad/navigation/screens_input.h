@@ -30,6 +30,7 @@ class LoadRoomControllerInput : public navigation::ScreenInput {
 
  private:
   bool m_inRoomInfo = false;
+  bool m_started = false;
   navigation::Guard m_exit{0.3f};
   Controller::StickLatch m_move;
 };
