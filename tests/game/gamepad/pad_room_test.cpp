@@ -186,6 +186,25 @@ TEST_F(PadTutorial, ShowsTheTouchOrThePadButtonAndSelectsWhatEachStepWaitsFor) {
   EXPECT_EQ(Selected()->object().Name(), "b_mine") << "the mine to buy";
 }
 
+// The overlay is hidden while the dummy is in play; it still follows the device, and showing it again leaves the pad's
+// selection where it was.
+TEST_F(PadTutorial, TheOverlayFollowsTheDeviceWhileHiddenAndShowingItChangesNothing) {
+  Run("pad A\nframes 2");
+  ASSERT_EQ(Selected(), &Overlay().Child("1/msg/buttonA").Get<Control>());
+  Control& pause = Object::Named("b_Pause").Get<Control>();
+  Overlay().SetActive(false);
+  UserInterface::instance().Select(&pause);
+  Overlay().SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(Selected(), &pause);
+
+  Overlay().SetActive(false);
+  MyInputManager::instance().ChangeInput(InputType::KEYBOARD);
+  EXPECT_TRUE(Shown("1/msg/button"));
+  EXPECT_FALSE(Shown("1/msg/buttonA"));
+  Overlay().SetActive(true);
+}
+
 class PadSkins : public PadRoom {
  protected:
   PadSkins() : PadRoom({"gamepad", "skins"}) {}

@@ -191,15 +191,17 @@ constexpr const char* TOUCH_BUTTONS[] = {"1", "6"};
 
 }  // namespace
 
-void TutorialInputController::OnActivate() {
-  ScreenInput::OnActivate();
-  MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
+void TutorialInputController::OnCreate() {
+  MyInputManager& input = MyInputManager::instance();
+  input.OnChangeInput.Subscribe(*this, [this](InputType type) { UpdateInput(type); });
+  input.OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
   ChangeButton();
 }
 
-void TutorialInputController::OnDeactivate() {
-  ScreenInput::OnDeactivate();
-  if (MyInputManager::isAvailable()) MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
+void TutorialInputController::TutorialComplited() {
+  if (!MyInputManager::isAvailable()) return;
+  MyInputManager::instance().OnChangeInput.Unsubscribe(*this);
+  MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
 }
 
 void TutorialInputController::ChangeButton() {
