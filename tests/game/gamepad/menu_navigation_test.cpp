@@ -59,5 +59,26 @@ TEST_F(PadMenu, ASliderStepsEveryFourthFrameWhileTheDPadIsHeld) {
   EXPECT_EQ(steps, (std::vector<int>{3, 7, 11}));
 }
 
+// The pad's controls show one page at a time, its name between the bumpers' marks; the right bumper on the last page
+// changes nothing.
+TEST_F(PadMenu, TheControlsPageShowsOnePageAndItsNameAtATime) {
+  Run("click option\nseconds 1\nclick controller\nseconds 1");
+  const Object& panel = *Object::Find("controls")->FindChild("panel");
+  const auto shown = [&panel](std::string_view group, std::initializer_list<const char*> names) {
+    std::string on;
+    for (const char* name : names) on += panel.Child(group).Child(name).IsSwitchedOn() ? name : "-";
+    return on;
+  };
+  const auto pages = [&] {
+    return shown("history", {"0", "1", "2"}) + " " + shown("lines", {"building", "test", "menu"});
+  };
+  EXPECT_EQ(pages(), "0-- building--");
+  for (const char* expected : {"-1- -test-", "--2 --menu", "--2 --menu"}) {
+    Run("pad RB\nseconds 0.2");
+    EXPECT_EQ(pages(), expected);
+    EXPECT_TRUE(panel.Child("history/lb").IsSwitchedOn() && panel.Child("history/rb").IsSwitchedOn());
+  }
+}
+
 }  // namespace
 }  // namespace zorvath

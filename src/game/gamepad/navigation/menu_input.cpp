@@ -153,7 +153,7 @@ void ControllerOptionControllerInput::OnActivate() {
 void ControllerOptionControllerInput::ShowPage(int page) {
   for (int i = 0; i < std::ssize(CATEGORY_NAMES); ++i) {
     m_lines->Child(CATEGORY_NAMES[i]).SetActive(i == page);
-    m_history->Child(std::to_string(i)).Get<Image>().SetColor(i == page ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.45f));
+    m_history->Child(std::to_string(i)).SetActive(i == page);
   }
   m_currentCategoriesIndex = page;
   m_needUpdate = true;
@@ -179,8 +179,6 @@ void ControllerOptionControllerInput::PlaceMarks() {
   const float reach = tab.Get<Widget>().Size().x * 0.5f + MARK_SPACE;
   m_lb->SetLocalPosition(tab.LocalPosition() - Vec2(reach, 0));
   m_rb->SetLocalPosition(tab.LocalPosition() + Vec2(reach, 0));
-  m_lb->SetActive(m_currentCategoriesIndex > 0);
-  m_rb->SetActive(m_currentCategoriesIndex < std::ssize(CATEGORY_NAMES) - 1);
 }
 
 void ControllerSettingTranslator::OnCreate() {
