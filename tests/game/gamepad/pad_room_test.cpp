@@ -5,6 +5,7 @@
 #include "game/gamepad/cursor.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gamepad/navigation/screens_input.h"
+#include "game/grid/building_gui.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/rooms/load_room_gui.h"
 #include "game/gui/skins/skin_menu.h"
@@ -153,7 +154,7 @@ TEST_F(PadRoom, ByTouchTheRoomListSelectsItsFirstRoomOnlyTheFirstTime) {
 // The lab's tutorial, first with the mouse and then with the pad.
 class PadTutorial : public PlayTest {
  protected:
-  PadTutorial() : PlayTest({.features = {"gamepad"}}) { Run("mode 1\nseconds 1"); }
+  explicit PadTutorial(int mode = 1) : PlayTest({.features = {"gamepad"}}) { Run(Format("mode {}\nseconds 1", mode)); }
 
   static Object& Overlay() { return *Object::Named("tutorial_holder").Children().front(); }
   static bool Shown(std::string_view path) { return Overlay().Child(path).IsSwitchedOn(); }
@@ -203,6 +204,19 @@ TEST_F(PadTutorial, TheOverlayFollowsTheDeviceWhileHiddenAndShowingItChangesNoth
   EXPECT_TRUE(Shown("1/msg/button"));
   EXPECT_FALSE(Shown("1/msg/buttonA"));
   Overlay().SetActive(true);
+}
+
+class PadDungeonTutorial : public PadTutorial {
+ protected:
+  PadDungeonTutorial() : PadTutorial(4) {}
+};
+
+// The dungeon's palette has its own group: the pad is led to its mine, and A buys it.
+TEST_F(PadDungeonTutorial, LeadsThePadToTheDungeonsMine) {
+  Run("pad A\nframes 2\npad A\nseconds 0.5\nexpect tutorial == 1");
+  ASSERT_TRUE(Selected());
+  EXPECT_EQ(Selected()->object().Path(), BuildingGUI::instance().object().Child("medieval/explosives/b_mine").Path());
+  Run("pad A\nseconds 0.5\nexpect in_hand >= 0");
 }
 
 class PadSkins : public PadRoom {

@@ -237,7 +237,11 @@ void TutorialInputController::SetTutorialStage(int stage) {
   switch (stage) {
     case WELCOME: navigation::SelectChild(object(), "1/msg/buttonA"); break;
     case BUY_MINE:
-    case PLACE_MINE: navigation::SelectChild(BuildingGUI::instance().object(), "lab/explosives/b_mine"); break;
+    case PLACE_MINE:
+      // The dungeon's palette has a group of its own, and its own mine in it.
+      navigation::SelectChild(BuildingGUI::instance().object(),
+                              Format("{}/explosives/b_mine", GameMode::IsDungeonMode() ? "medieval" : "lab"));
+      break;
     case PRESS_STOP:
       if (ControllerMouse* cursor = ControllerMouse::TryInstance()) cursor->IconShow(false);
       break;
