@@ -123,9 +123,23 @@ std::vector<Neighbour> NeighboursOf(const Object& text, const std::string& key) 
   const Object* holder = text.Parent();
   Object* near = holder && holder->Parent() ? holder->Parent() : const_cast<Object*>(holder);
   if (!near) return neighbours;
+  // Shown whenever the text is: what is switched off on the way down from `near` shows at other times, as one page
+  // of several in the same place does.
+  const auto shownWith = [&](const Object& other) {
+    for (const Object* step = &other; step && step != near; step = step->Parent()) {
+      if (!step->IsSwitchedOn() && !IsAbove(*step, text)) return false;
+    }
+    return true;
+  };
+  // A text on such a page meets only what is on its page.
+  const Object* page = nullptr;
+  for (const Object* step = text.Parent(); step && step != near; step = step->Parent()) {
+    if (!step->IsSwitchedOn()) page = step;
+  }
   const auto unrelated = [&](const Object& other) {
     const bool close = other.Parent() == near || (other.Parent() && other.Parent()->Parent() == near);
-    return close && other.IsSwitchedOn() && &other != &text && !IsAbove(other, text) && !IsAbove(text, other);
+    return close && shownWith(other) && (!page || IsAbove(*page, other)) && &other != &text &&
+           !IsAbove(other, text) && !IsAbove(text, other);
   };
   for (const Control* control : near->GetAllBelow<Control>()) {
     const Object& other = control->object();
