@@ -138,8 +138,8 @@ std::vector<Neighbour> NeighboursOf(const Object& text, const std::string& key) 
   }
   const auto unrelated = [&](const Object& other) {
     const bool close = other.Parent() == near || (other.Parent() && other.Parent()->Parent() == near);
-    return close && shownWith(other) && (!page || IsAbove(*page, other)) && &other != &text &&
-           !IsAbove(other, text) && !IsAbove(text, other);
+    return close && shownWith(other) && (!page || IsAbove(*page, other)) && &other != &text && !IsAbove(other, text) &&
+           !IsAbove(text, other);
   };
   for (const Control* control : near->GetAllBelow<Control>()) {
     const Object& other = control->object();
