@@ -147,6 +147,8 @@ TEST_F(Rooms, APairLoadsWholeOnExactlyOnePrice) {
 
 TEST_F(Rooms, WhatIsUnknownUnsoundOrTooDearIsLeftOut) {
   Run("mode 6");
+  EXPECT_TRUE(GameSave::LoadRoom(samples::Path("three-weapons.room")));
+  EXPECT_EQ(StorePlacedWeapons().size(), 3u) << "a room that a player built loads whole";
   EXPECT_TRUE(GameSave::LoadRoom(samples::Path("unknown-weapons.room")));
   EXPECT_EQ(Text("weapons"), "[6]");
 
