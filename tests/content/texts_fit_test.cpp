@@ -49,6 +49,7 @@ const CodeBox CODE_BOXES[] = {
     {R"((game|dungeon|armory)_progress_msg)", "gui/main_menu/menu.yaml", "doors/confirm_reset_progress/panel/Text"},
     {R"(gif_\w+)", "gui/replay/replay.yaml", "window/panel/status"},
     {R"(room_name_\w+|room_not_saved)", "gui/rooms/save_screen.yaml", "panel/complaint"},
+    {R"((settings|room_picture)_not_saved)", "gui/save_notice.yaml", "banner/text"},
     {R"(rooms_\w+|room_loaded)", "gui/rooms/load_screen.yaml", "panel/hint"},
     {R"(room_damaged|room_has_\w+)", "gui/rooms/load_screen.yaml", "panel/room_info/picture/note"},
     // The pad's controls page names each text after its key.
