@@ -60,7 +60,8 @@ TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNotWhileComingOutOfATelepor
 
   RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
   while (!axe.IsBroken()) axe.DealDamage(chest, 1);
-  Object& mouth = EngineTest::Spawn("tag: wallsForDiscoRay\nposition: [0, -30]\nBoxCollider: {trigger: true, size: [0.2, 1.8]}");
+  Object& mouth =
+      EngineTest::Spawn("tag: wallsForDiscoRay\nposition: [0, -30]\nBoxCollider: {trigger: true, size: [0.2, 1.8]}");
   blade.OnTriggerEnter(mouth.Get<Collider>());
   EXPECT_TRUE(axe.IsCrossingTeleport());
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "at a teleport's mouth";
