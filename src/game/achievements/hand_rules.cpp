@@ -195,7 +195,7 @@ void RuleBook::DefineHand() {
 
   DefineFlags<Achievement232, Achievement236, Achievement239, Achievement240, Achievement241, Achievement245,
               Achievement246, Achievement261, Achievement272, Achievement304, Achievement307, Achievement309,
-              Achievement315, Achievement321, Achievement322, Achievement323>();
+              Achievement315, Achievement321, Achievement322, Achievement323>({.emptyBar = true});
 
   // Counts.
   Define<Achievement230>(5);

@@ -23,7 +23,9 @@ void FlagRule::Init() {
   if (!m_options.keptAcrossPlays) m_done = false;
 }
 
-float FlagRule::Poll(Frame) { return m_done ? 1 : 0; }
+float FlagRule::Poll(Frame) { return m_done && !m_options.emptyBar ? 1 : 0; }
+
+bool FlagRule::IsMet(float) const { return m_done; }
 
 void TallyRule::Add(float amount) { Set(m_value + amount); }
 

@@ -15,6 +15,7 @@ class FlagRule : public AchievementRule {
   struct Options {
     int platformId = -1;  // the platform's own achievement for the same feat
     bool keptAcrossPlays = false;
+    bool emptyBar = false;  // the card's bar stays empty, even as it is earned
   };
 
   FlagRule();
@@ -24,6 +25,7 @@ class FlagRule : public AchievementRule {
 
   void Init() override;
   float Poll(Frame frame) override;
+  bool IsMet(float progress) const override;
 
  private:
   Options m_options;

@@ -70,6 +70,26 @@ TEST_F(AchievementRules, FlagsAndTallies) {
   });
 }
 
+// A lab flag fills its bar as it is earned; a dungeon or armory flag leaves it empty, but for the lab's block.
+TEST_F(AchievementRules, OnlyTheLabsFlagsFillTheirBars) {
+  struct Flag {
+    int number;
+    void (*complete)();
+    float bar;
+  };
+  for (const auto [number, complete, bar] :
+       {Flag{4, Achievement4::Complete, 1}, Flag{229, Achievement229::Complete, 1},
+        Flag{142, Achievement142::Progress, 0}, Flag{143, Achievement143::Complete, 0},
+        Flag{232, Achievement232::Complete, 0}}) {
+    SCOPED_TRACE(number);
+    Attempt attempt(number);
+    EXPECT_FALSE(attempt.IsEarned());
+    complete();
+    EXPECT_TRUE(attempt.IsEarned());
+    EXPECT_EQ(attempt.Poll(), bar);
+  }
+}
+
 TEST_F(AchievementRules, ChannelsAndSets) {
   ExpectOnlyTheRightEndingEarns({
       {204, "one element cannot stand in for another",
