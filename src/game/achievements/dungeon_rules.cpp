@@ -271,9 +271,10 @@ void RuleBook::DefineDungeon() {
   Define<Achievement229>(Flag{.platformId = A_Portality});
 
   // Other flags.
-  DefineFlags<Achievement135, Achievement136, Achievement138, Achievement142, Achievement146, Achievement148,
-              Achievement152, Achievement186, Achievement189, Achievement209, Achievement210, Achievement213>(
-      Flag{.emptyBar = true});
+  DefineFlags<Achievement135, Achievement136, Achievement142, Achievement146, Achievement148, Achievement152,
+              Achievement186, Achievement189, Achievement209, Achievement210, Achievement213>(Flag{.emptyBar = true});
+  // Its two seconds are shown whole.
+  Define<Achievement138>();
 
   // Counts.
   Define<Achievement132>(3);

@@ -79,8 +79,8 @@ TEST_F(AchievementRules, OnlyTheLabsFlagsFillTheirBars) {
   };
   for (const auto [number, complete, bar] :
        {Flag{4, Achievement4::Complete, 1}, Flag{229, Achievement229::Complete, 1},
-        Flag{142, Achievement142::Progress, 0}, Flag{143, Achievement143::Complete, 0},
-        Flag{232, Achievement232::Complete, 0}}) {
+        Flag{138, Achievement138::Complete, 1}, Flag{142, Achievement142::Progress, 0},
+        Flag{143, Achievement143::Complete, 0}, Flag{232, Achievement232::Complete, 0}}) {
     SCOPED_TRACE(number);
     Attempt attempt(number);
     EXPECT_FALSE(attempt.IsEarned());
