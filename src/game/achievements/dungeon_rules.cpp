@@ -57,12 +57,14 @@ class OwnRule<141> : public TallyRule {
       EndRide();
   }
 
+  // The frame in which the bump is found too long ago still shows the ride.
   float Poll(Frame frame) override {
+    const float progress = TallyRule::Poll(frame);
     if (m_wallDelay && (*m_wallDelay -= frame.seconds) < 0) {
       m_wallDelay.reset();
       EndRide();
     }
-    return TallyRule::Poll(frame);
+    return progress;
   }
 
   bool IsMet(float progress) const override { return m_guillotined && TallyRule::IsMet(progress); }

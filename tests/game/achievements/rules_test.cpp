@@ -90,6 +90,17 @@ TEST_F(AchievementRules, OnlyTheLabsFlagsFillTheirBars) {
   }
 }
 
+TEST_F(AchievementRules, AFishRideShowsItsLengthUntilTheFrameAfterItsBumpRunsOut) {
+  Attempt ride(141);
+  Achievement141::Progress(12);
+  ride.Hit(WALLS_WEAPONS);
+  ride.Run(0.5f);
+  EXPECT_EQ(ride.Poll(), 12) << "the frame in which the half second runs out";
+  EXPECT_EQ(ride.Poll(), 0);
+  ride.Hit(GUILLOTINE);
+  EXPECT_FALSE(ride.IsEarned());
+}
+
 TEST_F(AchievementRules, ChannelsAndSets) {
   ExpectOnlyTheRightEndingEarns({
       {204, "one element cannot stand in for another",
