@@ -248,9 +248,9 @@ void RuleBook::DefineHand() {
   Define<Achievement305>(10);
 
   // Seconds and windows of time.
-  Define<Achievement243>(2000, /*wholeSeconds=*/3);
+  Define<Achievement243>(2000, RateRule::Options{.wholeSeconds = 3, .showsBeforeClosing = true});
   Define<Achievement263>(7, BurstRule::Options{.seconds = 0.5f});
-  Define<Achievement271>(1000, /*wholeSeconds=*/3);
+  Define<Achievement271>(1000, RateRule::Options{.wholeSeconds = 3, .offered = RateRule::Offered::closesASecond});
   Define<Achievement306>(20, Stopwatch{.unbroken = true});
   Define<Achievement318>(30, Stopwatch{.unbroken = true, .followsDevice = true});
 
