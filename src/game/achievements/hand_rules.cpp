@@ -268,7 +268,7 @@ void RuleBook::DefineHand() {
   Define<Achievement314>(140, ScoresRule::Options{.cap = 7, .best = 20});
 
   // Spare numbers.
-  Define<Achievement300>(11, BurstRule::Options{.seconds = 3});
+  Define<Achievement300>(11, BurstRule::Options{.seconds = 3, .goneAtTheLimit = true});
   Define<Achievement313>(1100);
   Define<Achievement317>(1100);
   DefineFlags<Achievement237, Achievement247, Achievement249, Achievement251, Achievement255, Achievement259,

@@ -150,7 +150,8 @@ TEST_F(AchievementRules, ABlackHoleOrASpikeExactlyThreeSecondsAgoIsOutOfTheWindo
     int events;
   };
   for (const Window& window :
-       {Window{30, Achievement30::AddActivation, 8}, Window{99, Achievement99::AddActivation, 11}}) {
+       {Window{30, Achievement30::AddActivation, 8}, Window{99, Achievement99::AddActivation, 11},
+        Window{300, Achievement300::AddActivation, 11}}) {
     SCOPED_TRACE(window.number);
     AchievementRule& rule = AchievementRule::Of(window.number);
     rule.Offer();
