@@ -40,6 +40,17 @@ TEST_F(Goblins, LandOnTheirFeetRunAndJumpUnderAnyGravity) {
   }
 }
 
+TEST_F(Goblins, TheReportTellsWhatEachIsDoingInTheOrderTheyCame) {
+  PlayWithDummyHeldAt({5, 0});
+  Run("expect goblins == []");
+  const Ref<Goblin> first = Drop({-7, 0});
+  Await(first, GoblinState::RUN);
+  Drop({-5, 3});
+  Run("frames 1\nexpect goblins.0 == RUN\nexpect goblins.1 == FLY_TO_ATTACK");
+  first->object().Destroy();
+  Run("frames 1\nexpect goblins == [\"FLY_TO_ATTACK\"]");
+}
+
 TEST_F(Goblins, SwimUpAndDownInAPool) {
   const Vec2 pool = Place(WATER_POOL, "centre", {-5, -2.5f}).GetCenterPos();
   PlayWithDummyHeldAt({5, 0});
