@@ -89,6 +89,11 @@ class BusyRoom {
     for (const char* key : {"objects", "bodies", "damage"}) state.counters[key] = m_play.Number(key);
     state.counters["peak_rss_mb"] = PeakMegabytes();
   }
+  // From now on, what the speakers would get.
+  const MixRecording& RecordMix() {
+    m_play.RecordMix();
+    return *m_play.Mix();
+  }
 
  private:
   Play m_play;
@@ -107,6 +112,23 @@ void BusyRoomNotDrawn(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BusyRoomNotDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// The busy room heard: what its mixing and limiting cost beside BusyRoomNotDrawn, and how loud it is at the default
+// volumes, by EBU R128.
+void BusyRoomHeard(benchmark::State& state) {
+  BusyRoom room;
+  const MixRecording& mix = room.RecordMix();
+  for ([[maybe_unused]] auto iteration : state) {
+    room.KeepBusy(state);
+    room.Frame();
+  }
+  const Loudness heard = MeasureLoudness(mix.Samples());
+  state.counters["lufs"] = heard.integrated;
+  state.counters["true_peak_dbtp"] = heard.truePeak;
+  state.counters["times_real_time"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * Time::FRAME, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BusyRoomHeard)->Unit(benchmark::kMillisecond)->Iterations(4 * BusyRoom::PLAY_FRAMES);
 
 // The ten wall weapons of the busy room, `copies` of each, spread up and down their walls. The room has space for one
 // of each there, so the copies are put where they would stand without the grid's say: they overlap.

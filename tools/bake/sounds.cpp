@@ -12,7 +12,7 @@ namespace zorvath::bake {
 namespace {
 
 // Raise it when a change to the code changes the clips.
-constexpr std::string_view VERSION = "sound 3";
+constexpr std::string_view VERSION = "sound 4";
 constexpr std::string_view ORCHESTRA_FILE = "core/sound/instruments.orc";
 const fs::path OUTPUT_FOLDER = "sounds";
 

@@ -111,6 +111,11 @@ const Report ENGINE_KEYS{
     {"objects", []() -> Json { return World::instance().Objects().size(); }},
     {"bodies", []() -> Json { return Physics::BodyCount(); }},
     {"sounds", []() -> Json { return Audio::instance().ClipsStarted(); }},
+    {"pitch",
+     []() -> Json {
+       const Mixer& mixer = Audio::instance().mixer();
+       return {{"music", mixer.musicPitch}, {"effects", mixer.effectsPitch}};
+     }},
     {"draw_calls", []() -> Json { return Renderer::DrawCalls(); }},
     {"errors", []() -> Json { return ErrorCount(); }},
     {"hash", Hash},

@@ -18,7 +18,7 @@ std::string ReadScript(const std::string& path) {
 int main(int argc, char** argv) try {
   zorvath::EngineOptions options;
   std::pair<int, int> size{1920, 1080};
-  std::string scriptPath;
+  std::string scriptPath, mixPath;
   bool render = false;
 
   CLI::App app("Plays Zorvath from a script, without a window.", "zorvath-play");
@@ -29,13 +29,26 @@ int main(int argc, char** argv) try {
       ->delimiter(',')
       ->allow_extra_args(false);
   app.add_flag("--render", render, "Draw every frame");
+  app.add_option("--mix", mixPath, "Write what the speakers would get, as a 48 kHz stereo WAV");
   app.add_option("script", scriptPath, "The script, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);
   options.screenSize = {size.first, size.second};
 
   try {
     const std::string script = ReadScript(scriptPath);
-    zorvath::Play(options, render).Run(script);
+    zorvath::Play play(options, render);
+    if (!mixPath.empty()) play.RecordMix();
+    // Also after a failure, to hear what led to it.
+    const auto writeMix = [&] {
+      if (const zorvath::MixRecording* mix = play.Mix()) mix->Write(mixPath);
+    };
+    try {
+      play.Run(script);
+    } catch (...) {
+      writeMix();
+      throw;
+    }
+    writeMix();
     if (zorvath::ErrorCount() > 0) zorvath::Fail("on quitting: {}", zorvath::LastError());
   } catch (const std::exception& failure) {
     std::cerr << scriptPath << ": " << failure.what() << '\n';

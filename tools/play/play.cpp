@@ -36,6 +36,7 @@ Play::~Play() {
 
 void Play::Boot() {
   m_engine.emplace(m_options);
+  if (m_mix) m_mix->Listen();
   World::instance().LoadScene("logo");
   RunFrames(BOOT_FRAMES);
 }
@@ -43,6 +44,11 @@ void Play::Boot() {
 void Play::Restart() {
   m_engine.reset();
   Boot();
+}
+
+void Play::RecordMix() {
+  m_mix.emplace();
+  m_mix->Listen();
 }
 
 void Play::Run(std::string_view script) {
@@ -70,6 +76,7 @@ void Play::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     m_engine->RunFrame();
     if (m_drawEveryFrame) Renderer::DrawOffscreen();
+    if (m_mix) m_mix->Keep();
   }
 }
 

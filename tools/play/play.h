@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "play/mix.h"
 
 namespace zorvath {
 
@@ -34,6 +35,11 @@ class Play {
   // Quits and starts the game again on the same data folder. Statics are not reset, as a new process would have them.
   void Restart();
 
+  // From now on, across restarts, keeps what the speakers would get.
+  void RecordMix();
+  // Null unless it records.
+  const MixRecording* Mix() const { return m_mix ? &*m_mix : nullptr; }
+
  private:
   void Boot();
   void RunLine(std::string_view line);
@@ -42,6 +48,7 @@ class Play {
   EngineOptions m_options;
   bool m_drawEveryFrame;
   std::optional<Engine> m_engine;
+  std::optional<MixRecording> m_mix;
 };
 
 }  // namespace zorvath

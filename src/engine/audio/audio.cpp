@@ -9,8 +9,11 @@
 namespace zorvath {
 namespace {
 
-// At the greatest volumes one clip stays under full scale; the device limits the sum of several.
+// At the greatest volumes one clip stays under full scale; the limiter before the speakers holds the sum of several.
 constexpr float HEADROOM = 0.5f;
+// The menu's music carries the menus and the building alone, so the music is mixed up by this much; the tracks that
+// play under the weapons are made as much quieter.
+constexpr float MUSIC_LIFT_DECIBELS = 5;
 constexpr float MUFFLE_SECONDS = 0.05f;
 // How far the room and its music sink while a voice speaks, and how fast they go and come back.
 constexpr float DUCKING_DECIBELS = -10;
@@ -37,18 +40,22 @@ Audio::Audio(const std::filesystem::path& bakedFolder)
 
 Audio::~Audio() = default;
 
+// The old device goes first: it leaves no context current.
 void Audio::OpenSpeakers() {
+  m_device.reset();
   m_device = SoundDevice::OpenSpeakers();
   if (!m_device) Log::Warning("There is no sound device, so the game runs silent.");
 }
 
-void Audio::OpenLoopback() {
-  m_device = SoundDevice::OpenLoopback();
+void Audio::OpenLoopback(int sampleRate) {
+  m_device.reset();
+  m_device = SoundDevice::OpenLoopback(sampleRate);
   if (!m_device) Fail("OpenAL has no loopback device");
 }
 
 std::vector<float> Audio::RenderFrame() {
-  std::vector<float> interleaved(2 * Recording::SAMPLE_RATE / Time::FRAME_RATE);
+  const int sampleRate = m_device ? m_device->SampleRate() : Recording::SAMPLE_RATE;
+  std::vector<float> interleaved(2 * static_cast<std::size_t>(sampleRate / Time::FRAME_RATE));
   if (m_device) m_device->Render(interleaved);
   return interleaved;
 }
@@ -85,7 +92,7 @@ Voicing Audio::VoicingOf(const Voice& voice) const {
   const bool makesWay = isInRoom && source.Group() != SoundGroup::voice;
 
   float gain = m_mixer.muted ? 0 : HEADROOM * GainOf(m_mixer.masterVolume);
-  gain *= GainOf(isMusic ? m_mixer.musicVolume : m_mixer.effectsVolume);
+  gain *= isMusic ? GainOf(m_mixer.musicVolume) * DecibelToLinear(MUSIC_LIFT_DECIBELS) : GainOf(m_mixer.effectsVolume);
   if (makesWay) gain *= DecibelToLinear(DUCKING_DECIBELS * m_ducking);
   gain *= Clamp01(source.Volume()) * (voice.oneShot ? voice.oneShot->volume : 1);
   float pitch = voice.oneShot ? voice.oneShot->pitch : source.Pitch();

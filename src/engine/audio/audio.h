@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/single.h"
 
@@ -13,7 +14,6 @@ namespace zorvath {
 
 class ClipLibrary;
 class SoundDevice;
-struct Recording;
 struct Voicing;
 
 float DecibelToLinear(float decibels);
@@ -43,8 +43,9 @@ class Audio : public Single<Audio> {
 
   // Without speakers it warns once, and stays silent.
   void OpenSpeakers();
-  // For tests: mixes into memory. After each frame, RenderFrame gives that frame's interleaved stereo.
-  void OpenLoopback();
+  // For tests and recordings: mixes into memory, at this rate. After each frame, RenderFrame gives that frame's
+  // interleaved stereo.
+  void OpenLoopback(int sampleRate = Recording::SAMPLE_RATE);
   std::vector<float> RenderFrame();
 
   // The last stage of a frame.

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,17 +33,21 @@ void Upload(ALuint buffer, ALenum format, std::span<const std::int16_t> samples)
 }
 
 // The drivers print a page of complaints when they find no sound card, and cannot be told not to.
-ALCdevice* OpenDefaultDeviceQuietly() {
+SDL_AudioDeviceID OpenSpeakersQuietly(SDL_AudioSpec wanted) {
   const int errors = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   // Without a copy of the standard error to bring back, it is left as it is.
   const bool hidden = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
-  ALCdevice* device = alcOpenDevice(nullptr);
+  SDL_AudioDeviceID speakers = 0;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!speakers) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   if (hidden) dup2(errors, STDERR_FILENO);
   for (int descriptor : {errors, nowhere}) {
     if (descriptor >= 0) close(descriptor);
   }
-  return device;
+  return speakers;
 }
 
 }  // namespace
@@ -128,31 +133,52 @@ class SoundDevice::Channel {
   int m_framesUnlisted = 0;
 };
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(OpenDefaultDeviceQuietly(), {}); }
-
-std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-  return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, Recording::SAMPLE_RATE});
+// The speakers get what the loopback device mixes, through the same last stage as a recording of it.
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+  constexpr int SAMPLE_RATE = 48000;
+  constexpr Uint16 FRAMES_A_CALL = 1024;
+  std::unique_ptr<SoundDevice> device = OpenLoopback(SAMPLE_RATE);
+  if (!device) return nullptr;
+  const auto feed = [](void* self, Uint8* bytes, int size) {
+    static_cast<SoundDevice*>(self)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+  };
+  device->m_speakers = OpenSpeakersQuietly({.freq = SAMPLE_RATE,
+                                            .format = AUDIO_F32SYS,
+                                            .channels = 2,
+                                            .samples = FRAMES_A_CALL,
+                                            .callback = feed,
+                                            .userdata = device.get()});
+  if (!device->m_speakers) return nullptr;
+  SDL_PauseAudioDevice(device->m_speakers, 0);
+  return device;
 }
 
-std::unique_ptr<SoundDevice> SoundDevice::Open(ALCdevice* device, std::vector<int> attributes) {
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
+  ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device) return nullptr;
-  // The limiter keeps a room full of explosions from clipping.
-  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+  const std::array attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY, sampleRate,
+                              // The last stage limits the mix, a little under full scale.
+                              ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0};
   if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
-    return std::unique_ptr<SoundDevice>(new SoundDevice(device, context));
+    return std::unique_ptr<SoundDevice>(new SoundDevice(device, context, sampleRate));
   }
   alcCloseDevice(device);
   return nullptr;
 }
 
-SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {
+SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context, int sampleRate)
+    : m_device(device), m_context(context), m_sampleRate(sampleRate), m_limiter(sampleRate) {
   alcMakeContextCurrent(m_context);
   alGenFilters(1, &m_lowPass);
   alFilteri(m_lowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
 }
 
 SoundDevice::~SoundDevice() {
+  if (m_speakers) {
+    SDL_CloseAudioDevice(m_speakers);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   m_channels.clear();
   for (const auto& [recording, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
   alDeleteFilters(1, &m_lowPass);
@@ -176,6 +202,7 @@ void SoundDevice::Play(std::span<const Voicing> voicings) {
 
 void SoundDevice::Render(std::span<float> interleaved) {
   alcRenderSamplesSOFT(m_device, interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
+  m_limiter.Process(interleaved);
 }
 
 ALuint SoundDevice::BufferOf(const Recording& recording) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/limiter.h"
+
 struct ALCcontext_struct;
 struct ALCdevice_struct;
 
@@ -31,27 +33,31 @@ struct Voicing {
 // The OpenAL side of sound. It is told every frame what should be heard, and the game never asks it anything.
 class SoundDevice {
  public:
-  // Null when it cannot be had.
+  // Null when it cannot be had. Both mix through the loopback device and the limiter.
   static std::unique_ptr<SoundDevice> OpenSpeakers();
-  static std::unique_ptr<SoundDevice> OpenLoopback();
+  static std::unique_ptr<SoundDevice> OpenLoopback(int sampleRate);
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
   ~SoundDevice();
 
   // Starts what is new, adjusts what goes on, and fades what is no longer listed.
   void Play(std::span<const Voicing> voicings);
-  // On the loopback device: mixes the next stretch of interleaved stereo.
+  // Mixes the next stretch of interleaved stereo. The speakers call it from a thread of their own.
   void Render(std::span<float> interleaved);
+  int SampleRate() const { return m_sampleRate; }
 
  private:
   class Channel;
 
-  SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context);
-  static std::unique_ptr<SoundDevice> Open(ALCdevice_struct* device, std::vector<int> attributes);
+  SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context, int sampleRate);
   unsigned BufferOf(const Recording& recording);
 
   ALCdevice_struct* m_device;
   ALCcontext_struct* m_context;
+  int m_sampleRate;
+  Limiter m_limiter;
+  // Zero without speakers.
+  std::uint32_t m_speakers = 0;
   unsigned m_lowPass = 0;
   std::map<const Recording*, unsigned> m_buffers;
   std::map<std::uint64_t, std::unique_ptr<Channel>> m_channels;

@@ -20,10 +20,29 @@ bool IsHangul(gunichar c) {
   return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
 
+// What a character is to Japanese phrases. The long vowel mark belongs to whatever it lengthens, and a closing
+// quote to the word it closes, so that the particle after it stays too ("「地雷」の").
+enum class Kana { none, hiragana, other };
+
+Kana KanaOf(gunichar c, Kana before) {
+  if (c == 0x30FC) return before;
+  if (c >= 0x3041 && c <= 0x309F) return Kana::hiragana;
+  const bool katakana = (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+  const bool kanji = (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005;
+  const bool closing = c == 0x300D || c == 0x300F || c == 0xFF09 || c == 0x3011;
+  return katakana || kanji || closing || g_unichar_isalnum(c) || c == '%' || c == 0xFF05 ? Kana::other : Kana::none;
+}
+
+void KeepWhole(PangoAttrList* attributes, const char* text, const char* from, const char* to) {
+  PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+  keep->start_index = static_cast<guint>(from - text);
+  keep->end_index = static_cast<guint>(to - text);
+  pango_attr_list_insert(attributes, keep);
+}
+
 // Korean wraps between words, at the spaces, but Unicode allows a break between any two syllables, and between a
 // number and its counter ("10초"). A word that holds Hangul is kept whole.
-void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
-  PangoAttrList* attributes = pango_attr_list_new();
+void KeepHangulWordsWhole(PangoAttrList* attributes, const char* text) {
   const char* word = nullptr;
   bool hangul = false;
   for (const char* at = text;; at = g_utf8_next_char(at)) {
@@ -32,17 +51,38 @@ void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
     if (!space && !word) word = at;
     hangul = hangul || (!space && IsHangul(c));
     if (space && word) {
-      if (hangul) {
-        PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
-        keep->start_index = static_cast<guint>(word - text);
-        keep->end_index = static_cast<guint>(at - text);
-        pango_attr_list_insert(attributes, keep);
-      }
+      if (hangul) KeepWhole(attributes, text, word, at);
       word = nullptr;
       hangul = false;
     }
     if (c == 0) break;
   }
+}
+
+// Unicode lets Japanese break between any two characters, so a particle or an ending can start a line ("を置く").
+// A line breaks between phrases instead: where a word of kanji, katakana or digits follows kana, and at the marks.
+void KeepJapanesePhrasesWhole(PangoAttrList* attributes, const char* text) {
+  const char* phrase = nullptr;
+  const char* last = nullptr;
+  Kana before = Kana::none;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    const Kana kana = c == 0 ? Kana::none : KanaOf(c, before);
+    const bool starts = kana == Kana::none || before == Kana::none || (before == Kana::hiragana && kana == Kana::other);
+    if (starts) {
+      if (phrase && last != phrase) KeepWhole(attributes, text, phrase, at);
+      phrase = kana == Kana::none ? nullptr : at;
+    }
+    last = at;
+    before = kana;
+    if (c == 0) break;
+  }
+}
+
+void KeepWordsWhole(PangoLayout* layout, const char* text, std::string_view language) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  KeepHangulWordsWhole(attributes, text);
+  if (language.starts_with("ja")) KeepJapanesePhrasesWhole(attributes, text);
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
 }
@@ -79,7 +119,7 @@ GObjectPtr<PangoLayout> Fonts::NewLayout(std::string_view text, const char* lang
   // Room names come from files and may hold any bytes.
   char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
   pango_layout_set_text(layout.get(), valid, -1);
-  KeepHangulWordsWhole(layout.get(), valid);
+  KeepWordsWhole(layout.get(), valid, language);
   g_free(valid);
   return layout;
 }

@@ -36,6 +36,7 @@ class Paragraph {
     result.hasAllGlyphs = pango_layout_get_unknown_glyphs_count(m_layout.get()) == 0;
     for (int i = 0; i < result.lines; ++i) {
       PangoLayoutLine* line = Line(i);
+      result.lineStarts.push_back(static_cast<std::size_t>(line->start_index));
       const Vec2 start(LineStart(line), FirstLineMiddle() - static_cast<float>(i) * LINE_PITCH * m_size);
       PlaceLine(line, start - Vec2(0, BASELINE_BELOW_MIDDLE * m_size), result.glyphs);
       result.caret = start + Vec2(IsRightToLeft(line) ? 0 : Width(line), 0);

@@ -46,6 +46,7 @@ struct TextLayout {
   Vec2 extent{0, 0};  // the widest line by the height of all lines
   Vec2 caret{0, 0};   // the middle of the place where the next character would go
   int lines = 0;
+  std::vector<std::size_t> lineStarts;  // where each line begins, in bytes of the text
   bool fits = true;
   bool hasAllGlyphs = true;
 };

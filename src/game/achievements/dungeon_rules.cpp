@@ -154,7 +154,7 @@ class OwnRule<190> : public StopwatchRule {
   explicit OwnRule(Target seconds) : StopwatchRule(seconds, {.unbroken = true}) {}
 
   void CountHands(int change) {
-    m_hands = std::max(0, m_hands + change);
+    m_hands += change;
     m_hands > 0 ? Start() : Stop();
   }
 

@@ -27,13 +27,13 @@ float FlagRule::Poll(Frame) { return m_done ? 1 : 0; }
 
 void TallyRule::Add(float amount) { Set(m_value + amount); }
 
-void TallyRule::Set(float value) { m_value = std::max(0.f, value); }
+void TallyRule::Set(float value) { m_value = value; }
 
 void TallyRule::RaiseTo(float value) { m_value = std::max(m_value, value); }
 
 void TallyRule::Init() { m_value = 0; }
 
-float TallyRule::Poll(Frame) { return m_value; }
+float TallyRule::Poll(Frame) { return std::max(0.f, m_value); }
 
 ChannelsRule::ChannelsRule(const std::vector<int>& channels, float cap)
     : AchievementRule(cap * static_cast<float>(channels.size())), m_cap(cap) {
@@ -42,7 +42,7 @@ ChannelsRule::ChannelsRule(const std::vector<int>& channels, float cap)
 
 void ChannelsRule::Add(int channel, float amount) {
   const auto found = std::ranges::find(m_channels, channel, &Channel::name);
-  if (found != m_channels.end()) found->value = std::max(0.f, found->value + amount);
+  if (found != m_channels.end()) found->value += amount;
 }
 
 void ChannelsRule::Init() {
@@ -51,7 +51,7 @@ void ChannelsRule::Init() {
 
 float ChannelsRule::Poll(Frame) {
   float progress = 0;
-  for (const Channel& channel : m_channels) progress += std::min(channel.value, m_cap);
+  for (const Channel& channel : m_channels) progress += std::clamp(channel.value, 0.f, m_cap);
   return progress;
 }
 

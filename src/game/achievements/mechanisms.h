@@ -31,7 +31,8 @@ class FlagRule : public AchievementRule {
 };
 
 // One number: a count of events, a sum of damage, distance or seconds, or a value that the game measures.
-// It never falls below 0, so something that was added before a reset can safely be taken away after it.
+// It keeps its sign: a creature that took hold before a reset and lets go after it leaves the count below 0, so the
+// next one counts only once the count is back above 0. The progress shown never falls below 0.
 class TallyRule : public AchievementRule {
  public:
   using AchievementRule::AchievementRule;
@@ -47,7 +48,8 @@ class TallyRule : public AchievementRule {
   float m_value = 0;
 };
 
-// Several tallies that each count up to a cap, so that all of them are needed. A cap of 1 makes a checklist.
+// Several tallies that each count up to a cap, so that all of them are needed. A cap of 1 makes a checklist. Each keeps
+// its sign, as a tally does.
 class ChannelsRule : public AchievementRule {
  public:
   // A channel is named by any int: a weapon type, a placement, an enumerator. Other names are ignored.

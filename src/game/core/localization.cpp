@@ -56,6 +56,10 @@ std::string Localization::GetText(std::string_view key, Language language) {
   return Format("<text: {} not found>", key);
 }
 
+std::string Localization::GetCounted(std::string_view key, long long count, Language language) {
+  return std::string(CountedForm(GetText(key, language), language, count));
+}
+
 bool Localization::HasText(std::string_view key) { return FindText(Sheet(), key, Language::EN).has_value(); }
 
 std::vector<std::string> Localization::GetTipIds() { return TipIds(Sheet()); }

@@ -19,6 +19,11 @@ class Localization {
   // A row "<key>_safe" overrides the key's own. A missing key gives a text that says so.
   static std::string GetText(std::string_view key) { return GetText(key, m_currentLanguage); }
   static std::string GetText(std::string_view key, Language language);
+  // The form of the text that follows `count`, as in "25 bolts" (see `CountedForm`).
+  static std::string GetCounted(std::string_view key, long long count) {
+    return GetCounted(key, count, m_currentLanguage);
+  }
+  static std::string GetCounted(std::string_view key, long long count, Language language);
   static bool HasText(std::string_view key);
   // The keys of the main menu's tips, in order.
   static std::vector<std::string> GetTipIds();

@@ -22,6 +22,35 @@ std::string InnerText(pugi::xml_node node) {
   return text;
 }
 
+// The plural category of a whole number, as its position among the categories that the language has.
+std::size_t PluralIndex(Language language, long long count) {
+  const long long n = count < 0 ? -count : count;
+  const long long tens = n % 10, hundreds = n % 100;
+  const bool few = tens >= 2 && tens <= 4 && (hundreds < 12 || hundreds > 14);
+  switch (language) {
+    case Language::CH:
+    case Language::CH_T:
+    case Language::JP:
+    case Language::KR:
+    case Language::VN: return 0;
+    case Language::FR:
+    case Language::PT:
+    case Language::PT_BR: return n > 1 ? 1 : 0;  // one: 0 and 1
+    case Language::PL: return n == 1 ? 0 : few ? 1 : 2;
+    case Language::RU:
+    case Language::UA:
+    case Language::BL: return tens == 1 && hundreds != 11 ? 0 : few ? 1 : 2;
+    case Language::CS: return n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
+    case Language::RO:  // few: 0 and the numbers ending in 1 to 19, but 1 itself
+      return n == 1 ? 0 : n == 0 || (hundreds >= 1 && hundreds <= 19) ? 1 : 2;
+    case Language::HB: return n == 1 ? 0 : n == 2 ? 1 : 2;
+    case Language::AR:
+      if (n <= 2) return static_cast<std::size_t>(n);
+      return hundreds >= 3 && hundreds <= 10 ? 3 : hundreds >= 11 ? 4 : 5;
+    default: return n == 1 ? 0 : 1;
+  }
+}
+
 }  // namespace
 
 TextSheet ParseTextSheet(std::string_view xml) {
@@ -51,6 +80,15 @@ std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key
   // An empty cell is a text nobody has translated yet.
   if (column >= row->second.size() || row->second[column].empty()) return "translate error";
   return row->second[column];
+}
+
+std::string_view CountedForm(std::string_view text, Language language, long long count) {
+  for (std::size_t form = PluralIndex(language, count); form > 0; --form) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos) break;
+    text.remove_prefix(bar + 1);
+  }
+  return text.substr(0, text.find('|'));
 }
 
 std::vector<std::string> TipIds(const TextSheet& sheet) {

@@ -20,6 +20,11 @@ TextSheet ParseTextSheet(std::string_view xml);
 // The row "<key>_safe" comes before the key's own. Nothing when there is neither.
 std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key, Language language);
 
+// A text that follows a number may give a form for each plural category of its language, split by '|', in the
+// order zero, one, two, few, many, other of the categories the language has for whole numbers: Polish
+// "Bełt|Bełty|Bełtów" gives "1 bełt", "22 bełty", "25 bełtów". A text with fewer forms uses its last for the rest.
+std::string_view CountedForm(std::string_view text, Language language, long long count);
+
 // "tip_1" to "tip_99", those that the sheet has, in that order.
 std::vector<std::string> TipIds(const TextSheet& sheet);
 

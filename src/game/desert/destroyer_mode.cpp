@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
 #include "game/core/game.h"
 #include "game/core/game_background.h"
 #include "game/desert/destroyer_mode_records.h"
@@ -15,6 +16,8 @@ namespace zorvath {
 namespace {
 
 constexpr float CHUNK = 100;
+constexpr int SIGNS_PER_CHUNK = 20, METRES_BETWEEN_SIGNS = 10;
+constexpr float SIGN_HEIGHT = -3.3f;
 constexpr int CLOUD_GROUPS = 4;
 constexpr float CLOUD_REACH = CLOUD_GROUPS * CHUNK / 2;
 constexpr int HIGHEST_CLOUD = 99;
@@ -43,7 +46,7 @@ void DestroyChildren(const Object& holder) {
 REGISTER_COMPONENT(DestroyerMode);
 
 void DestroyerMode::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_backPref, m_miniMapPref, m_birdPref, m_hills, m_sands);
+  DECLARE_FIELDS(fields, m_backPref, m_miniMapPref, m_birdPref, m_signPref, m_hills, m_sands);
   DECLARE_FIELDS(fields, m_cactusHolder, m_cloudsHolder, m_stars, m_birds, m_moon, m_cactusList, m_cloudList,
                  m_starsList);
   DECLARE_FIELDS(fields, m_countCloud, m_moonAltitude, m_startHeight);
@@ -61,6 +64,9 @@ void DestroyerMode::OnCreate() {
   for (int i = 0; i < STAR_COUNT; ++i) Plant(*m_stars, m_starsList, {});
   ScatterClouds();
   ScatterStars();
+  CreateSigns(1);
+  CreateSigns(-1);
+  ++m_createdNum;
 }
 
 void DestroyerMode::OnDestroy() {
@@ -77,6 +83,10 @@ void DestroyerMode::Reset() {
   ScatterClouds();
   ScatterStars();
   DestroyChildren(*m_birds);
+  // No signs stand until the next flight builds its first chunk.
+  m_createdNum = 0;
+  if (m_signsHolder) m_signsHolder->Destroy();
+  m_signsHolder = {};
 }
 
 // -- Scattering
@@ -138,7 +148,24 @@ void DestroyerMode::CentreCloudsOn(float x) {
   }
 }
 
+void DestroyerMode::CreateSigns(float direction) {
+  if (!m_signsHolder) m_signsHolder = Object::Create("signsHolder", &object());
+  const int first = 200 * m_createdNum;
+  for (int metres = first + METRES_BETWEEN_SIGNS; metres <= first + SIGNS_PER_CHUNK * METRES_BETWEEN_SIGNS;
+       metres += METRES_BETWEEN_SIGNS) {
+    const float x = static_cast<float>(metres) / DestroyerModeRecords::SCALER + DestroyerModeRecords::START_POINT.x;
+    Object& sign = m_signPref.Instantiate({x * direction, SIGN_HEIGHT}, m_signsHolder.get());
+    sign.Child("metres").Get<WorldText>().SetText(std::to_string(metres));
+  }
+}
+
 // -- During a flight
+
+void DestroyerMode::BuildChunk() {
+  CreateSigns(-1);
+  CreateSigns(1);
+  ++m_createdNum;
+}
 
 void DestroyerMode::AfterUpdate() {
   const Ragdoll* ragdoll = Game::instance().GetRagdoll();
@@ -146,6 +173,8 @@ void DestroyerMode::AfterUpdate() {
   const Body& body = ragdoll->mainBody().rigidbody();
   const float x = body.Position().x;
 
+  // At most one chunk a frame, however far the dummy went.
+  if (std::abs(x / CHUNK) >= static_cast<float>(m_createdNum)) BuildChunk();
   WallManager::ExtendFloorPast(x);
   if (std::abs(x - m_cloudsCentre) >= CHUNK) CentreCloudsOn(x);
   UpdateParallax(body.Velocity().x);

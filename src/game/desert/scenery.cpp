@@ -1,10 +1,7 @@
 // The endless parts of the desert. Each makes only what is in view, so a long flight costs no more than a short one.
 
 #include "engine/render/batch.h"
-#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/text/world_text.h"
-#include "game/desert/destroyer_mode_records.h"
 
 namespace zorvath {
 namespace {
@@ -64,31 +61,9 @@ class EndlessBand : public Drawable {
   float m_period = 1;
 };
 
-// Stands a sign every ten metres on both sides, by moving its children to the posts nearest the camera.
-class DistanceSigns : public Component {
- public:
-  void AfterUpdate() override {
-    constexpr int METRES_APART = 10;
-    constexpr float START = DestroyerModeRecords::START_POINT.x;
-    constexpr float UNITS_APART = METRES_APART / DestroyerModeRecords::SCALER;
-
-    const float camera = Camera::Main().Position().x;
-    const float postsOut = std::max(0.f, std::abs(camera) - START) / UNITS_APART;
-    int post = static_cast<int>(std::lround(Sign(camera) * postsOut) - std::ssize(object().Children()) / 2);
-    for (Object* sign : object().Children()) {
-      const auto number = static_cast<float>(post);
-      sign->SetActive(post != 0);
-      sign->SetLocalPosition({Sign(number) * START + number * UNITS_APART, 0});
-      sign->Child("metres").Get<WorldText>().SetText(std::to_string(std::abs(post) * METRES_APART));
-      ++post;
-    }
-  }
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(DestroyerModeSky);
 REGISTER_COMPONENT(EndlessBand);
-REGISTER_COMPONENT(DistanceSigns);
 
 }  // namespace zorvath

@@ -31,7 +31,9 @@ constexpr Tier TIERS[] = {
     {400, "combo_1", 0.3f, Color::Hex(0xffffff)},
 };
 
-std::string Cheer(int count, const char* key) { return Format("{} {}!", count, ToUpper(Localization::GetText(key))); }
+std::string Cheer(int count, const char* key) {
+  return Format("{} {}!", count, ToUpper(Localization::GetCounted(key, count)));
+}
 
 }  // namespace
 

@@ -7,10 +7,15 @@
 #include "game/ragdoll/ragdoll_damage_checker.h"
 
 namespace zorvath {
+namespace {
+
+constexpr Color LIT{0, 0.9f, 0.1f, 1}, UNLIT{0, 0, 0, 1};
+
+}  // namespace
 
 REGISTER_COMPONENT(MasterWeaponIconManager);
 
-void MasterWeaponIconManager::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_icon, m_litColor, m_unlitColor); }
+void MasterWeaponIconManager::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_icon); }
 
 void MasterWeaponIconManager::OnCreate() {
   if (GameMode::GetGameMode() != GameMode::M_SANDBOX) return;
@@ -34,8 +39,7 @@ void MasterWeaponIconManager::ResetIcons() {
 }
 
 void MasterWeaponIconManager::Light(Object& icon, bool lit) const {
-  icon.Get<Image>().SetColor(lit ? m_litColor : m_unlitColor);
-  icon.Child("picture").Get<Image>().SetColor(lit ? Color() : Color{0, 0, 0, 1});
+  icon.Child("picture").Get<Image>().SetColor(lit ? LIT : UNLIT);
 }
 
 }  // namespace zorvath

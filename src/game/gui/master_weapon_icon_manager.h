@@ -6,7 +6,8 @@
 
 namespace zorvath {
 
-// The sandbox's tally of weapons, category by category: a silhouette lights up once its weapon has hurt the dummy.
+// The sandbox's tally of weapons, category by category: a black silhouette turns green once its weapon has hurt the
+// dummy.
 class MasterWeaponIconManager : public Component {
  public:
   void Declare(Fields& fields) override;
@@ -20,7 +21,6 @@ class MasterWeaponIconManager : public Component {
   void Light(Object& icon, bool lit) const;
 
   Template m_icon;
-  Color m_litColor, m_unlitColor;
   std::map<int, Ref<Object>> m_icons;
 };
 

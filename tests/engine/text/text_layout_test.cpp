@@ -40,6 +40,22 @@ TEST(TextLayout, KoreanWrapsOnlyBetweenWords) {
   }
 }
 
+TEST(TextLayout, JapaneseWrapsBetweenPhrases) {
+  // Unicode would break "人形を仕|留める" and "「地雷」|のフィニッシュ"; a phrase keeps its particle and its ending.
+  const std::tuple<const char*, float, std::vector<std::size_t>> cases[] = {
+      {"人形を仕留める", 170, {0, 9}},
+      {"「地雷」のフィニッシュ", 260, {0, 15}},
+      {"ロケットランチャーを", 400, {0}},
+  };
+  for (const auto& [text, width, starts] : cases) {
+    const TextLayout layout = LayOutText(text, {.size = 40, .minSize = 22, .box = {width, 400}, .language = "ja"});
+    EXPECT_EQ(layout.lineStarts, starts) << text;
+    EXPECT_EQ(layout.size, 40) << text;
+  }
+  EXPECT_EQ(LayOutText("人形を仕留める", InBox({170, 400})).lineStarts, (std::vector<std::size_t>{0, 12}))
+      << "other languages keep the breaks that Unicode allows";
+}
+
 TEST(TextLayout, HebrewRunsFromTheRight) {
   const GlyphId first = LayOutText("א", {}).glyphs.at(0).id;
   const TextLayout word = LayOutText("אבג", {});

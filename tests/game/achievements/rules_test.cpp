@@ -351,7 +351,9 @@ TEST_F(AchievementRules, SomeFeatsOutlastTheReset) {
   EXPECT_EQ(bounce.Poll(), 1);
 }
 
-TEST_F(AchievementRules, WhatLeavesAfterAResetLeavesNoDebt) {
+// A creature that took hold before the reset and lets go after it drives the count below 0, so the next one that
+// takes hold does not count yet.
+TEST_F(AchievementRules, WhatLeavesAfterAResetLeavesADebt) {
   const std::pair<int, void (*)(int)> counts[] = {
       {165, Achievement165::IncFish},
       {185, Achievement185::Progress},
@@ -364,6 +366,10 @@ TEST_F(AchievementRules, WhatLeavesAfterAResetLeavesNoDebt) {
     count(-1);
     EXPECT_EQ(attempt.Poll(), 0) << number;
     count(1);
+    attempt.Run(1);
+    EXPECT_EQ(attempt.Poll(), 0) << number;
+    count(1);
+    attempt.Run(1);
     EXPECT_GT(attempt.Poll(), 0) << number;
   }
 }

@@ -45,6 +45,39 @@ TEST(TextSheet, TheTipsAreTheNumberedKeysUpTo99InOrder) {
   EXPECT_EQ(TipIds(sheet), (std::vector<std::string>{"tip_1", "tip_2", "tip_5"}));
 }
 
+TEST(TextSheet, ACountedTextTakesTheFormOfItsLanguageForTheNumber) {
+  const std::tuple<Language, const char*, std::vector<std::pair<long long, const char*>>> cases[] = {
+      {Language::PL,
+       "bełt|bełty|bełtów",
+       {{1, "bełt"},
+        {4, "bełty"},
+        {5, "bełtów"},
+        {12, "bełtów"},
+        {22, "bełty"},
+        {25, "bełtów"},
+        {112, "bełtów"},
+        {1604, "bełty"}}},
+      {Language::RU,
+       "болт|болта|болтов",
+       {{21, "болт"}, {11, "болтов"}, {23, "болта"}, {13, "болтов"}, {100, "болтов"}}},
+      {Language::CS, "šíp|šípy|šípů", {{1, "šíp"}, {3, "šípy"}, {18, "šípů"}, {22, "šípů"}}},
+      {Language::RO,
+       "săgeată|săgeți|de săgeți",
+       {{1, "săgeată"}, {19, "săgeți"}, {20, "de săgeți"}, {101, "săgeți"}, {1600, "de săgeți"}}},
+      {Language::AR, "0|1|2|3|4|5", {{0, "0"}, {2, "2"}, {7, "3"}, {18, "4"}, {102, "5"}, {111, "4"}}},
+      {Language::FR, "carreau|carreaux", {{0, "carreau"}, {1, "carreau"}, {2, "carreaux"}}},
+      {Language::EN, "bolt|bolts", {{1, "bolt"}, {0, "bolts"}, {18, "bolts"}}},
+      {Language::JP, "ボルト|x", {{1, "ボルト"}, {18, "ボルト"}}},
+      // A text with fewer forms than its language has uses its last; one without any bar is every form.
+      {Language::PL, "bełt|bełty", {{22, "bełty"}, {25, "bełty"}}},
+      {Language::PL, "Au", {{1, "Au"}, {25, "Au"}}},
+  };
+  for (const auto& [language, text, counts] : cases) {
+    for (const auto& [count, form] : counts)
+      EXPECT_EQ(CountedForm(text, language, count), form) << text << " after " << count;
+  }
+}
+
 TEST(TextSheet, TheBakeLeavesGapsEmptyAndRefusesUnknownKeys) {
   const TemporaryFolder content, baked;
   // The other stages insist on this file.

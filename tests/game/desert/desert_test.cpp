@@ -52,6 +52,17 @@ TEST_F(Desert, ABetterFlightEarnsItsBadgesAndTheRecordsSurviveARestart) {
   EXPECT_EQ(DestroyerModeRecords::maxDistType(), "right");
 }
 
+TEST_F(Desert, TheMarksInTheSkySayWhichWayTheyMeasureAndInMetres) {
+  Run("play\nframes 5\npush-dummy 20 40\nseconds 2.5");
+  const auto label = [](std::string_view mark) {
+    return Object::Named(mark).Child("label").Get<WorldText>().GetText();
+  };
+  EXPECT_EQ(label("currentTopPos"), "\u2191 " + DestroyerModeRecords::RecordToString(Number("dummy.y") - 3.4f) + " m");
+  EXPECT_TRUE(label("topLine").starts_with("Best \u2191 ")) << label("topLine");
+  EXPECT_TRUE(label("rightLine").starts_with("Best \u2192 ")) << label("rightLine");
+  EXPECT_TRUE(label("rightLine").ends_with(" m"));
+}
+
 TEST_F(Desert, ASpringAndARailBarrelCarryTheDummyOutOfSight) {
   Run("place 3 floor 0 -4.55\nplace 18 centre 5.5 -0.8\nplay\nuntil hits.18 > 0 within 15");
   EXPECT_GT(Number("hits.3"), 0);
@@ -80,8 +91,11 @@ TEST_F(Desert, ThereIsFloorSkyAndASignEverywhereAndNothingPilesUp) {
     const Picture screen = Renderer::Screenshot();
     EXPECT_EQ(std::ranges::count(screen.pixels, Pixel{0, 0, 0, 255}), 0) << "a gap at " << x;
 
-    const Object& sign = *DestroyerMode::instance().Child("signs").Children()[2];
-    EXPECT_LT(std::abs(sign.Position().x - Camera::Main().Position().x), 6);
+    const auto& signs = DestroyerMode::instance().Child("signsHolder").Children();
+    const float camera = Camera::Main().Position().x;
+    const Object& sign = **std::ranges::min_element(
+        signs, {}, [camera](const Object* sign) { return std::abs(sign->Position().x - camera); });
+    EXPECT_LT(std::abs(sign.Position().x - camera), 6);
     EXPECT_NEAR(std::stof(sign.Child("metres").Get<WorldText>().GetText()),
                 (std::abs(sign.Position().x) - 8.9f) * 0.875f, 0.01);
   }
@@ -89,6 +103,45 @@ TEST_F(Desert, ThereIsFloorSkyAndASignEverywhereAndNothingPilesUp) {
   const double objects = Number("objects");
   Run("play\nmove-dummy 3000 -2\nseconds 3\nstop");
   EXPECT_EQ(Number("objects"), objects);
+}
+
+// Chunk c stands twenty signs a side, for 200c + 10 to 200c + 200 metres, once the dummy is 100c units out.
+TEST_F(Desert, SignsGoUpAChunkAtATimeAndComeDownAfterTheFlight) {
+  const auto metres = [] {
+    std::vector<int> values;
+    if (const Object* holder = DestroyerMode::instance().object().FindChild("signsHolder")) {
+      for (const Object* sign : holder->Children())
+        values.push_back(std::stoi(sign->Child("metres").Get<WorldText>().GetText()));
+    }
+    return values;
+  };
+  const auto farthest = [&] { return std::ranges::max(metres()); };
+  EXPECT_EQ(metres().size(), 40u);
+  EXPECT_EQ(farthest(), 200);
+  const Object& holder = DestroyerMode::instance().Child("signsHolder");
+  const auto tenMetres = std::ranges::find_if(
+      holder.Children(), [](const Object* sign) { return sign->Child("metres").Get<WorldText>().GetText() == "10"; });
+  ASSERT_NE(tenMetres, holder.Children().end());
+  EXPECT_NEAR(std::abs((*tenMetres)->Position().x), 10 / 0.875f + 8.9f, 1e-3);
+
+  Run("play\nframes 2\nmove-dummy 99 0\nframes 1");
+  EXPECT_EQ(farthest(), 200) << "no chunk inside a hundred units";
+  Run("move-dummy -101 0\nframes 1");
+  EXPECT_EQ(metres().size(), 80u);
+  EXPECT_EQ(farthest(), 400) << "crossing -100 builds chunk 1 on both sides";
+  EXPECT_EQ(std::ranges::count(metres(), 210), 2);
+
+  Run("move-dummy 350 0\nframes 1");
+  EXPECT_EQ(farthest(), 600) << "one chunk a frame";
+  Run("frames 1");
+  EXPECT_EQ(farthest(), 800);
+  Run("frames 3");
+  EXPECT_EQ(farthest(), 800);
+
+  Run("stop");
+  EXPECT_TRUE(metres().empty()) << "the signs come down with the wipe";
+  Run("play\nframes 2");
+  EXPECT_EQ(farthest(), 200) << "and the next flight puts up chunk 0 again";
 }
 
 TEST_F(Desert, CloudsAndTheMapKeepUpWithAFlightOutAndBackAndUpToTheMoon) {

@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/user_interface.h"
+#include "game/core/game_save.h"
 #include "game/gamepad/my_input_manager.h"
+#include "game/gamepad/navigation/screens_input.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/rooms/load_room_gui.h"
 #include "game/gui/skins/skin_menu.h"
+#include "game/gui/tutorial/tutorial.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -88,6 +91,49 @@ frames 1)");
   ASSERT_NE(UserInterface::instance().Selected(), second) << "in the room's buttons";
   Run("pad B\nseconds 0.3\nexpect screen == LOAD");
   EXPECT_EQ(UserInterface::instance().Selected(), second);
+
+  // The entry points for the screen's controls: from the chosen room to the one below it, or else above it.
+  auto& pad = screen.Get<LoadRoomControllerInput>();
+  pad.SelectNextRoom();
+  EXPECT_EQ(UserInterface::instance().Selected(), screen.GetFirstRoomInList()) << "nothing below the second";
+  pad.DeleteRoom();
+  EXPECT_EQ(UserInterface::instance().Selected(), nullptr);
+}
+
+// The lab's tutorial, first with the mouse and then with the pad.
+class PadTutorial : public PlayTest {
+ protected:
+  PadTutorial() : PlayTest({.features = {"gamepad"}}) { Run("mode 1\nseconds 1"); }
+
+  static Object& Overlay() { return *Object::Named("tutorial_holder").Children().front(); }
+  static bool Shown(std::string_view path) { return Overlay().Child(path).IsSwitchedOn(); }
+  static Control* Selected() { return UserInterface::instance().Selected(); }
+};
+
+TEST_F(PadTutorial, ShowsTheTouchOrThePadButtonAndSelectsWhatEachStepWaitsFor) {
+  for (const char* step : {"1", "6"}) {
+    EXPECT_TRUE(Shown(Format("{}/msg/button", step))) << step;
+    EXPECT_FALSE(Shown(Format("{}/msg/buttonA", step))) << step;
+  }
+  for (const char* step : {"2", "3", "4"}) EXPECT_FALSE(Shown(Format("{}/msg/buttonA", step))) << step;
+
+  Run("pad A\nframes 2");
+  EXPECT_FALSE(Shown("1/msg/button"));
+  EXPECT_TRUE(Shown("1/msg/buttonA"));
+  EXPECT_EQ(Selected(), &Overlay().Child("1/msg/buttonA").Get<Control>()) << "the welcome waits for A";
+
+  auto& pad = Overlay().Get<TutorialInputController>();
+  pad.SetTutorialStage(-1);
+  pad.SetTutorialStage(lab_stage::PRESS_PLAY);
+  MyInputManager::instance().ChangeMenu(MenuType::INGAME);
+  UserInterface::instance().Select(nullptr);
+  MyInputManager::instance().ChangeMenu(MenuType::TUTORIAL);
+  EXPECT_EQ(Selected(), nullptr) << "the stored stage asks for nothing";
+
+  pad.SetTutorialStage(lab_stage::WELCOME);
+  Run("pad A\nseconds 0.5");
+  EXPECT_EQ(GameSave::GetTutorialProgress(), lab_stage::BUY_MINE);
+  EXPECT_EQ(Selected()->object().Name(), "b_mine") << "the mine to buy";
 }
 
 class PadSkins : public PadRoom {

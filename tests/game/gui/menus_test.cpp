@@ -9,6 +9,7 @@
 #include "game/core/game_save.h"
 #include "game/core/language.h"
 #include "game/core/localization.h"
+#include "game/core/player_money.h"
 #include "game/core/save/game_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
@@ -195,6 +196,21 @@ TEST_F(Menus, EveryUpgradeHasADescriptionThatFitsInEveryLanguage) {
   }
 }
 
+TEST_F(Menus, TheUpgradeButtonLooksSpentWithoutACrystalOrWithNothingLeftToBuy) {
+  Run("skip-tutorials\nmode 1\nclick upgrades\nseconds 0.5");
+  const Object& button = At("UpgradesGUI/panel/description/button");
+  const auto looksReady = [&] { return button.Get<Group>().Opacity() == 1; };
+  PlayerMoney::ZeroEuros();
+  Run("click mine/button");
+  EXPECT_FALSE(looksReady());
+  PlayerMoney::IncEuros(5);
+  Run("click mine/button");
+  EXPECT_TRUE(looksReady());
+  Run("click description/button\nclick description/button");
+  EXPECT_EQ(PlayerMoney::GetEuros(), 3);
+  EXPECT_FALSE(looksReady()) << "the mine is at its last level";
+}
+
 TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
   Run("skip-tutorials\nmode 1");
   EXPECT_EQ(UpgradesGUI::UpgradeText(M_SPRING, 2, true), Localization::GetText("m_spring_upgrade_2"));
@@ -205,7 +221,7 @@ TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
 // -- The tutorials and the rate prompt
 
 TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
-  Run("mode 1\nseconds 1\nclick 1/Button");
+  Run("mode 1\nseconds 1\nclick 1/msg/button");
   const Object& hand = At("tutorial_holder").Children().front()->Child("2/selection");
   EXPECT_TRUE(hand.IsActive());
   Run("click b_mine");
@@ -227,10 +243,10 @@ TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
 TEST_F(Menus, TheArmorysTutorialLeavesTheLabsAlone) {
   GameSave::SetTutorialProgress2(lab_stage::MONEY_AND_WEAPONS);
   GameSave::Save();
-  Run("mode 5\nseconds 1\nclick 0/Button\nplay");
+  Run("mode 5\nseconds 1\nclick 0/msg/button\nplay");
   RunUntil([] { return StepsShown() == "2"; }, "the dummy to land");
   GameSave::SetArmoryTutorialProgress(armory_stage::PRESS_STOP);
-  Run("stop\nseconds 0.5\nclick 5/Button");
+  Run("stop\nseconds 0.5\nclick 5/msg/button");
   EXPECT_EQ(GameSave::GetTutorialProgress(), lab_stage::MONEY_AND_WEAPONS);
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::EARN_WEAPONS);
 

@@ -81,8 +81,15 @@ TEST_F(RoomWidgets, TheEleventhTapOnTheHiddenTargetFillsTheNextWallet) {
 }
 
 TEST_F(RoomWidgets, TheTallyLightsAVariantAsItsWeaponUntilTheNextPlay) {
+  // A black silhouette turns green.
   const auto isLit = [](int id) {
-    return Object::Named("weapon_tally").Child(Format("weapon{}/picture", id)).Get<Image>().GetColor().g > 0;
+    const Color color = Object::Named("weapon_tally").Child(Format("weapon{}/picture", id)).Get<Image>().GetColor();
+    EXPECT_EQ(color.r, 0);
+    EXPECT_EQ(color.a, 1);
+    if (color.g == 0 && color.b == 0) return false;
+    EXPECT_FLOAT_EQ(color.g, 0.9f);
+    EXPECT_FLOAT_EQ(color.b, 0.1f);
+    return true;
   };
   Run(Format("skip-tutorials\nmode 2\nplay\nhit 1 5 {}", static_cast<int>(MINI_LASER)));
   EXPECT_TRUE(isLit(LASER));

@@ -178,7 +178,7 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
 
 TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   Run("mode 5\nseconds 2");
-  Run("click 0/Button");
+  Run("click 0/msg/button");
   Run("seconds 1\nplay\nseconds 4\nclick open_picker\nframes 10\nclick weapons/DAGGER");
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::ATTACK);
   FireFrom({-5, -1}, 1);

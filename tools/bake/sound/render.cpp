@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace zorvath::bake {
@@ -90,9 +91,8 @@ Signal PlayNotes(const Layer& layer, Studio& studio) {
 // A ring announcer: compressed, with chest and bite.
 Signal Say(const Layer& layer, Studio& studio) {
   const std::string effects = fmt::format(
-      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 2 equalizer 2800 1q 7 treble 6 "
-      "5000 "
-      "overdrive {} 0",
+      "speed {}c rate {} highpass 60 compand 0.004,0.08 6:-70,-70,-45,-26,-10,-14 bass 6 120 "
+      "equalizer 2800 1q 7 treble 6 5000 overdrive {} 0",
       layer.shift * 100, SAMPLE_RATE, 4 + layer.drive * 24);
   // Lowering the voice slows it, which the speaker makes up for.
   return studio.Speak(layer.text, layer.speaker, layer.stretch * std::exp2(layer.shift / 12), SplitWords(effects));
@@ -174,10 +174,11 @@ void Master(Signal& signal, float loudness, double targetDecibels, double ceilin
   Limit(signal, FromDecibels(ceilingDecibels));
 }
 
-double NumberAfter(const std::string& score, const std::string& label) {
+double NumberAfter(const std::string& score, const std::string& label, std::optional<double> fallback = {}) {
   const size_t found = score.find("\n" + label);
-  if (found == std::string::npos) throw std::runtime_error(fmt::format("the score has no line '{}N'", label));
-  return std::stod(score.substr(found + 1 + label.size()));
+  if (found != std::string::npos) return std::stod(score.substr(found + 1 + label.size()));
+  if (fallback) return *fallback;
+  throw std::runtime_error(fmt::format("the score has no line '{}N'", label));
 }
 
 }  // namespace
@@ -198,7 +199,7 @@ Signal RenderMusic(const std::string& score, Studio& studio) {
   constexpr double WINDOW = 3;
   const double seconds = NumberAfter(score, "% beats: ") * 60 / NumberAfter(score, "Q:1/4=");
   Signal music = WrapRound(studio.Perform(score, true), 2 * SamplesIn(seconds));
-  Master(music, Loudness(ToMono(music), WINDOW), MUSIC_LOUDNESS, MUSIC_CEILING);
+  Master(music, Loudness(ToMono(music), WINDOW), MUSIC_LOUDNESS + NumberAfter(score, "% level: ", 0), MUSIC_CEILING);
   return music;
 }
 

@@ -52,6 +52,7 @@ void LoadRoomControllerInput::SelectFirstRoom() {
   m_inRoomInfo = false;
 }
 
+// There are no shared rooms, so a room that cannot be loaded offers its delete button.
 void LoadRoomControllerInput::SelectRoom() {
   Object& info = Child("panel/room_info");
   if (!navigation::SelectChild(info, "load") || !navigation::Selected()->IsInteractable())
@@ -59,38 +60,60 @@ void LoadRoomControllerInput::SelectRoom() {
   m_inRoomInfo = true;
 }
 
+void LoadRoomControllerInput::DeleteRoom() {
+  navigation::ClearSelection();
+  m_inRoomInfo = false;
+}
+
+void LoadRoomControllerInput::SelectNextRoom() {
+  const Control* room = Get<LoadRoomGUI>().GetSelectedRoomInList();
+  Control* next = room ? room->Neighbour(Side::down) : nullptr;
+  if (!next && room) next = room->Neighbour(Side::up);
+  if (!next || !navigation::Select(next)) navigation::ClearSelection();
+}
+
+// The left bumper lists the rooms saved here; the right one would list the shared rooms, which this game has not, and
+// so only leads back to the top of the list.
+void LoadRoomControllerInput::ListStep() {
+  auto& screen = Get<LoadRoomGUI>();
+  const bool local = Controller::GetButton(PadButton::LB);
+  if (!local && !Controller::GetButton(PadButton::RB)) return;
+  if (local) screen.ShowLocalRooms();
+  screen.HideRoomInfo();
+  SelectFirstRoom();
+}
+
+void LoadRoomControllerInput::ExitStep() {
+  m_exit.Tick();
+  if (!m_exit.Passed() || !navigation::TakeB()) return;
+  if (m_inRoomInfo) {
+    // Back to the room whose buttons these are.
+    if (!navigation::Select(Get<LoadRoomGUI>().GetSelectedRoomInList())) SelectFirstRoom();
+  } else {
+    PauseMenu::instance().HideLoadRoomMenu();
+    PauseMenu::instance().SetSelectedElement("load_room");
+  }
+  m_inRoomInfo = false;
+  m_exit.Restart();
+}
+
+void LoadRoomControllerInput::DetailsStep() {
+  if (!Get<LoadRoomGUI>().isInfoShowing() || m_inRoomInfo || Controller::GetAxis(PadAxis::leftX) <= INTO_ROOM) return;
+  // The push that went into the room does not go on to its next button.
+  m_move.Set();
+  SelectRoom();
+}
+
 void LoadRoomControllerInput::Update() {
   if (!IsCurrent(MenuType::LOAD)) return;
-  auto& screen = Get<LoadRoomGUI>();
-  // The left bumper lists the rooms saved here; the right one would list the shared rooms, which this game has not,
-  // and so only leads back to the top of the list.
-  const bool local = Controller::GetButton(PadButton::LB);
-  if (local || Controller::GetButton(PadButton::RB)) {
-    if (local) screen.ShowLocalRooms();
-    screen.HideRoomInfo();
-    SelectFirstRoom();
-  }
-
-  m_exit.Tick();
-  if (m_exit.Passed() && navigation::TakeB()) {
-    m_exit.Restart();
-    if (m_inRoomInfo) {
-      m_inRoomInfo = false;
-      // Back to the room whose buttons these are.
-      if (!navigation::Select(screen.GetSelectedRoomInList())) SelectFirstRoom();
-      return;
-    }
-    PauseMenu::instance().HideLoadRoomMenu();
-    return PauseMenu::instance().SetSelectedElement("load_room");
-  }
-
-  if (!m_inRoomInfo && screen.isInfoShowing() && Controller::GetAxis(PadAxis::leftX) > INTO_ROOM) {
-    // The push that went into the room does not go on to its next button.
-    m_move.Set();
-    return SelectRoom();
-  }
+  ListStep();
+  if (!IsCurrent(MenuType::LOAD)) return;
+  const bool inRoom = m_inRoomInfo;
+  ExitStep();
+  if (!IsCurrent(MenuType::LOAD) || inRoom != m_inRoomInfo) return;
+  DetailsStep();
   // Along the list, or between the room's buttons.
-  navigation::MoveSelection(m_move, Controller::LeftStick(true));
+  if (inRoom == m_inRoomInfo) navigation::MoveSelection(m_move, Controller::LeftStick(true));
 }
 
 void SaveRoomControllerInput::Update() {
@@ -149,21 +172,28 @@ void UpdateCategoriesControllerInput::SelectFirstElement() {
 
 void UpdateCategoriesControllerInput::Update() {
   if (!IsCurrent(MenuType::UPGRADE)) return;
-  const Object& screen = object().GetAbove<UpgradesGUI>().object();
-  if (GameMode::GetGameMode() == 1 && Controller::GetButton(PadButton::Y)) {
-    screen.Child("panel/reset").Get<Control>().Click();
-    return;
-  }
-  if (IsBelow(navigation::Selected(), screen))
+  auto& screen = object().GetAbove<UpgradesGUI>();
+  // Only the open tab's page is shown, so the open tab is this page's.
+  if (GameMode::GetGameMode() == GameMode::M_LAB_STORY && Controller::GetButton(PadButton::Y)) screen.ShowResetMenu();
+  // The move passes over a locked weapon, or it could keep the pad from the upgrade button.
+  if (IsBelow(navigation::Selected(), screen.object()))
     navigation::MoveSelection(m_move, Controller::LeftStick(true), navigation::IsInteractable, /*passing=*/true);
 }
 
 // -- The tutorial
 
+namespace {
+
+// The steps whose message has the pad's hint, and those of them that have a button of their own for touch.
+constexpr const char* PAD_HINTS[] = {"2", "3", "4", "1", "6"};
+constexpr const char* TOUCH_BUTTONS[] = {"1", "6"};
+
+}  // namespace
+
 void TutorialInputController::OnActivate() {
   ScreenInput::OnActivate();
   MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
-  SetTutorialStage(GameSave::GetTutorialProgress());
+  ChangeButton();
 }
 
 void TutorialInputController::OnDeactivate() {
@@ -171,51 +201,45 @@ void TutorialInputController::OnDeactivate() {
   if (MyInputManager::isAvailable()) MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
 }
 
-// The steps show the pad's button for what they ask: on their own button, or beside what they point at.
 void TutorialInputController::ChangeButton() {
   const bool pad = navigation::UsesGamepad();
-  for (Object* step : object().Children()) {
-    for (const char* path : {"buttonA", "Button/buttonA"}) {
-      if (Object* hint = step->FindChild(path)) hint->SetActive(pad);
-    }
-  }
+  const auto show = [this](const char* step, std::string_view hint, bool active) {
+    if (Object* found = object().FindChild(Format("{}/msg/{}", step, hint))) found->SetActive(active);
+  };
+  for (const char* step : PAD_HINTS) show(step, "buttonA", pad);
+  for (const char* step : TOUCH_BUTTONS) show(step, "button", !pad);
 }
 
+// The pad's buttons are shown first: a hidden one cannot be selected, and a pad with nothing selected could not go on.
 void TutorialInputController::UpdateInput(InputType type) {
+  ChangeButton();
   if (type == InputType::GAMEPAD) {
     navigation::ClearSelection();
     SetTutorialStage(m_currentStage);
   }
-  ChangeButton();
 }
 
 void TutorialInputController::UpdateMenu(MenuType type) {
-  if (type == MenuType::TUTORIAL) SetTutorialStage(GameSave::GetTutorialProgress());
+  if (type == MenuType::TUTORIAL) SetTutorialStage(m_currentStage);
 }
 
+// With a finger too: a control that is not shown is not selected.
 void TutorialInputController::SetTutorialStage(int stage) {
   if (stage < 0) return;
   m_currentStage = stage;
-  ChangeButton();
-  if (!navigation::UsesGamepad()) return;
   using namespace lab_stage;
   const auto dpad = [](DPadIcon::DpadButton button) {
     if (DPadIcon* icon = DPadIcon::TryInstance()) icon->Show(DPadIcon::DpadType::MENUS, button, true);
   };
   switch (stage) {
-    case WELCOME: navigation::SelectChild(object(), "1/Button"); break;
+    case WELCOME: navigation::SelectChild(object(), "1/msg/buttonA"); break;
     case BUY_MINE:
-    case PLACE_MINE:
-      if (const auto buttons =
-              BuildingGUI::instance().TabCount() > 0 ? BuildingGUI::instance().Buttons() : std::vector<WeaponButton*>{};
-          !buttons.empty())
-        navigation::Select(&buttons.front()->Get<Control>());
-      break;
+    case PLACE_MINE: navigation::SelectChild(BuildingGUI::instance().object(), "lab/explosives/b_mine"); break;
     case PRESS_STOP:
       if (ControllerMouse* cursor = ControllerMouse::TryInstance()) cursor->IconShow(false);
       break;
     case OPEN_DAMAGE: dpad(DPadIcon::DpadButton::Left); break;
-    case MONEY_AND_WEAPONS: navigation::SelectChild(object(), "6/Button"); break;
+    case MONEY_AND_WEAPONS: navigation::SelectChild(object(), "6/msg/buttonA"); break;
     case OPEN_UPGRADES: dpad(DPadIcon::DpadButton::Top); break;
     default: break;
   }

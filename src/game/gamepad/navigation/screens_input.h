@@ -4,16 +4,26 @@
 
 namespace zorvath {
 
-// The list of saved rooms: the stick goes along the list and right into the chosen room's buttons, B goes back.
+// The list of saved rooms: the stick goes along the list and right into the chosen room's buttons, B goes back. With
+// a pad it selects the first room when it shows and when the pad comes in. Its steps run every frame, though the
+// touch game never calls them: without them a pad could not leave the list, which with no room saved has nothing
+// to select. The other entry points are for the screen's controls.
 class LoadRoomControllerInput : public navigation::ScreenInput {
  public:
   void OnActivate() override;
   void OnDeactivate() override;
-  void Update() override;
 
   void SelectFirstRoom();
   // Into the chosen room's buttons.
   void SelectRoom();
+  void Reset() { m_inRoomInfo = false; }
+  void DeleteRoom();
+  void SelectNextRoom();
+
+  void ListStep();
+  void ExitStep();
+  void DetailsStep();
+  void Update() override;
 
  protected:
   void UpdateInput(InputType type) override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite_image.h"
 #include "engine/scene/component.h"
 #include "game/grid/weapon_type.h"
 
@@ -32,6 +33,8 @@ class UpgradesGUI : public Component {
   // Upgrades count from 1. A dungeon weapon with a lab weapon's name shares its texts, but for those that the dungeon
   // words its own way under the key with `m_` before it.
   static std::string UpgradeText(int id, int upgrade, bool dungeon);
+  // Asks whether to give back the crystals of the open tab.
+  void ShowResetMenu();
 
  private:
   struct Tab {
@@ -49,7 +52,6 @@ class UpgradesGUI : public Component {
   void Refresh();
   void RefreshDescription();
   void UpgradeSelectedWeapon();
-  void ShowResetMenu();
   void HideResetMenu();
   void DoReset();
 
@@ -58,6 +60,7 @@ class UpgradesGUI : public Component {
   Ref<Text> m_descriptionCaption, m_descriptionText, m_euros;
   Ref<Image> m_descriptionIcon;
   Ref<Control> m_descriptionButton, m_resetButton;
+  SpriteImage m_spentFace;
   Ref<Animator> m_moneyAnim, m_showcase;
   Ref<Object> m_hint, m_full, m_resetMenu;
 

@@ -240,6 +240,20 @@ TEST_F(SoundServices, MusicFadesOutThenInAndServesARequestMadeMeanwhile) {
   EXPECT_EQ(Music("menu").Volume(), 1);
 }
 
+// At 30 frames a second each half of the cross-fade takes 12 frames.
+TEST_F(SoundServices, MusicCrossFadesInTwelveFramesEachWay) {
+  MusicController::PlayMenuMusic();
+  RunSeconds(1);
+  MusicController::PlayGameMusic();
+  int frames = 0;
+  for (; MusicController::isPlayingMenuMusicNow() && frames < 100; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 12);
+  // The fade-in took its first step in the frame that the fade-out ended.
+  EXPECT_FLOAT_EQ(Music("game").Volume(), 7 * Time::FRAME);
+  for (frames = 0; Music("game").Volume() < 1 && frames < 100; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 12);
+}
+
 TEST_F(SoundServices, PlayPicksAmongThreeTracksOrMoreAndTheMenuHasItsOwnTheme) {
   const auto tracksOf = [this](const std::function<void()>& request, const std::string& kind) {
     std::set<std::string> names;

@@ -1,4 +1,6 @@
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "game/achievements/attempt.h"
 #include "game/core/game.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
@@ -28,6 +30,19 @@ TEST_F(SheepAndHay, ASheepBlowsUpOnceHoweverManyPartsTouchIt) {
   sheep.HitRagdoll(chest);
   EXPECT_GT(once, 0);
   EXPECT_EQ(Hits(M_SHEEP), once);
+}
+
+// The flight that counts towards the sheep's card is the way it really went, however it was moved.
+TEST_F(SheepAndHay, ASheepCountsTheDistanceItMovedInPlay) {
+  PlayWithDummyHeldAt({-6, 0});
+  Object& sheep = Template("weapons/dungeon/sheep/sheep").Instantiate({5, 2});
+  Attempt flight(198);
+  RunSeconds(0.1f);
+  const Vec2 from = sheep.Position();
+  sheep.Get<Body>().SetVelocity({0, 3});
+  RunSeconds(1);
+  EXPECT_NEAR(flight.Poll(), Length(sheep.Position() - from), 0.1f);
+  EXPECT_GT(flight.Poll(), 1);
 }
 
 TEST_F(SheepAndHay, HayHurtsOnlyWhatMoves) {

@@ -65,8 +65,14 @@ void Sheep::KeepLiveTarget() {
   m_targetPart = Random::Pick(ragdoll.aliveParts());
 }
 
+void Sheep::OnCreate() { m_prevPos = Position(); }
+
+// What it really moved, pushed or not. It remembers its place in building too, so that carrying the launcher about
+// before the play is no flight.
 void Sheep::PhysicsStep() {
-  if (m_isFlying && Game::state() == GameState::play) Achievement198::Progress(m_currentSpeed * Time::STEP);
+  const Vec2 position = Position();
+  if (Game::state() == GameState::play) Achievement198::Progress(Length(position - m_prevPos));
+  m_prevPos = position;
 }
 
 void Sheep::OnTriggerEnter(Collider& other) {

@@ -18,6 +18,7 @@ class Sheep : public Component {
   void HitRagdoll(RagdollPart& part);
 
   void Declare(Fields& fields) override;
+  void OnCreate() override;
   void Update() override;
   void PhysicsStep() override;
   void OnTriggerEnter(Collider& other) override;
@@ -39,6 +40,8 @@ class Sheep : public Component {
 
   Ref<RagdollPart> m_targetPart;
   float m_currentSpeed = 0;
+  // Where it was at the last physics step.
+  Vec2 m_prevPos;
   bool m_isReady = false, m_isFlying = false;
 };
 
