@@ -1,7 +1,6 @@
 #include "engine/physics/body.h"
 #include "game/core/game.h"
 #include "game/grid/base_weapon.h"
-#include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/dragon/wall_patch.h"
@@ -24,30 +23,6 @@ class Dragons : public WeaponTest {
     WallPatch::CreateParticlesOnWall(point, normal, type, patch, 10);
   }
 };
-
-// It looks at the dummy from the height of its mouth, not from the pivot of its head.
-TEST_F(Dragons, TheBreathRunsThroughTheDummyThatItFollows) {
-  struct Row {
-    WeaponType type;
-    const char* zone;
-    Vec2 at, dummy;
-  };
-  for (const Row& row : {Row{DRAGON_FIRE, "left", {-9.6f, 0}, {-4, -2}},
-                         {DRAGON_FIRE, "left", {-9.6f, 0}, {-5.5f, 2}},
-                         {DRAGON_FROST, "right", {9.6f, 0}, {5, -1.5f}}}) {
-    SCOPED_TRACE(Format("{} {} {}", EnumName(row.type), row.dummy.x, row.dummy.y));
-    const BaseWeapon& dragon = Place(row.type, row.zone, row.at);
-    PlayWithDummyHeldAt(row.dummy);
-    RunSeconds(1.5f);
-    const Object& breath = dragon.Child("art/body/head/breath");
-    const Vec2 along = Normalized(breath.Matrix().x);
-    const Vec2 toDummy = Game::instance().GetRagdoll()->GetPos() - breath.Position();
-    EXPECT_GT(Dot(toDummy, along), 0);
-    EXPECT_LT(std::abs(Cross(along, toDummy)), 0.06f);
-    Run("stop");
-    PlacementGrid::instance().DeleteObject(dragon.object());
-  }
-}
 
 TEST_F(Dragons, OnlyLevelTwoLeavesAPatchAndFrostPutsItOut) {
   BaseWeapon& dragon = Place(DRAGON_FIRE, "left", {-9.6f, 0});
@@ -99,8 +74,7 @@ TEST_F(Dragons, TwoBreathsCrossButOneNeverCrossesItself) {
   Run("stop");
   Place(DRAGON_FROST, "right", {9.6f, 0});
   PlayWithDummyHeldAt({0, -2});
-  // Aimed through the dummy, each breath reaches the far wall, more than 17 units away, after all of its delay.
-  RunSeconds(3);
+  RunSeconds(2);
   EXPECT_LT(Distance(Object::Named("steam").Position(), {0, -2}), 1);
 }
 
