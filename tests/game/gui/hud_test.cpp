@@ -434,7 +434,7 @@ class SquareScreen : public PlayTest {
 };
 
 TEST_F(SquareScreen, TheFirstLessonFramesTheMinesButtonAndItsHandReachesTheSpot) {
-  Run("click mainMenuButtons/play\nuntil screen == TUTORIAL within 5\nseconds 2\nclick 1/Button\nseconds 0.2");
+  Run("click mainMenuButtons/play\nuntil screen == TUTORIAL within 5\nseconds 2\nclick 1/msg/button\nseconds 0.2");
   const Object& step = GUIManager::instance().Child("tutorial_holder").Children().front()->Child("2");
   EXPECT_LT(Distance(step.Child("selection/frame").Position(), Object::Named("b_mine").Position()), 0.3f);
   float nearest = 1e9f;

@@ -16,6 +16,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/main_menu_gui.h"
+#include "game/gui/pause/options_panel.h"
 #include "game/gui/pause/pause_menu.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
@@ -112,6 +113,20 @@ TEST_F(Menus, TheCreditsLieBehindTheDoorAndQuitQuits) {
   EXPECT_FALSE(At("doors/authors/translate").IsActive());
   Run("click back\nseconds 0.6\nclick exit");
   EXPECT_TRUE(Engine::instance().IsQuitRequested());
+}
+
+TEST_F(Menus, EscapeClosesWhatIsOpenOverTheMenu) {
+  MainMenuGUI& menu = MainMenuGUI::instance();
+  Run("click about\nseconds 0.6\nkey escape\nseconds 0.6");
+  EXPECT_FALSE(menu.isAuthorShow());
+  Run("click option\nseconds 0.5\nkey escape\nseconds 0.5");
+  EXPECT_FALSE(At("doors/options").Get<OptionsPanel>().isOptionShow());
+  Run("click play/clear_progress\nseconds 0.3\nkey escape");
+  EXPECT_FALSE(At("doors/confirm_reset_progress").IsActive());
+  Run("key escape\nseconds 0.5");
+  EXPECT_FALSE(Engine::instance().IsQuitRequested()) << "with nothing open, Escape does nothing";
+  Run("click about\nseconds 0.6\nclick back\nseconds 0.6");
+  EXPECT_FALSE(menu.isAuthorShow());
 }
 
 TEST_F(Menus, ATapOnOneBalloonPopsBothAndTheirRopesFade) {
