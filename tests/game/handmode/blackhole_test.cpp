@@ -77,6 +77,22 @@ TEST_F(HeldBlackhole, HoldsWhatItCatchesWithoutGravityAndThrowsItBackToGravity) 
   EXPECT_EQ(chest.Drag(), 0);
 }
 
+TEST_F(HeldBlackhole, AThrownBalloonRisesAtAGravityOfMinusOne) {
+  Run("hold BALLOON\nframes 12");
+  const Vec2 chest = Dummy().mainBody().GetPosition();
+  Run(Format("touch 1 down {} {}\ntouch 2 down 5 0\nframes 1\ntouch 2 up 5 0\ntouch 1 up {} {}", chest.x + 2, chest.y,
+             chest.x, chest.y));
+  Run("seconds 2\nhold BLACKHOLE\nseconds 1.5");
+  const std::vector<Object*> balloons = Object::WithTag("baloon");
+  ASSERT_EQ(balloons.size(), 1u);
+  const Body& balloon = balloons.front()->Get<Body>();
+  Drop(balloon.Position());
+  RunTo(30);
+  EXPECT_EQ(balloon.GravityScale(), 0);
+  RunTo(63);
+  EXPECT_EQ(balloon.GravityScale(), -1);
+}
+
 TEST_F(HeldBlackhole, ABodyThatComesBackInIsHurtTwicePerTick) {
   Drop(Dummy().GetPos());
   RunTo(16);
