@@ -11,7 +11,9 @@ namespace zorvath {
 REGISTER_COMPONENT(Crossbow);
 
 void Crossbow::Attack(RagdollPart& part, float /*distance*/) {
-  CreateBullet(DirectionFromMuzzle(part)).Get<BoltCollision>().SetCrossbow(*this);
+  Object& bolt = CreateBullet(DirectionFromMuzzle(part));
+  bolt.SetName("bolt");
+  bolt.Get<BoltCollision>().SetCrossbow(*this);
   --m_ammo;
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::CROSSBOW_SHOOT);
   m_anim->SetTrigger("attack");
