@@ -159,6 +159,28 @@ TEST_F(Menus, PauseFreezesThePlayAndGivesItsSpeedBack) {
   EXPECT_EQ(Game::instance().GetSpeed(), 0.2f);
 }
 
+// Play keeps the grid deaf; the pause gives it back on the way out, unless a lesson waits for its button, and a
+// finishing scene keeps it.
+TEST_F(Menus, ClosingThePauseDuringPlayGivesTheGridBackUnlessALessonWaits) {
+  Run("skip-tutorials\nmode 1\nplay\nseconds 0.5");
+  ASSERT_TRUE(IsGridDeaf());
+  PauseAndContinue();
+  EXPECT_FALSE(IsGridDeaf());
+  Run("expect screen == SPEED");
+
+  GameSave::SetTutorialProgress2(lab_stage::MONEY_AND_WEAPONS);
+  PauseAndContinue();
+  EXPECT_TRUE(IsGridDeaf());
+  Run("expect screen == TUTORIAL");
+
+  GameSave::SetTutorialProgress2(lab_stage::DONE);
+  Game::SetState(GameState::fatality);
+  PauseMenu::instance().Show();
+  PauseMenu::instance().Hide();
+  EXPECT_TRUE(IsGridDeaf());
+  Run("expect screen == SPEED");
+}
+
 TEST_F(Menus, OnlyAModeWithTheLabsTutorialIsHeldByIt) {
   for (const auto& [mode, held] : {std::pair{2, false}, {3, false}, {5, false}, {1, true}}) {
     Run(Format("mode {}\nseconds 1", mode));
