@@ -14,6 +14,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
 #include "game/grid/placement_grid.h"
+#include "game/gui/gui_manager.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/main_menu_gui.h"
 #include "game/gui/pause/options_panel.h"
@@ -188,6 +189,41 @@ TEST_F(Menus, OnlyAModeWithTheLabsTutorialIsHeldByIt) {
     EXPECT_EQ(IsGridDeaf(), held) << "in mode " << mode;
     Run("menu");
   }
+}
+
+// Escape does the pad's B on the screen in front, and opens and closes the pause menu in the room.
+TEST_F(Menus, EscapeClosesTheScreenInFrontAndPausesTheRoom) {
+  const auto escape = [this](std::string_view screen) {
+    Run(Format("key escape\nseconds 0.5\nexpect screen == {}", screen));
+  };
+  Run("skip-tutorials\nmode 1\nseconds 1");
+  const PauseMenu& pause = PauseMenu::instance();
+  escape("PAUSE");
+  EXPECT_TRUE(pause.isShowing());
+  Run("click mainMenuButtons/option\nseconds 0.5");
+  escape("PAUSE");
+  EXPECT_FALSE(pause.options().isOptionShow());
+  EXPECT_TRUE(pause.isShowing());
+  escape("INGAME");
+  EXPECT_FALSE(pause.isShowing());
+
+  for (const char* screen : {"save_room", "load_room"}) {
+    Run(Format("click b_Pause\nseconds 0.5\nclick mainMenuButtons/{}\nseconds 0.5", screen));
+    escape("PAUSE");
+    escape("INGAME");
+  }
+  Run("click upgrades\nseconds 0.5\nexpect screen == UPGRADE");
+  escape("INGAME");
+  EXPECT_FALSE(GUIManager::instance().UpgradesGUIShown());
+  GUIManager::instance().ShowDamageGUI();
+  escape("INGAME");
+  EXPECT_FALSE(GUIManager::instance().DamagesGUIShown());
+
+  Run("play\nseconds 0.5");
+  escape("PAUSE");
+  Run("expect speed == 0");
+  escape("SPEED");
+  Run("expect speed == 1");
 }
 
 // -- Upgrades
