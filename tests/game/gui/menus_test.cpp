@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
 #include "engine/text/text_block.h"
 #include "engine/ui/dropdown.h"
@@ -21,6 +22,7 @@
 #include "game/gui/pause/pause_menu.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -224,6 +226,14 @@ TEST_F(Menus, EscapeClosesTheScreenInFrontAndPausesTheRoom) {
   Run("expect speed == 0");
   escape("SPEED");
   Run("expect speed == 1");
+}
+
+// A gravity that a weapon turned stays behind in its room.
+TEST_F(Menus, LeavingARoomLeavesItsGravityBehind) {
+  Run("skip-tutorials\nmode 1\nplay\nseconds 0.5");
+  GravityManager::instance().ChangeGravity(GravityDirection::UP, false);
+  Run("click b_Pause\nseconds 0.5\nclick mainMenuButtons/exit\nseconds 1\nexpect mode == 100");
+  EXPECT_EQ(Physics::Gravity(), GravityManager::GetGravityVector(GravityDirection::DOWN));
 }
 
 // -- Upgrades
