@@ -9,6 +9,7 @@
 #include "game/desert/destroyer_mode_records.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gamepad/navigation.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/grid_ui.h"
 #include "game/grid/placement_grid.h"
@@ -19,6 +20,7 @@
 #include "game/gui/ingame_gui.h"
 #include "game/gui/pause/options_panel.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/skins/skin_menu.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/total_achievements_progress.h"
@@ -83,6 +85,14 @@ void GUIManager::Update() {
 // Escape closes the screen in front, as the pad's B does, and in the room opens or closes the pause menu, as the pad's
 // back button does.
 void GUIManager::Escape() {
+  // The replay's window and the armory's picker stand in front of the room without a screen of their own.
+  if (GIFPreviewGUI& replay = GIFPreviewGUI::instance(); replay.isShowing() || replay.inGifSave()) {
+    if (!replay.inGifSave()) replay.HidePreview();
+    return;
+  }
+  if (HandModeWeaponsGUI* picker = HandModeWeaponsGUI::TryInstance(); picker && picker->isShowing()) {
+    return picker->ShowHide();
+  }
   PauseMenu& pause = PauseMenu::instance();
   switch (navigation::Current()) {
     using enum MenuType;

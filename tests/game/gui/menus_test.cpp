@@ -20,6 +20,7 @@
 #include "game/gui/main_menu/main_menu_gui.h"
 #include "game/gui/pause/options_panel.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
@@ -225,6 +226,10 @@ TEST_F(Menus, EscapeClosesTheScreenInFrontAndPausesTheRoom) {
   escape("PAUSE");
   Run("expect speed == 0");
   escape("SPEED");
+  Run("expect speed == 1\nclick gifButton\nseconds 0.5\nexpect speed == 0");
+  escape("SPEED");
+  EXPECT_FALSE(GIFPreviewGUI::instance().isShowing()) << "the replay's window is in front of the room";
+  EXPECT_FALSE(pause.isShowing());
   Run("expect speed == 1");
 }
 
