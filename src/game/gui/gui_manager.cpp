@@ -9,7 +9,6 @@
 #include "game/desert/destroyer_mode_records.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gamepad/navigation.h"
-#include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/grid_ui.h"
 #include "game/grid/placement_grid.h"
@@ -26,6 +25,7 @@
 #include "game/gui/total_achievements_progress.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 
 namespace zorvath {
 namespace {
