@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text_block.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -138,10 +139,14 @@ TEST_F(Menus, ATapOnOneBalloonPopsBothAndTheirRopesFade) {
   const Ref<Object> otherRope = Object::Named("Backdrop/right_balloon/rope");
   Run("tap -6 0\nseconds 6");
   ASSERT_TRUE(tapped);
-  Run(Format("tap {} {}\nseconds 4.8", tapped->Position().x, tapped->Position().y));
-  EXPECT_TRUE(otherRope);
-  Run("seconds 1");
-  EXPECT_FALSE(tapped || otherRope);
+  Run(Format("touch 1 down {} {}", tapped->Position().x, tapped->Position().y));
+  ASSERT_FALSE(tapped->Get<Sprite>().IsEnabled()) << "popped in the frame of the touch";
+  // The rope lies 5 s from the pop, then fades at 2 alpha a second: 165 frames in all.
+  int frames = 0;
+  for (; tapped && frames < 400; ++frames) Run("frames 1");
+  EXPECT_EQ(frames, 165);
+  EXPECT_FALSE(otherRope);
+  Run("touch 1 up 0 0");
 }
 
 // -- The pause menu
