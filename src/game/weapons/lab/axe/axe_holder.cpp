@@ -22,7 +22,7 @@ void AxeHolder::InitLevel(int level) {
   InitBlades();
 }
 
-void AxeHolder::ChangeDirection() {
+void AxeHolder::ChangeDirrection() {
   m_rotationSpeed = -m_rotationSpeed;
   InitBlades();
 }

@@ -20,7 +20,9 @@ class AxeHolder : public BaseWeapon {
 
   void Declare(Fields& fields) override;
   void InitLevel(int level) override;
-  void ChangeDirection() override;
+  // Reverses the fan; the grid reverses it so.
+  void ChangeDirrection();
+  void ChangeDirection() override { ChangeDirrection(); }
 
  private:
   // A blade, and the ring that counts its hits.
