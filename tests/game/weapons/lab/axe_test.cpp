@@ -21,7 +21,7 @@ using AxeTest = WeaponTest;
 
 TEST_F(AxeTest, EachBladeCutsUntilItShattersAndTheFanStopsWithTheLast) {
   BaseWeapon& hub = Place(AXE, "centre", {5, 0}, 2);
-  const Animator& fan = hub.Child("axe_fan").Get<Animator>();
+  const Animator& fan = hub.Child("axe_fan_holder/axe_fan").Get<Animator>();
   const auto& first = hub.Child("axeBlade1").Get<AxeBlade>();
   const auto& second = hub.Child("axeBlade2").Get<AxeBlade>();
   const auto& blood = first.Child("axe_blade/blood").Get<BloodStages>();
@@ -47,6 +47,26 @@ TEST_F(AxeTest, AReversedFanComesBackReversedWithItsRoom) {
   const auto& hub = Object::Named("axe(Clone)").Get<AxeHolder>();
   EXPECT_TRUE(hub.Clockwise());
   EXPECT_LT(hub.Child("axeBlade1").Get<Body>().AngularVelocity(), 0);
+}
+
+// The arrow, the fan and every blade are told the way it turns, and their pictures follow.
+TEST_F(AxeTest, ReversingTellsTheArrowTheFanAndTheBladesTheWayItTurns) {
+  auto& hub = Place(AXE, "centre", {5, 0}, 3).Get<AxeHolder>();
+  const Animator& arrow = hub.Child("rotation_direction").Get<Animator>();
+  const Animator& fan = hub.Child("axe_fan_holder").Get<Animator>();
+  for (const bool clockwise : {true, false}) {
+    hub.ChangeDirrection();
+    RunFrames(2);
+    EXPECT_EQ(arrow.GetBool("clockwise"), clockwise);
+    EXPECT_EQ(fan.GetBool("counter_clockwise"), !clockwise);
+    EXPECT_EQ(arrow.object().LocalScale().x, clockwise ? -1 : 1);
+    EXPECT_EQ(fan.object().LocalScale().x, clockwise ? -1 : 1);
+    for (const char* blade : {"axeBlade1", "axeBlade2", "axeBlade3"}) {
+      const Object& picture = hub.Child(blade).Child("axe_blade");
+      EXPECT_EQ(picture.Get<Animator>().GetBool("clockwise"), clockwise) << blade;
+      EXPECT_EQ(picture.LocalScale().y, clockwise ? -1 : 1) << blade;
+    }
+  }
 }
 
 TEST_F(AxeTest, TheSingleAxeIsGoneWithItsLastTouch) {

@@ -1,5 +1,6 @@
 #include "game/weapons/lab/axe/axe_blade.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/achievements/lab_hooks.h"
@@ -22,7 +23,7 @@ REGISTER_COMPONENT(AxeBlade);
 
 void AxeBlade::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_blade, m_trail, m_brokenBladePref, m_timeToDeleteMin, m_timeToDeleteMax);
+  DECLARE_FIELDS(fields, m_blade, m_trail, m_anim, m_brokenBladePref, m_timeToDeleteMin, m_timeToDeleteMax);
 }
 
 void AxeBlade::Init(AxeHolder& axe, float speed, float damage, int maxAmmo, float attackDelay) {
@@ -31,9 +32,9 @@ void AxeBlade::Init(AxeHolder& axe, float speed, float damage, int maxAmmo, floa
   m_attackDelay = attackDelay;
   m_ammo = m_maxAmmo = m_baseAmmo = maxAmmo;
   SetDamage(damage);
-  // The edge leads.
-  m_blade->SetLocalScale({1, Sign(speed)});
 }
+
+void AxeBlade::SetClockwise(bool clockwise) { m_anim->SetBool("clockwise", clockwise); }
 
 void AxeBlade::PlayMode() {
   BaseWeapon::PlayMode();

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(AxeHolder);
 
 void AxeHolder::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_arms, m_fanAnimator, m_dirrectionArrow);
+  DECLARE_FIELDS(fields, m_arms, m_fanAnimator, m_fanDirectionAnim, m_dirrectionArrow);
 }
 
 void AxeHolder::Arm::Declare(Fields& fields) { DECLARE_FIELDS(fields, blade, ring); }
@@ -37,9 +37,9 @@ void AxeHolder::InitBlades() {
     arm.ring->SetActive(index < count);
     ++index;
   }
-  const Vec2 mirror{Clockwise() ? -1 : 1, 1};
-  m_dirrectionArrow->SetLocalScale(mirror);
-  m_fanAnimator->object().SetLocalScale(mirror);
+  for (const Arm& arm : m_arms) arm.blade->SetClockwise(Clockwise());
+  m_dirrectionArrow->Get<Animator>().SetBool("clockwise", Clockwise());
+  m_fanDirectionAnim->SetBool("counter_clockwise", !Clockwise());
 }
 
 void AxeHolder::ResetForPlayMode() {

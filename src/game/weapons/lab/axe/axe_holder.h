@@ -38,7 +38,8 @@ class AxeHolder : public BaseWeapon {
   int BladeCount() const;
 
   std::vector<Arm> m_arms;
-  Ref<Animator> m_fanAnimator;
+  // With the bools "play_mode", "counter_clockwise" and, on the arrow, "clockwise".
+  Ref<Animator> m_fanAnimator, m_fanDirectionAnim;
   Ref<Object> m_dirrectionArrow;
 
   int m_bladesDestroyed = 0;
