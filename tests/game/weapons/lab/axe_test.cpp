@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/fields.h"
 #include "game/weapons/common/blood_stages.h"
 #include "game/weapons/lab/axe/axe_blade.h"
 #include "game/weapons/lab/axe/axe_holder.h"
@@ -40,6 +41,29 @@ TEST_F(AxeTest, EachBladeCutsUntilItShattersAndTheFanStopsWithTheLast) {
   EXPECT_TRUE(blood.object().IsActive());
   EXPECT_EQ(blood.stage(), BloodStages::CLEAN);
   EXPECT_EQ(first.ammo(), hub.maxAmmo());
+}
+
+// A shattered blade's fragments go one by one, each after its own wait counted in physics steps.
+TEST_F(AxeTest, TheFragmentsOfABrokenBladeGoOneAtATime) {
+  BaseWeapon& hub = Place(AXE, "centre", {5, 0});
+  auto& blade = hub.Child("axeBlade1").Get<AxeBlade>();
+  Fields fields;
+  blade.Declare(fields);
+  fields.Load(Node::Parse("{m_timeToDeleteMin: 0.1, m_timeToDeleteMax: 0.1}", "test.yaml"), &blade.object());
+  Run("play\nstop");
+  hub.SetDamage(10);
+  PlayWithDummyHeldAt({6.3f, 0});
+  RunUntil([&] { return !blade.HaveAmmo(); }, "the blade to break");
+  const Object& broken = blade.Child("broken_blade(Clone)");
+  const auto left = [&] { return std::ranges::count_if(broken.Children(), [](auto* bit) { return !bit->IsDoomed(); }); };
+  std::vector<int> gone;
+  for (auto count = left(); count > 0 && gone.size() < 10; RunFrames(1)) {
+    if (left() < count) gone.push_back(static_cast<int>(Number("frame")));
+    count = left();
+  }
+  ASSERT_EQ(gone.size(), 5);
+  // Five steps of 0.02 s are three frames.
+  for (std::size_t i = 1; i < gone.size(); ++i) EXPECT_EQ(gone[i] - gone[i - 1], 3) << i;
 }
 
 TEST_F(AxeTest, AReversedFanComesBackReversedWithItsRoom) {

@@ -15,7 +15,8 @@
 namespace zorvath {
 namespace {
 
-constexpr float FRAGMENT_FORCE = 40;
+// A whole number from -40 to 39 on each axis.
+constexpr int FRAGMENT_FORCE = 40;
 
 }  // namespace
 
@@ -44,12 +45,13 @@ void AxeBlade::PlayMode() {
 }
 
 void AxeBlade::ResetForBuildingMode() {
-  StopSequences();
   Get<Body>().Stop();
   m_trail->SetActive(false);
   m_blade->SetActive(true);
   BloodStages::ClearAll(*m_blade);
   if (m_brokenBlade) m_brokenBlade->Destroy();
+  m_updateBrokenBlade = false;
+  m_timeToDelete = Random::Range(m_timeToDeleteMin, m_timeToDeleteMax);
 }
 
 void AxeBlade::OnContactBegin(const Contact& contact) {
@@ -74,19 +76,29 @@ void AxeBlade::Break() {
   m_blade->SetActive(false);
   m_brokenBlade = m_brokenBladePref.Instantiate(&object());
   m_brokenBlade->SetLocalScale(m_blade->LocalScale());
-  for (Body* fragment : m_brokenBlade->GetAllBelow<Body>()) {
-    fragment->AddForce(Vec2{Random::Range(-1, 1), Random::Range(-1, 1)} * FRAGMENT_FORCE);
-  }
-  Launch(RemoveFragments());
+  m_updateBrokenBlade = true;
+  const auto push = [] { return static_cast<float>(Random::Int(-FRAGMENT_FORCE, FRAGMENT_FORCE - 1)); };
+  for (Body* fragment : m_brokenBlade->GetAllBelow<Body>()) fragment->AddForce({push(), push()});
   m_axe->BladeDestroy();
 }
 
-Sequence AxeBlade::RemoveFragments() {
-  while (!m_brokenBlade->Children().empty()) {
-    co_await Seconds(Random::Range(m_timeToDeleteMin, m_timeToDeleteMax));
-    m_brokenBlade->Children().front()->Destroy();
-    co_await NextFrame();
+void AxeBlade::PhysicsStep() {
+  BaseWeapon::PhysicsStep();
+  UpdateDeleteBrokenBlade();
+}
+
+void AxeBlade::UpdateDeleteBrokenBlade() {
+  if (!m_updateBrokenBlade || !m_brokenBlade) return;
+  const auto left = [this] {
+    const auto& fragments = m_brokenBlade->Children();
+    return std::ranges::find_if(fragments, [](const Object* fragment) { return !fragment->IsDoomed(); });
+  };
+  m_timeToDelete -= Time::STEP;
+  if (m_timeToDelete <= 0) {
+    m_timeToDelete = Random::Range(m_timeToDeleteMin, m_timeToDeleteMax);
+    if (const auto first = left(); first != m_brokenBlade->Children().end()) (*first)->Destroy();
   }
+  if (left() == m_brokenBlade->Children().end()) m_updateBrokenBlade = false;
 }
 
 }  // namespace zorvath

@@ -18,13 +18,15 @@ class AxeBlade : public BaseWeapon {
 
   void Declare(Fields& fields) override;
   void OnContactBegin(const Contact& contact) override;
+  void PhysicsStep() override;
   void PlayMode() override;
 
  private:
   void ResetForBuildingMode() override;
   void Cut(RagdollPart& part);
   void Break();
-  Sequence RemoveFragments();
+  // One fragment at a time, at random intervals.
+  void UpdateDeleteBrokenBlade();
 
   // The picture and the collider; its animator has the bool "clockwise".
   Ref<Object> m_blade, m_trail;
@@ -32,6 +34,9 @@ class AxeBlade : public BaseWeapon {
   // Its children are the fragments.
   Template m_brokenBladePref;
   float m_timeToDeleteMin = 0.1f, m_timeToDeleteMax = 0.2f;
+  // Till the next fragment goes, in seconds of physics steps.
+  float m_timeToDelete = 0.1f;
+  bool m_updateBrokenBlade = false;
 
   Ref<AxeHolder> m_axe;
   float m_angularVelocity = 0;
