@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
@@ -87,9 +88,10 @@ TEST_F(Firearms, BoltsAndShurikensGoThroughATeleport) {
   }
 }
 
-TEST_F(Firearms, ShellsOfOneKindShareACap) {
+// The lab's and the dungeon's miniguns share one cap, and the shotgun has its own.
+TEST_F(Firearms, ShellsOfOneFamilyShareACap) {
   auto& first = Place(MINIGUN, "left", {-9.6f, 2}).Get<SleeveEjector>();
-  auto& second = Place(MINIGUN, "left", {-9.6f, -2}).Get<SleeveEjector>();
+  auto& second = Place(M_MINIGUN, "left", {-9.6f, -2}).Get<SleeveEjector>();
   const Ref<Sleeve> cartridge = Place(SHOTGUN, "left", LEFT).Get<SleeveEjector>().CreateSleeve();
   const Ref<Sleeve> oldest = first.CreateSleeve();
   for (std::size_t i = 1; i < SleeveEjector::MAX_COUNT_OF_SLEEVES; ++i) second.CreateSleeve();
@@ -97,6 +99,18 @@ TEST_F(Firearms, ShellsOfOneKindShareACap) {
   second.CreateSleeve();
   EXPECT_TRUE(oldest->IsDoomed());
   EXPECT_FALSE(cartridge->IsDoomed());
+}
+
+// A minigun throws its shells down out of its body at 2, a shotgun up out of its barrel at 1.
+TEST_F(Firearms, ShellsLeaveStraightOutOfTheirPort) {
+  for (const auto& [type, away] : {std::pair{MINIGUN, Vec2{0, -2}}, {M_MINIGUN, Vec2{0, -2}}, {SHOTGUN, Vec2{0, 1}}}) {
+    BaseWeapon& gun = Place(type, "left", LEFT);
+    gun.Child("turret").SetAngle(30);
+    Sleeve& shell = gun.Get<SleeveEjector>().CreateSleeve();
+    const Vec2 expected = gun.Child("turret").Matrix().Vector(away) / shell.Get<Body>().Mass();
+    EXPECT_NEAR(Distance(shell.Get<Body>().Velocity(), expected), 0, 1e-3f) << EnumName(type);
+    PlacementGrid::instance().DeleteObject(gun.object());
+  }
 }
 
 TEST_F(Firearms, CrankGunsShareOneLoopGlowWhiteAndAreDarkAfterAStop) {
