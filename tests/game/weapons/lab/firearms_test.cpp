@@ -215,6 +215,21 @@ TEST_F(Firearms, AGravityGunLetsGoWhenAnotherWeaponsFinishingSceneBegins) {
   EXPECT_EQ(Dummy().mainBody().rigidbody().GravityScale(), 1);
 }
 
+// A bolt leaves along its aim; a grenade leaves upright, and only the force aims it.
+TEST_F(Firearms, ABoltLeavesTurnedAlongItsAimAndAGrenadeUpright) {
+  for (const WeaponType type : {CROSSBOW, GRANATOMET}) {
+    BaseWeapon& launcher = Place(type, "left", LEFT);
+    PlayWithDummyHeldAt({-4, -4});
+    RunUntil([&] { return !launcher.Get<Launcher>().bullets().empty(); }, "the shot");
+    const Object& shot = Newest(launcher);
+    // The grenade spins from the start, by 10 degrees a step.
+    const float angle = type == CROSSBOW ? AngleOf(shot.Get<Body>().Velocity()) : 0;
+    EXPECT_NEAR(DeltaAngle(shot.Angle(), angle), 0, type == CROSSBOW ? 5 : 21) << EnumName(type);
+    Run("stop");
+    PlacementGrid::instance().DeleteObject(launcher.object());
+  }
+}
+
 TEST_F(Firearms, AnUpgradedGrenadeHitsHarderFromItsThirdAndFifthBounce) {
   for (const int level : {1, 2}) {
     Object& object = Template("weapons/lab/granatomet/grenade").Instantiate({5, -2});
