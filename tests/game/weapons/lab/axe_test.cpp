@@ -1,8 +1,12 @@
 #include "game/weapons/lab/axe/axe.h"
 
+#include <set>
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "game/weapons/common/blood_stages.h"
 #include "game/weapons/lab/axe/axe_blade.h"
@@ -64,6 +68,24 @@ TEST_F(AxeTest, TheFragmentsOfABrokenBladeGoOneAtATime) {
   ASSERT_EQ(gone.size(), 5);
   // Five steps of 0.02 s are three frames.
   for (std::size_t i = 1; i < gone.size(); ++i) EXPECT_EQ(gone[i] - gone[i - 1], 3) << i;
+}
+
+// Each play a blade takes one of its three ways of getting bloody.
+TEST_F(AxeTest, ABladeIsStainedOneOfThreeWaysInEachPlay) {
+  const BaseWeapon& hub = Place(AXE, "centre", {5, 0});
+  auto& blood = hub.Child("axeBlade1/axe_blade/blood").Get<BloodStages>();
+  std::set<std::string> first, last;
+  for (int play = 0; play < 12; ++play) {
+    Run("play\nframes 1");
+    EXPECT_EQ(blood.stage(), BloodStages::CLEAN);
+    blood.Show(0);
+    first.insert(blood.Get<Sprite>().GetImage().Name());
+    blood.Show(blood.count() - 1);
+    last.insert(blood.Get<Sprite>().GetImage().Name());
+    Run("stop");
+  }
+  EXPECT_EQ(first, (std::set<std::string>{"blood0", "bloodSpray0", "bloodTip0"}));
+  EXPECT_EQ(last.size(), 3);
 }
 
 TEST_F(AxeTest, AReversedFanComesBackReversedWithItsRoom) {

@@ -42,6 +42,7 @@ void AxeBlade::PlayMode() {
   m_delay = m_attackDelay;
   Get<Body>().SetAngularVelocity(m_angularVelocity);
   m_trail->SetActive(true);
+  BloodStages::PickVariantOnAll(*m_blade);
 }
 
 void AxeBlade::ResetForBuildingMode() {
