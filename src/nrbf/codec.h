@@ -13,7 +13,10 @@
 // A struct that is a direct member of another is a value record.
 #pragma once
 
+#include <any>
 #include <concepts>
+#include <typeindex>
+#include <utility>
 
 #include "nrbf/document.h"
 
@@ -52,12 +55,20 @@ class Decoder {
   void Read(const Value& value, float& out) const;
   void Read(const Value& value, std::string& out) const;
 
+  // A list may refer to one object any number of times, five bytes each: each object is read once.
   template <Record T>
   void Read(const Value& value, T& out) const {
+    const auto* reference = std::get_if<Reference>(&value);
+    const std::pair<Id, std::type_index> key{reference ? reference->id : 0, typeid(T)};
+    if (const auto read = m_read.find(key); reference && read != m_read.end()) {
+      out = std::any_cast<const T&>(read->second);
+      return;
+    }
     const Object* object = ResolveObject(value, T::CLASS_NAME);
     T::Members(out, [&](std::string_view name, auto& member, Container = LIST) {
       Read(object ? m_document.Get(*object, name) : Value{}, member);
     });
+    if (reference && reference->id != m_document.root) m_read.emplace(key, out);
   }
 
   template <typename T>
@@ -71,6 +82,7 @@ class Decoder {
   }
 
   Document m_document;
+  mutable std::map<std::pair<Id, std::type_index>, std::any> m_read;
 };
 
 // Builds the document of a struct, with the full type information that other readers of the format need.

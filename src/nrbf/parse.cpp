@@ -26,6 +26,8 @@ class Cursor {
     return taken;
   }
 
+  size_t Left() const { return m_rest.size(); }
+
   template <typename T>
   T Read() {
     T value;
@@ -36,6 +38,14 @@ class Cursor {
   int32_t ReadCount() {
     const auto count = Read<int32_t>();
     if (count < 0) throw FormatError("a negative count");
+    return count;
+  }
+
+  // A count of things that take at least `bytesEach` each, refused before anything is set aside for them.
+  int32_t ReadCountOf(size_t bytesEach) {
+    const int32_t count = ReadCount();
+    if (static_cast<uint64_t>(count) * bytesEach > m_rest.size())
+      throw FormatError("a count exceeds what the file holds");
     return count;
   }
 
@@ -54,7 +64,7 @@ class Cursor {
   std::string_view m_rest;
 };
 
-// Nothing here reserves memory for a count that the file claims: every entry is paid for with bytes read.
+// Nothing here reserves memory for a count that the file claims before the bytes for it are known to be there.
 class Parser {
  public:
   explicit Parser(std::string_view bytes) : m_in(bytes) {}
@@ -123,7 +133,8 @@ class Parser {
   size_t ReadLayout(RecordType type, Id id) {
     Layout layout{.name = m_in.ReadString(),
                   .isSystem = type == RecordType::system_class || type == RecordType::typed_system_class};
-    for (int32_t left = m_in.ReadCount(); left > 0; --left) layout.members.push_back({m_in.ReadString(), {}});
+    // A member's name takes a byte at least.
+    for (int32_t left = m_in.ReadCountOf(1); left > 0; --left) layout.members.push_back({m_in.ReadString(), {}});
     if (type == RecordType::typed_system_class || type == RecordType::typed_library_class) {
       for (Member& member : layout.members) member.type.kind = m_in.Read<Kind>();
       for (Member& member : layout.members) member.type = ReadType(member.type.kind);
@@ -164,9 +175,38 @@ class Parser {
 
   Array ReadArrayHead(RecordType type) {
     if (type == RecordType::array) return ReadGeneralArrayHead();
-    const int32_t length = m_in.ReadCount();
-    if (type == RecordType::primitive_array) return {ReadType(Kind::primitive), length};
-    return {{type == RecordType::string_array ? Kind::string : Kind::object}, length};
+    if (type == RecordType::primitive_array) {
+      const int32_t length = m_in.ReadCount();
+      return WithRoomFor({ReadType(Kind::primitive), length});
+    }
+    // Entries of other arrays may be runs of nulls, five bytes for any number.
+    return {{type == RecordType::string_array ? Kind::string : Kind::object}, m_in.ReadCount()};
+  }
+
+  // Every entry of a primitive array is in the file, so its length must fit in what is left.
+  Array WithRoomFor(Array array) {
+    if (array.element.kind != Kind::primitive) return array;
+    if (static_cast<uint64_t>(array.length) * SmallestSize(array.element.primitive) > m_in.Left()) {
+      throw FormatError("an array is longer than the file");
+    }
+    array.entries.reserve(static_cast<size_t>(array.length));
+    return array;
+  }
+
+  static size_t SmallestSize(Primitive primitive) {
+    switch (primitive) {
+      case Primitive::int16:
+      case Primitive::uint16: return 2;
+      case Primitive::int32:
+      case Primitive::uint32:
+      case Primitive::float32: return 4;
+      case Primitive::int64:
+      case Primitive::uint64:
+      case Primitive::float64:
+      case Primitive::time_span:
+      case Primitive::date_time: return 8;
+      default: return 1;
+    }
   }
 
   // An array of several dimensions is read as one row.
@@ -180,7 +220,7 @@ class Parser {
       if (length > std::numeric_limits<int32_t>::max()) throw FormatError("an array is too long");
     }
     if (shape >= FIRST_SHAPE_WITH_BOUNDS) m_in.Take(static_cast<size_t>(rank) * sizeof(int32_t));
-    return {ReadType(m_in.Read<Kind>()), static_cast<int32_t>(length)};
+    return WithRoomFor({ReadType(m_in.Read<Kind>()), static_cast<int32_t>(length)});
   }
 
   Array ReadEntries(Array array, int depth) {

@@ -11,10 +11,14 @@
 #include "engine/scene/world.h"
 #include "engine/text/text_block.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/core/language.h"
 #include "game/core/localization.h"
 #include "game/gui/localized_text.h"
+#include "game/gui/rooms/weapons_checker.h"
 #include "support/engine_test.h"
 
 namespace zorvath {
@@ -56,6 +60,91 @@ const CodeBox CODE_BOXES[] = {
 // A language's own name, in the list of languages.
 constexpr const char* LANGUAGE_LIST = "gui/kit/dropdown_item.yaml";
 
+// Rows that the code fills, and the panel that they must keep within.
+struct CodeRow {
+  const char* file;
+  const char* row;    // a WeaponsChecker, filled as for the lab and for the dungeon
+  const char* panel;  // whose box the row must stay within from side to side
+};
+
+const CodeRow CODE_ROWS[] = {
+    {"gui/rooms/load_screen.yaml", "panel/room_info/needs/weapons/icons", "panel/room_info/picture/frame"},
+    {"gui/rooms/load_screen.yaml", "panel/room_info/needs/upgrades/icons", "panel/room_info/picture/frame"},
+};
+
+// Overlaps smaller than this are outlines and shadows touching.
+constexpr float TOUCH = 3;
+
+// Where the object's points lie in the frame of the template that it belongs to.
+Affine FrameInTemplate(const Object& object) {
+  Affine frame;
+  for (const Object* step = &object; step; step = step->Parent())
+    frame = Affine::From(step->LocalPosition(), step->LocalAngle(), step->LocalScale()) * frame;
+  return frame;
+}
+
+// Whether the ink runs into the neighbour. A neighbour that holds all of the ink is what the text is written on.
+bool RunsInto(const Rect& ink, const Rect& neighbour) {
+  const bool holds = neighbour.min.x <= ink.min.x && neighbour.min.y <= ink.min.y && neighbour.max.x >= ink.max.x &&
+                     neighbour.max.y >= ink.max.y;
+  return !holds && std::min(ink.max.x, neighbour.max.x) - std::max(ink.min.x, neighbour.min.x) > TOUCH &&
+         std::min(ink.max.y, neighbour.max.y) - std::max(ink.min.y, neighbour.min.y) > TOUCH;
+}
+
+bool IsAbove(const Object& above, const Object& below) {
+  for (const Object* step = below.Parent(); step; step = step->Parent())
+    if (step == &above) return true;
+  return false;
+}
+
+// What the letters cover, rather than the box that they may use: from the start of the widest line, as wide as it, and
+// most of the lines' height.
+std::optional<Rect> InkOf(const Text& text) {
+  const TextLayout& layout = text.Shaped();
+  if (layout.glyphs.empty()) return std::nullopt;
+  const float start =
+      std::ranges::min(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; }).origin.x;
+  const Vec2 middle = text.Box().Centre();
+  const Rect ink{{middle.x + start, middle.y - 0.4f * layout.extent.y},
+                 {middle.x + start + layout.extent.x, middle.y + 0.4f * layout.extent.y}};
+  return FrameInTemplate(text.object()).Bounds(ink);
+}
+
+// The controls and the other texts on show that a text must keep clear of: those near it, at most two steps under the
+// object that holds its own holder, but neither those that it lies in nor those that lie in it. A control is as large
+// as its picture, and one without a picture catches taps and shows nothing.
+struct Neighbour {
+  std::string name;
+  Rect box;
+};
+
+std::vector<Neighbour> NeighboursOf(const Object& text, const std::string& key) {
+  std::vector<Neighbour> neighbours;
+  const Object* holder = text.Parent();
+  Object* near = holder && holder->Parent() ? holder->Parent() : const_cast<Object*>(holder);
+  if (!near) return neighbours;
+  const auto unrelated = [&](const Object& other) {
+    const bool close = other.Parent() == near || (other.Parent() && other.Parent()->Parent() == near);
+    return close && other.IsSwitchedOn() && &other != &text && !IsAbove(other, text) && !IsAbove(text, other);
+  };
+  for (const Control* control : near->GetAllBelow<Control>()) {
+    const Object& other = control->object();
+    const Image* face = other.TryGet<Image>();
+    if (!unrelated(other) || !face || face->GetColor().a <= 0) continue;
+    neighbours.push_back({other.Path(), FrameInTemplate(other).Bounds(face->Box())});
+  }
+  // A text of the same key stands in for this one, in a mode that shows the other.
+  const auto standsIn = [&](const Object& other) {
+    const auto* localized = other.TryGet<LocalizedText>();
+    return localized && localized->Key() == key;
+  };
+  for (const Text* label : near->GetAllBelow<Text>()) {
+    if (!unrelated(label->object()) || label->GetText().empty() || standsIn(label->object())) continue;
+    if (const auto ink = InkOf(*label)) neighbours.push_back({label->object().Path(), *ink});
+  }
+  return neighbours;
+}
+
 class TextsFit : public EngineTest {
  protected:
   struct Box {
@@ -80,13 +169,18 @@ class TextsFit : public EngineTest {
   }
 
   // Lays the text out in the block, in the language, and names what is wrong with it.
-  static std::optional<std::string> Problem(TextBlock& block, std::string text, const LanguageInfo& language) {
+  std::optional<std::string> Problem(TextBlock& block, std::string text, const LanguageInfo& language) const {
     if (text.empty() || text == "translate error") return "missing";
     SetTextLanguage(std::string(language.tag));
     block.SetText(std::move(text));
     const TextLayout& layout = block.Shaped();
     if (!layout.hasAllGlyphs) return "missing glyph";
     if (!layout.fits) return Format("overflows at {:.0f} px", layout.size);
+    if (m_text) {
+      const std::optional<Rect> ink = InkOf(*m_text);
+      for (const Neighbour& neighbour : m_neighbours)
+        if (ink && RunsInto(*ink, neighbour.box)) return Format("runs into {}", neighbour.name);
+    }
     if (language.tag == "ja") return JapaneseLineStart(block.GetText(), layout);
     return std::nullopt;
   }
@@ -118,9 +212,16 @@ class TextsFit : public EngineTest {
       if (ReadFile(Content::instance().Folder() / path).value_or("").find("key") == std::string::npos) continue;
       try {
         Object& root = Loader::Load(path);
+        // Rows and grids stand as they will on the screen.
+        for (Layout* layout : root.GetAllBelow<Layout>()) layout->Arrange();
         for (LocalizedText* localized : root.GetAllBelow<LocalizedText>()) {
-          if (!localized->Key().empty())
-            Check(localized->Key(), localized->Get<TextBlock>(), {path, localized->Upper(), "{}"});
+          if (localized->Key().empty()) continue;
+          // A text on show is checked against what stands beside it, as it stands there in English.
+          m_text = localized->object().IsSwitchedOn() ? localized->TryGet<Text>() : nullptr;
+          if (m_text) m_neighbours = NeighboursOf(localized->object(), localized->Key());
+          Check(localized->Key(), localized->Get<TextBlock>(), {path, localized->Upper(), "{}"});
+          if (m_text) m_text->SetText(Localization::GetText(localized->Key(), Language::EN));
+          m_text = nullptr;
         }
       } catch (const Error& failure) {
         ADD_FAILURE() << path << ": " << failure.what();
@@ -164,6 +265,9 @@ class TextsFit : public EngineTest {
     World::instance().Clear();
   }
 
+  // The text being checked against its neighbours, if it is one that can be.
+  Text* m_text = nullptr;
+  std::vector<Neighbour> m_neighbours;
   std::set<std::string> m_shown;
   // Missing texts sort after the texts that do not fit.
   std::map<int, std::set<std::string>> m_problems;
@@ -208,6 +312,28 @@ TEST_F(TextsFit, EveryKeyFitsItsBoxInEveryLanguage) {
                   << problems.size() -
                          std::ranges::count_if(problems, [](const std::string& p) { return p.starts_with('~'); })
                   << " texts that do not fit or lack glyphs, " << missing.size() << " keys missing" << list;
+  }
+}
+
+// The rows of icons that a screen fills as it opens stay within the panel above them, for the weapons of either story.
+TEST_F(TextsFit, EveryRowOfIconsKeepsWithinItsPanel) {
+  for (const CodeRow& code : CODE_ROWS) {
+    for (const bool lab : {true, false}) {
+      Spawn("WeaponTable: {m_file: weapons/weapons.table.yaml}");
+      Object& root = Loader::Load(code.file);
+      Object& row = root.Child(code.row);
+      row.Get<WeaponsChecker>().Init(lab);
+      row.Get<Layout>().Arrange();
+      const Rect panel = FrameInTemplate(root.Child(code.panel)).Bounds(Widget::BoxOf(root.Child(code.panel)));
+      for (const Object* icon : row.Children()) {
+        const Rect box = FrameInTemplate(*icon).Bounds(Widget::BoxOf(*icon));
+        EXPECT_GE(box.min.x, panel.min.x - TOUCH)
+            << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
+        EXPECT_LE(box.max.x, panel.max.x + TOUCH)
+            << code.row << (lab ? " (lab)" : " (dungeon)") << ": " << icon->Name();
+      }
+      World::instance().Clear();
+    }
   }
 }
 

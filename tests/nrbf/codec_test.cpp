@@ -1,6 +1,11 @@
 #include "nrbf/codec.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "support/process.h"
 
 namespace nrbf {
 namespace {
@@ -61,6 +66,37 @@ TEST(Nrbf, TwoBillionNullEntriesCostNothing) {
   const std::string nulls = '\x0e' + Int(INT32_MAX - 1);
   EXPECT_EQ(
       Decoder(Stream(TrackWith("points") + ObjectArray(3, INT32_MAX) + nulls + point)).Root<Track>().points.size(), 1u);
+}
+
+// Twenty million flags that claim twice as many are refused before anything is set aside for them.
+TEST(Nrbf, ACountBeyondTheBytesLeftIsRefusedAtOnce) {
+  constexpr int32_t FLAGS = 20'000'000;
+  const std::string stream =
+      Stream(TrackWith("flags") + '\x0f' + Int(3) + Int(2 * FLAGS) + '\x01' + std::string(FLAGS, '\x01'));
+  const int megabytes = zorvath::PeakMegabytesOf([&] {
+    try {
+      Decoder{stream};
+    } catch (const FormatError&) {
+      return;
+    }
+    _exit(255);
+  });
+  EXPECT_LT(megabytes, 10);
+}
+
+// Two million references to one point whose thousand members all have to be looked at to find its "x".
+TEST(Nrbf, OneObjectReferredToMillionsOfTimesIsReadOnce) {
+  constexpr int32_t TIMES = 2'000'000, MEMBERS = 1000;
+  std::string point = '\x03' + Int(4) + Text("Point") + Int(MEMBERS);
+  for (int member = 0; member < MEMBERS; ++member) point += Text("y");
+  point += Int(2) + std::string(MEMBERS, '\x0a');
+  std::string references;
+  for (int32_t i = 1; i < TIMES; ++i) references += Ref(4);
+
+  const auto start = std::chrono::steady_clock::now();
+  const Track track = Decoder(Stream(TrackWith("points") + ObjectArray(3, TIMES) + point + references)).Root<Track>();
+  EXPECT_EQ(track.points.size(), std::size_t{TIMES});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST(Nrbf, HostileStreamsEndInAFormatError) {

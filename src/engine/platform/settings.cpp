@@ -16,6 +16,9 @@ namespace {
 // the long form, so that a damaged file's stray key cannot make the next file unreadable.
 constexpr std::size_t MAX_PLAIN_KEY_BYTES = 100;
 
+// The game's own settings take a few hundred bytes. A file far larger is not one that it wrote.
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
 // Whether the text is whole UTF-8 without control characters, which the game never stores: anything else could be
 // written back changed, and two damaged keys as one.
 bool IsPlainText(std::string_view text) {
@@ -40,7 +43,7 @@ bool IsPlainText(std::string_view text) {
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
-  const std::optional<std::string> text = ReadFile(m_file);
+  const std::optional<std::string> text = ReadFile(m_file, MAX_FILE_BYTES);
   if (!text) return;
   try {
     const Node stored = Node::Parse(*text, m_file.string());

@@ -13,19 +13,19 @@
 namespace zorvath {
 namespace {
 
-constexpr Vec2 LARGEST_SIZE{1920, 1080};
+constexpr Vec2 FALLBACK_SIZE{1920, 1080};
 constexpr glm::ivec2 SMALLEST_SIZE{640, 360};
-// Of the desktop, at most.
+// Of the desktop, whose shape the window takes: the room and the bars make use of any shape.
 constexpr float STARTING_SHARE = 0.85f;
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
 glm::ivec2 StartingSize() {
-  SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return LARGEST_SIZE;
-  const Vec2 fit = Vec2(desktop.w, desktop.h) * STARTING_SHARE / LARGEST_SIZE;
-  return LARGEST_SIZE * std::min({fit.x, fit.y, 1.f});
+  SDL_DisplayMode desktop{};
+  SDL_Rect usable{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return FALLBACK_SIZE;
+  return StartingWindowSize({desktop.w, desktop.h}, {usable.w, usable.h});
 }
 
 // Left to itself SDL settles for a driver that shows nothing, and Wayland's library complains aloud outside a session.
@@ -47,6 +47,13 @@ SDL_Window* Open(const std::string& title, bool fullscreen) {
 }
 
 }  // namespace
+
+glm::ivec2 StartingWindowSize(glm::ivec2 desktop, glm::ivec2 usable) {
+  const Vec2 shape(desktop);
+  const float scale = std::min(Vec2(usable).x / shape.x, Vec2(usable).y / shape.y) * STARTING_SHARE;
+  const glm::ivec2 size(shape * scale);
+  return {std::max(size.x, SMALLEST_SIZE.x), std::max(size.y, SMALLEST_SIZE.y)};
+}
 
 Window::Video::Video() {
   gl::LeaveCoresForTheGame();

@@ -13,6 +13,10 @@ namespace zorvath {
 class InputDevices;
 class SpriteImage;
 
+// A window's first size on a desktop of that many pixels, of which `usable` are left beside the panels: the desktop's
+// shape, within the usable part.
+glm::ivec2 StartingWindowSize(glm::ivec2 desktop, glm::ivec2 usable);
+
 // The game's resizable window, with the graphics context that the renderer draws on.
 class Window {
  public:

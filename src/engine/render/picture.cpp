@@ -6,10 +6,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/platform/files.h"
+
 namespace zorvath {
 namespace {
 
 constexpr png_uint_32 MAX_SIDE = 4096;
+// A picture of the largest size, stored without any compression.
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{MAX_SIDE} * MAX_SIDE * 4 + (1 << 20);
 
 uint8_t Scale(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
@@ -26,7 +30,9 @@ void FlipRows(Picture& picture) {
 std::optional<Picture> ReadPng(const std::filesystem::path& file) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  // Read whole first, so that a named pipe in the picture's place is skipped rather than waited on.
+  const std::optional<std::string> bytes = ReadFile(file, MAX_FILE_BYTES);
+  if (!bytes || !png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) return std::nullopt;
   if (image.width > MAX_SIDE || image.height > MAX_SIDE) {
     png_image_free(&image);
     return std::nullopt;

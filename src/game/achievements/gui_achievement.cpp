@@ -9,6 +9,7 @@
 #include "game/core/localization.h"
 #include "game/core/player_money.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/total_achievements_progress.h"
 
@@ -80,9 +81,11 @@ void GUIAchievement::IsNextAchievementExist() {
   if (!exists) m_animator->SetBool("force_visible", false);
 }
 
+// The next achievement comes after those on the other cards, so the bar puts the cards in order again.
 void GUIAchievement::NextAchievement() {
   m_updateAchievement = true;
   InitAchievement();
+  if (BaseGUI* bar = object().TryGetAbove<BaseGUI>()) bar->KeepCardsInOrder();
 }
 
 void GUIAchievement::InitAchievement() {

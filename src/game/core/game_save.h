@@ -32,6 +32,9 @@ class GameSave {
   // Without a file it writes a fresh one. A damaged file is first kept under another name.
   static void Load();
   static bool Save(bool saveObjects = false);
+  // How many saves of the progress or of a mode's room have not reached the disk since the program started. The
+  // player is told of each (SaveNotice); a named room's save is the save screen's to report.
+  static int FailedSaves() { return m_failedSaves; }
   // Whether a progress file was found: a returning player may skip the intro.
   static bool CanSkipCartoon();
 
@@ -159,6 +162,10 @@ class GameSave {
   // The flags in use. The record's own copy follows them at a save, except in the modes without progress.
   static inline std::vector<bool> m_completedAchievements = std::vector<bool>(ACHIEVEMENT_SLOTS);
   static inline bool m_canSkipCartoon = false;
+  static inline int m_failedSaves = 0;
+
+  // Counts a failure of a save of the player's.
+  static bool Counted(bool written);
 
   static void ResetMode(int mode, AchievementSlots slots);
 };

@@ -7,6 +7,7 @@
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/localization.h"
+#include "game/core/save/data_folder.h"
 #include "game/core/weapon_levels.h"
 
 namespace zorvath {
@@ -76,6 +77,7 @@ void BaseScene::OnCreate() {
   WeaponLevels::SetWeaponLevels({});
   AchievementRule::ForgetAll();
   GameSave::Reset();
+  RemoveLeftoverTemporaries(DataFolder());
   GameSave::Load();
 }
 

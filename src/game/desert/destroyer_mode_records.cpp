@@ -5,6 +5,7 @@
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
+#include "game/core/localization.h"
 #include "game/core/save/game_data.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/desert/contact_with_ragdoll.h"
@@ -156,8 +157,8 @@ void DestroyerModeRecords::UpdateReach(FlightStat side, float coordinate) {
 
   const Marks& marks = m_marks[Index(side)];
   marks.current->SetActive(reach > 0 && !pushesRecord);
-  PlaceMark(*marks.current, side, coordinate);
-  PlaceMark(*marks.record, side, Best(side));
+  PlaceMark(*marks.current, side, coordinate, false);
+  PlaceMark(*marks.record, side, Best(side), true);
 }
 
 void DestroyerModeRecords::ReportReach(FlightStat side, float metres) {
@@ -169,10 +170,17 @@ void DestroyerModeRecords::ReportReach(FlightStat side, float metres) {
   }
 }
 
-void DestroyerModeRecords::PlaceMark(Object& mark, FlightStat side, float coordinate) const {
+void DestroyerModeRecords::PlaceMark(Object& mark, FlightStat side, float coordinate, bool record) const {
   const Vec2 camera = Camera::Main().Position();
   mark.SetPosition(side == height ? Vec2(camera.x, coordinate) : Vec2(coordinate, camera.y));
-  mark.Child("label").Get<WorldText>().SetText(RecordToString(Beyond(side, coordinate)));
+  mark.Child("label").Get<WorldText>().SetText(MarkLabel(side, Beyond(side, coordinate), record));
+}
+
+// A bare number in the sky says little: each says which way it is measured, in metres, and the record says it is one.
+std::string DestroyerModeRecords::MarkLabel(FlightStat side, float reach, bool record) {
+  const char* arrow = side == height ? "\u2191" : side == left ? "\u2190" : "\u2192";
+  const std::string distance = Format("{} {} m", arrow, RecordToString(reach));
+  return record ? Format("{} {}", Localization::GetText("best"), distance) : distance;
 }
 
 void DestroyerModeRecords::UpdateAngle() {

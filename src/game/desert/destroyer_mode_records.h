@@ -27,6 +27,8 @@ class DestroyerModeRecords : public Component, public Single<DestroyerModeRecord
   static std::string_view maxDistType();
   // A length in world units as metres with one decimal.
   static std::string RecordToString(float record);
+  // What a line or a marker of that side says about a reach of so many units.
+  static std::string MarkLabel(FlightStat side, float reach, bool record);
 
   float Best(FlightStat stat) const { return m_best[Index(stat)]; }
   float Current(FlightStat stat) const { return m_current[Index(stat)]; }
@@ -62,7 +64,7 @@ class DestroyerModeRecords : public Component, public Single<DestroyerModeRecord
 
   void UpdateReach(FlightStat side, float coordinate);
   void ReportReach(FlightStat side, float metres);
-  void PlaceMark(Object& mark, FlightStat side, float coordinate) const;
+  void PlaceMark(Object& mark, FlightStat side, float coordinate, bool record) const;
   void UpdateAngle();
   void UpdateMaxSpeed();
   void UpdateRecordGUI();

@@ -21,6 +21,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_table.h"
 #include "game/gui/combo.h"
+#include "game/gui/damages_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/gui/speed_game_gui.h"
@@ -28,6 +29,7 @@
 #include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/camera/main_camera.h"
+#include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/environment/gravity/gravity_manager.h"
 #include "game/weapons/environment/teleport/teleport_manager.h"
@@ -193,6 +195,7 @@ Sequence FatalityManager::Begin(int type, Ref<Object> weap, float delay) {
   Game::SetState(GameState::fatality);
   m_currFatalityType = type;
   StillTheRoom(weap.get());
+  VeilTheRoomsStains();
   CountKill(type, weap.get());
 
   if (RagdollDamageChecker::IsCurrentDamageTypeRecorded()) {
@@ -279,8 +282,28 @@ void FatalityManager::Expect() const {
   PictureLoader::instance().Expect(std::move(paths));
 }
 
+// Over the black backdrop the room's stains and last numbers would float in the dark. The numbers go; the stains go on
+// a layer that the scene's cameras leave out, and keep their places in their pools, so that the scene's own blood takes
+// from them as it would have.
+void FatalityManager::VeilTheRoomsStains() {
+  DamagesManager::instance().DestroyAllDamages();
+  for (Object* stain : DecalManager::instance().object().Child("blood_holder").Children()) {
+    if (!stain->IsSwitchedOn()) continue;
+    m_veiledStains.emplace_back(*stain, stain->GetLayer());
+    stain->SetLayer(UNSEEN_IN_SCENES);
+  }
+}
+
+void FatalityManager::UnveilTheRoomsStains() {
+  for (const auto& [stain, layer] : m_veiledStains) {
+    if (stain) stain->SetLayer(layer);
+  }
+  m_veiledStains.clear();
+}
+
 void FatalityManager::DestroyCurrFatality() {
   m_beginning.Stop();
+  UnveilTheRoomsStains();
   MainCamera::instance().NormalMode();
   if (std::exchange(m_currFatality, nullptr)) UnlockModes();
   // The scene and its loose props are switched off at once, so that no last step of theirs looks for the dummy.

@@ -54,8 +54,14 @@ class FatalityManager : public Component, public Single<FatalityManager> {
   Node m_file;
   std::array<Template, TOTAL_WEAPONS> m_scenes;
 
+  // A layer that the room's cameras draw while building and playing, and leave out during a scene.
+  static constexpr auto UNSEEN_IN_SCENES = "Default";
+  void VeilTheRoomsStains();
+  void UnveilTheRoomsStains();
+
   Task m_beginning;
   Ref<Object> m_currFatality;
+  std::vector<std::pair<Ref<Object>, Layer>> m_veiledStains;
   int m_currFatalityType = UNKNOWN_WEAPON;
   int m_sceneId = UNKNOWN_WEAPON;
   // The drawings that the room's weapons show, and the drawings and folders of the scenes that the play may end in,

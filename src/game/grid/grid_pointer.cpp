@@ -49,6 +49,7 @@ void GridPointer::Update() {
   m_clickDelay += Time::STEP;
   if (!input.Held(PadButton::A)) m_padLatched = false;
   if (input.MousePressed() || input.Pressed(PadButton::A)) m_pressWasAnswered = false;
+  if (input.MousePressed()) m_pressOnInterface = IsOnInterface();
   NoticeNewWeapon(grid);
   if (Game::state() != GameState::build || grid.ignoreSelection()) return;
 
@@ -67,6 +68,7 @@ void GridPointer::NoticeNewWeapon(PlacementGrid& grid) {
   m_canDeleteCurrObjNow = false;
   m_axisLock = AxisLock::none;
   m_padLatched = Input::instance().Held(PadButton::A);
+  m_carriedFromPanel = m_held && Input::instance().MouseHeld() && m_pressOnInterface && !grid.IsMovingExistingObject();
   ShowPrompts();
 }
 
@@ -139,6 +141,11 @@ void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom) {
   const Input& input = Input::instance();
   if (input.MousePressed(1) && TakeClick()) {
     grid.TrySellSelectedWeapon();
+    return;
+  }
+  if (m_carriedFromPanel) {
+    if (inRoom && input.MouseReleased()) TryDrop(grid, true);
+    m_carriedFromPanel = input.MouseHeld();
     return;
   }
   if (!inRoom) return;

@@ -10,7 +10,8 @@ class PlacementGrid;
 // Turns a finger, the mouse or the gamepad into building: hovering, picking up, dragging, dropping and selling.
 //
 // A new weapon drops on the first green spot while the button is held and the next one follows, so that a stroke paints
-// a row. One that was picked up drops when the finger lifts. Dragging either onto a bar of the interface sells it.
+// a row. One that was picked up, or carried into the room by the finger that took it from its button, drops when the
+// finger lifts. Dragging either onto a bar of the interface sells it.
 class GridPointer : public Component, public Single<GridPointer> {
  public:
   void Update() override;
@@ -44,6 +45,10 @@ class GridPointer : public Component, public Single<GridPointer> {
   bool m_pressWasAnswered = false;
   // The pad's button is still held from choosing the weapon.
   bool m_padLatched = false;
+  // The finger that took the weapon from its button still holds it.
+  bool m_carriedFromPanel = false;
+  // The press that is held began on the interface.
+  bool m_pressOnInterface = false;
 };
 
 }  // namespace zorvath

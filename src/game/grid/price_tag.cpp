@@ -2,6 +2,7 @@
 
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
+#include "game/core/game_mode.h"
 
 namespace zorvath {
 
@@ -9,7 +10,9 @@ REGISTER_COMPONENT(PriceTag);
 
 void PriceTag::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_text, m_plate, m_size); }
 
+// A sandbox spends no money, so a price there would only mislead.
 void PriceTag::Show(int dollars) {
+  if (GameMode::GetInSandbox()) return Hide();
   m_text->SetText(Format("${}", dollars));
   object().SetActive(true);
 }

@@ -19,8 +19,9 @@ REGISTER_COMPONENT(WeaponButton);
 
 void WeaponButton::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_weaponId, m_turns, m_turbo, m_neededLevel, m_badgeImage, m_icon, m_badge, m_cost, m_count,
-                 m_face, m_lock, m_newMark, m_counter, m_selection);
-  DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy);
+                 m_face, m_lock, m_newMark, m_counter, m_selection, m_pricedIconY, m_freeIconY);
+  DECLARE_ACTIONS(fields, &WeaponButton::ShowInfo, &WeaponButton::HideInfo, &WeaponButton::Buy,
+                  &WeaponButton::BuyOnDrag);
 }
 
 void WeaponButton::OnCreate() {
@@ -52,7 +53,12 @@ void WeaponButton::Refresh() {
   const GridElement* held = PlacementGrid::instance().currElement();
 
   Get<Button>().SetInteractable(unlocked && remaining != 0);
+  if (!Get<Button>().IsPressed()) m_boughtOnPress = false;
   m_face->SetActive(unlocked);
+  // Where nothing is paid for, there is no price and the icon takes the middle.
+  const bool priced = !GameMode::GetInSandbox();
+  m_cost->object().SetActive(priced);
+  m_icon->object().SetLocalPosition({m_icon->object().LocalPosition().x, priced ? m_pricedIconY : m_freeIconY});
   m_lock->SetActive(!unlocked);
   m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
   m_selection->SetActive(panel.selectedButton() == this);
@@ -69,7 +75,15 @@ void WeaponButton::ShowInfo() {
 
 void WeaponButton::HideInfo() { BuildingGUI::instance().weaponInfo().Hide(); }
 
+void WeaponButton::BuyOnDrag() {
+  const auto& button = Get<Button>();
+  if (m_boughtOnPress || !button.IsPressed() || button.Box().Contains(button.PressPoint())) return;
+  Buy();
+  m_boughtOnPress = true;
+}
+
 void WeaponButton::Buy() {
+  if (std::exchange(m_boughtOnPress, false)) return;
   BuildingGUI& panel = BuildingGUI::instance();
   PlacementGrid& grid = PlacementGrid::instance();
   if (const GridElement* held = grid.currElement(); held && held->GetWeaponType() == m_weaponId) {

@@ -27,6 +27,9 @@ class WeaponButton : public Component {
  private:
   void HideInfo();
   void Buy();
+  // A press that is dragged off the button buys there, so that the finger carries the weapon into the room; its click,
+  // if it comes back, buys nothing more.
+  void BuyOnDrag();
   bool IsUnlocked() const;
   // How many more can be bought, a pair counting as one; negative where there is no limit.
   int Remaining() const;
@@ -36,11 +39,14 @@ class WeaponButton : public Component {
   // How often the new weapon's direction is changed, and whether it is put in turbo.
   int m_turns = 0;
   bool m_turbo = false;
+  bool m_boughtOnPress = false;
   int m_neededLevel = 1;
   SpriteImage m_badgeImage;
 
   Ref<Image> m_icon, m_badge;
   Ref<Text> m_cost, m_count;
+  // The icons' heights with the price under them and without it.
+  float m_pricedIconY = 0, m_freeIconY = 0;
   Ref<Object> m_face, m_lock, m_newMark, m_counter, m_selection;
 };
 

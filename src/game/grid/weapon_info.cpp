@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/weapon_button.h"
 #include "game/grid/weapon_table.h"
@@ -29,6 +30,7 @@ void WeaponInfo::Show(const WeaponButton& button) {
   m_name->SetText(BuildingGUI::GetWeaponNameById(button.weaponId()));
   m_cost->SetText(Format("${}", row.cost));
   m_cost->SetColor(m_costColor);
+  m_cost->object().SetActive(!GameMode::GetInSandbox());
 
   const float buttonX = object().Parent()->ToLocal(button.Position()).x;
   const float x = std::max(buttonX, m_leftmost);

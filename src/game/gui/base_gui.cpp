@@ -1,5 +1,7 @@
 #include "game/gui/base_gui.h"
 
+#include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "engine/animation/animator.h"
@@ -47,6 +49,7 @@ void BaseGUI::SetVisibleAchievements(int num) {
     card.Get<Animator>().SetBool("force_visible", i < num);
     if (i < num) card.InitIfNot();
   }
+  KeepCardsInOrder();
   if (!GUIManager::IsTablet()) SetDescriptionsShown(false);
 }
 
@@ -67,13 +70,35 @@ void BaseGUI::CompleteCurrentAchievements() {
   for (const auto& card : m_cards) card->ForceComplete();
 }
 
+// Each card keeps its achievement, and with it its part in the play (the first card's is the one that runs on from
+// play to play); only the places on the bar change hands.
+void BaseGUI::KeepCardsInOrder() {
+  if (m_cardPlaces.empty()) {
+    for (const auto& card : m_cards) m_cardPlaces.push_back(card->object().LocalPosition());
+  }
+  std::vector<GUIAchievement*> cards;
+  for (const auto& card : m_cards) cards.push_back(card.get());
+  const auto position = [](const GUIAchievement* card) {
+    const auto& achievement = card->achievement();
+    return achievement && card->object().IsActive() ? achievement->position() : std::numeric_limits<int>::max();
+  };
+  std::ranges::stable_sort(cards, {}, position);
+  for (std::size_t place = 0; place < cards.size(); ++place)
+    cards[place]->object().SetLocalPosition(m_cardPlaces[place]);
+}
+
 void BaseGUI::ShowUpgradesButton(bool shown) { m_upgradesBAnim->object().SetActive(shown && ModeHasUpgrades()); }
 
-void BaseGUI::ShowSendboxLabel() { ShowLabel("sandbox"); }
+void BaseGUI::ShowSendboxLabel() { ShowLabel("sandbox", nullptr); }
 
-void BaseGUI::ShowDesertLabel() { ShowLabel("desert"); }
+void BaseGUI::ShowDesertLabel() { ShowLabel("desert", nullptr); }
 
-void BaseGUI::ShowLabel(const char* key) {
+// The master mode has no cards of its own either. It keeps its upgrades button, so the name stands over the cards' row.
+void BaseGUI::ShowMasterLabel() { ShowLabel("master", &m_cards[m_cards.size() / 2]->object()); }
+
+void BaseGUI::ShowLabel(const char* key, const Object* over) {
+  if (!m_labelCentre) m_labelCentre = m_modeLabel->LocalPosition().x;
+  m_modeLabel->SetLocalPosition({over ? over->LocalPosition().x : *m_labelCentre, m_modeLabel->LocalPosition().y});
   m_modeLabel->Child("Text").Get<LocalizedText>().SetKey(key);
   m_modeLabel->SetActive(true);
 }

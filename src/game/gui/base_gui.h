@@ -23,12 +23,15 @@ class BaseGUI : public Component {
   void StartGame();
   void OnWeaponAttack(int type, Object* weapon);
   void CompleteCurrentAchievements();
+  // The cards stand in the order of their achievements in the mode's list, from the left.
+  void KeepCardsInOrder();
 
   // The button stays away in the modes without upgrades. It blinks while there is a crystal to spend.
   void ShowUpgradesButton(bool shown);
 
   void ShowSendboxLabel();
   void ShowDesertLabel();
+  void ShowMasterLabel();
 
   // Dims the room, so that what the cards ask for can be read.
   void ShowMobileDescriptions();
@@ -45,13 +48,17 @@ class BaseGUI : public Component {
     std::optional<int> shown;
   };
 
-  void ShowLabel(const char* key);
+  // Over the middle of the bar, or over `over`.
+  void ShowLabel(const char* key, const Object* over);
   void SetDescriptionsShown(bool shown);
 
   std::vector<Ref<GUIAchievement>> m_cards;
+  // Where the cards were laid out, from the left.
+  std::vector<Vec2> m_cardPlaces;
   Readout m_dollars, m_crystals;
   Ref<Animator> m_upgradesBAnim;
   Ref<Object> m_modeLabel, m_allScreenBlack;
+  std::optional<float> m_labelCentre;
 };
 
 }  // namespace zorvath

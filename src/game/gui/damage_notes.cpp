@@ -3,15 +3,16 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game.h"
 #include "game/core/sound/ui_sounds.h"
 
 namespace zorvath {
 namespace {
 
 constexpr float SIZE_Y = 87;
-// Nine notes reach down to the speed buttons at the foot of the screen.
-constexpr int MOST_NOTES = 9;
-constexpr float LOWEST_NOTE_Y = -(MOST_NOTES - 1) * SIZE_Y;
+// More than three at once would hide the dummy; the rest wait, and hurry the notes on screen along.
+constexpr std::size_t MOST_NOTES = 3;
+constexpr float HURRIED_SPEED = 2;
 // The share of the remaining way that the stack rises in a frame, and the rest that it skips.
 constexpr float RISE = 0.1f, SNAP = 1;
 constexpr float FLAG_FLIPS_AT = 1550;
@@ -38,8 +39,10 @@ void NewWeapons::AddWeapon(std::string name, SpriteImage icon, float posX) {
   ShowWaiting();
 }
 
+// A finishing scene keeps the screen to itself: its notes wait for it to end.
 bool NewWeapons::HasRoom() const {
-  return m_newWeapons.empty() || m_newWeapons.back()->LocalPosition().y - SIZE_Y >= LOWEST_NOTE_Y;
+  if (Game::IsFatalityNow()) return false;
+  return m_newWeapons.size() < MOST_NOTES;
 }
 
 void NewWeapons::ShowWaiting() {
@@ -47,6 +50,8 @@ void NewWeapons::ShowWaiting() {
     Show(std::move(m_waiting.front()));
     m_waiting.pop_front();
   }
+  const float speed = m_waiting.empty() && !Game::IsFatalityNow() ? 1 : HURRIED_SPEED;
+  for (const Ref<Object>& note : m_newWeapons) note->Get<Animator>().SetSpeed(speed);
 }
 
 void NewWeapons::Show(Waiting waiting) {

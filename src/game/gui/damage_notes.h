@@ -12,7 +12,7 @@ namespace zorvath {
 class Text;
 
 // The notes that hang from the damage bar as weapons unlock. They stack downwards, and move up as the oldest leaves.
-// When a burst of damage unlocks more than the screen holds, the rest wait their turn below the stack.
+// When a burst of damage unlocks more than a few, the rest wait their turn, and the notes on screen go faster.
 class NewWeapons : public Component {
  public:
   void Declare(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/widget.h"
 #include "game/core/game_save.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/gamepad/my_input_manager.h"
@@ -30,7 +31,7 @@ bool GUIManager::IsTablet() { return Settings::instance().GetInt(TABLET_SETTING)
 
 void GUIManager::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_phoneBar, m_tabletBar, m_buildingGUI, m_healthGUI, m_ingameGUI, m_speedGameGUI, m_damageGUI,
-                 m_achievementsProgress, m_combo, m_sandboxOpen, m_desertOpen, m_upgradesGUI, m_androidRate);
+                 m_achievementsProgress, m_combo, m_sandboxOpen, m_desertOpen, m_upgradesGUI, m_androidRate, m_hud);
   DECLARE_ACTIONS(fields, &GUIManager::ShowDamageGUI, &GUIManager::CloseDamageGUI, &GUIManager::ShowUpgradesGUI,
                   &GUIManager::HideUpgradesGUI);
 }
@@ -60,6 +61,14 @@ void GUIManager::ShowGUI(Panels panels) {
     ShowSpeedGameGUI();
   } else {
     HideSpeedGameGUI(/*allMenu=*/true);
+  }
+}
+
+// Counted in frames, as the game stands still behind the doors: about as long as they take to close.
+void GUIManager::Update() {
+  constexpr float FADE_STEP = 0.2f;
+  for (const Ref<Group>& part : m_hud) {
+    if (part) part->SetOpacity(MoveTowards(part->Opacity(), m_hudShown ? 1.f : 0.f, FADE_STEP));
   }
 }
 

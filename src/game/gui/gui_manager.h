@@ -9,6 +9,7 @@ class BaseGUI;
 class BuildingGUI;
 class Combo;
 class DamageGUI;
+class Group;
 class HealthGUI;
 class IngameGUI;
 class SpeedGameGUI;
@@ -58,6 +59,9 @@ class GUIManager : public Component, public Single<GUIManager> {
   void HideUpgradesGUI();
   bool UpgradesGUIShown() const { return m_upgradesGUI->IsSwitchedOn(); }
   void CreateAndroidRateAppMenu() { m_androidRate.Instantiate(&object()); }
+  // The bars and panels fade out while the pause menu's doors stand over the room, which shrinks between them.
+  void FadeHud(bool shown) { m_hudShown = shown; }
+  void Update() override;
   // The decorations of the start and stop buttons, which would show through a screen.
   void SetButtonEffects(bool visible);
 
@@ -81,6 +85,8 @@ class GUIManager : public Component, public Single<GUIManager> {
   Ref<Object> m_upgradesGUI;
   Template m_androidRate;
   Ref<Animator> m_sandboxOpen, m_desertOpen;
+  std::vector<Ref<Group>> m_hud;
+  bool m_hudShown = true;
 };
 
 }  // namespace zorvath

@@ -18,9 +18,12 @@ namespace {
 // In pixels from the left end of the bar.
 constexpr float RATING_MILESTONE = 870;
 constexpr float NOTE_OFFSET = 15, LEFTMOST_NOTE = 142, RIGHTMOST_NOTE = 1725;
-constexpr float NUMBER_GAP = 12, DIGIT_WIDTH = 14;
-// The bar shows the next few weapons only, so that the icons leave the bar to be read.
+// The number stands this far inside the fill's end, and no further left than its own width allows.
+constexpr float NUMBER_INSET = 20, NUMBER_MARGIN = 6, DIGIT_WIDTH = 14;
+// The bar shows the next few weapons only, so that the icons leave the bar to be read. Their badges hang below it at
+// least this far apart, each on a string from its place.
 constexpr std::size_t ICONS_AHEAD = 3;
+constexpr float BADGE_SPACING = 58;
 
 // The dummy's health in the current mode, for the time before there is a dummy to ask.
 float FullDamage() {
@@ -55,7 +58,18 @@ void HealthGUI::StartInit() {
 }
 
 void HealthGUI::ShowNextIcons() {
-  for (std::size_t i = 0; i < m_locked.size(); ++i) m_locked[i]->object().SetActive(i < ICONS_AHEAD);
+  float free = -BADGE_SPACING;
+  for (std::size_t i = 0; i < m_locked.size(); ++i) {
+    WeaponUnlockIcon& icon = *m_locked[i];
+    icon.object().SetActive(i < ICONS_AHEAD);
+    const float place = icon.object().LocalPosition().x, badge = std::max(place, free);
+    icon.HangAside(badge - place);
+    free = badge + BADGE_SPACING;
+  }
+}
+
+const Object* HealthGUI::NextUnlockBadge() const {
+  return m_locked.empty() || !m_strip->IsActive() ? nullptr : &m_locked.front()->badge();
 }
 
 void HealthGUI::HideWeaponsBar() {
@@ -116,7 +130,7 @@ void HealthGUI::SetPrc(float prc, float recordPrc) {
   const float end = (prc + recordPrc) * Width();
   m_gradient->object().SetLocalPosition({end, 0});
   const float numberWidth = DIGIT_WIDTH * static_cast<float>(m_damage->GetText().size());
-  m_damage->object().SetLocalPosition({std::max(numberWidth + NUMBER_GAP / 2, end - NUMBER_GAP), 0});
+  m_damage->object().SetLocalPosition({std::max(numberWidth + NUMBER_MARGIN, end - NUMBER_INSET), 0});
   CheckOpenedWeapons(end, /*addOpenAnimation=*/true, /*addNewWeaponBlink=*/true);
 }
 

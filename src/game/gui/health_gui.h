@@ -37,6 +37,9 @@ class HealthGUI : public Component {
   // For a mode in which every weapon is open from the start.
   void HideWeaponsBar();
 
+  // The badge of the next weapon to unlock, while there is one on the bar.
+  const Object* NextUnlockBadge() const;
+
  private:
   float Width() const;
   float ShareOfHealth(float damage) const;

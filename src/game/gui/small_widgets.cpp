@@ -1,5 +1,7 @@
 // Widgets that do one thing each, and that only content calls.
 
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -26,6 +28,36 @@ class ChBt : public Component {
   }
 
   int m_counter = 0;
+};
+
+// Keeps a part of the interface as far from an edge or a corner of the screen as it is on a 16:9 one. The canvas is
+// laid out for that shape; a squarer screen shows more of it above and below, a wider one beside it, and the bars and
+// buttons go out to the screen's edges while the room stays in the middle. `edge` is [0, 1] for the top, [-1, -1] for
+// the bottom left corner.
+class ScreenEdge : public Component {
+ public:
+  void Declare(Fields& fields) override { fields.Add("edge", m_edge); }
+  // After every OnCreate, which may move it for a tablet.
+  void Start() override {
+    m_home = object().LocalPosition();
+    AfterUpdate();
+  }
+  void AfterUpdate() override {
+    if (!m_home) return;
+    const Vec2 place = *m_home + m_edge * Spare();
+    if (object().LocalPosition() != place) object().SetLocalPosition(place);
+  }
+
+ private:
+  // How far the screen reaches beyond the canvas on each side, in canvas pixels.
+  static Vec2 Spare() {
+    const Vec2 seen = Canvas::FromScreen(Engine::instance().ScreenSize()) - Canvas::FromScreen({0, 0});
+    const auto spare = [](float shown, float laidOut) { return std::max((std::abs(shown) - laidOut) / 2, 0.f); };
+    return {spare(seen.x, Canvas::SIZE.x), spare(seen.y, Canvas::SIZE.y)};
+  }
+
+  Vec2 m_edge{0, 0};
+  std::optional<Vec2> m_home;
 };
 
 // Lets the desert's camera follow the dummy below the horizon too.
@@ -90,6 +122,7 @@ class DummyHealthMultMenu : public Component {
 }  // namespace
 
 REGISTER_COMPONENT(ChBt);
+REGISTER_COMPONENT(ScreenEdge);
 REGISTER_COMPONENT(ZoomButton);
 REGISTER_COMPONENT(DestroyerButtonImg);
 REGISTER_COMPONENT(DummyHealthMultMenu);

@@ -36,7 +36,17 @@ std::vector<Unlock> ReadUnlocks(const char* mode) {
   return unlocks;
 }
 
-void WeaponUnlockIcon::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_picture); }
+void WeaponUnlockIcon::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_picture, m_badge, m_string); }
+
+void WeaponUnlockIcon::HangAside(float offset) {
+  const Vec2 knot = m_string->object().LocalPosition();
+  const Vec2 badge(offset, m_badge->LocalPosition().y);
+  m_badge->SetLocalPosition(badge);
+  // The string runs down from its knot under the bar to the top of the badge.
+  const Vec2 run = badge + Vec2(0, Widget::BoxOf(*m_badge).Size().y / 2) - knot;
+  m_string->SetSize({m_string->Size().x, Length(run)});
+  m_string->object().SetLocalAngle(Degrees(std::atan2(run.x, -run.y)));
+}
 
 void WeaponUnlockIcon::Init(Unlock unlock) {
   m_unlock = std::move(unlock);

@@ -1,24 +1,51 @@
 #include "engine/platform/files.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture.h"
 #include "support/process.h"
+
+// Every flush of a folder while a file is watched, with what the file held then. The game's own calls come here first.
+namespace {
+std::filesystem::path g_watched;
+std::vector<std::pair<ino_t, std::string>> g_flushedFolders;
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  static const auto flush = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  struct stat status {};
+  if (!g_watched.empty() && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::stringstream held;
+    held << std::ifstream(g_watched).rdbuf();
+    g_flushedFolders.emplace_back(status.st_ino, held.str());
+  }
+  return flush(descriptor);
+}
 
 namespace zorvath {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr std::string_view OLD = "saved before";
 
@@ -71,6 +98,54 @@ TEST_F(Files, AFullDiskKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_EQ(CountOf(log, "cannot save in"), 1) << log;
   EXPECT_EQ(CountOf(log, "No space left on device"), 1) << log;
   EXPECT_EQ(CountOf(log, "works again"), 1) << log;
+}
+
+TEST_F(Files, AWriteIsFlushedWithItsFolderOnceItIsInPlace) {
+  g_watched = m_file;
+  EXPECT_TRUE(WriteFileAtomically(m_file, "new"));
+  g_watched.clear();
+  struct stat folder {};
+  ASSERT_EQ(stat(m_folder.c_str(), &folder), 0);
+  EXPECT_THAT(g_flushedFolders, testing::Contains(testing::Pair(folder.st_ino, "new")));
+}
+
+// A named pipe, as a file, a picture, the list of the user's folders or in the place of a write's temporary file, is
+// passed over at once.
+TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsSkippedWithoutWaiting) {
+  const fs::path pipes[] = {m_folder / "pipe", m_file.string() + ".tmp", m_folder / "user-dirs.dirs"};
+  for (const fs::path& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+  testing::internal::CaptureStderr();
+  auto checked = std::async(std::launch::async, [&] {
+    DesktopFolder();
+    return !ReadFile(pipes[0]) && !ReadPng(pipes[0]) && !ReadFile(m_folder) && !ReadFile(m_folder / "missing") &&
+           !ReadFile(m_file, OLD.size() - 1) && ReadFile(m_file, OLD.size()) == OLD &&
+           WriteFileAtomically(m_file, "new");
+  });
+  if (checked.wait_for(5s) != std::future_status::ready) {
+    // A pipe opened both ways lets whatever waits on it go.
+    for (const fs::path& pipe : pipes) close(open(pipe.c_str(), O_RDWR));
+    ADD_FAILURE() << "waited on a named pipe";
+  }
+  EXPECT_TRUE(checked.get());
+  before ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(m_file), "new");
+  EXPECT_EQ(CountOf(log, "Skipped"), 5) << log;
+  EXPECT_EQ(CountOf(log, "missing"), 0) << "a missing file is quiet: " << log;
+}
+
+TEST_F(Files, TheLeftoversOfCutWritesAreRemoved) {
+  for (const char* name : {"room.sroom.tmp", "room.sroom", "settings.yaml.tmp"}) {
+    ASSERT_TRUE(WriteFileAtomically(m_folder / name, "cut"));
+  }
+  fs::create_directory(m_folder / "folder.tmp");
+  RemoveLeftoverTemporaries(m_folder);
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) left.push_back(entry.path().filename());
+  EXPECT_THAT(left, testing::UnorderedElementsAre("progress", "room.sroom", "folder.tmp"));
 }
 
 TEST_F(Files, AReadOnlyFolderKeepsTheOldFile) {

@@ -46,9 +46,13 @@ TEST_F(Helmets, EachIsWornUntilTheHeadIsHurtAndThenFadesAway) {
     Run("hit 1 300 11\nframes 2");
     ASSERT_TRUE(helmets.lastPiece()) << id;
     EXPECT_EQ(helmets.lastPiece()->GetImage(), helmets.GetHelmetImg(id));
-    Run("seconds 1.5");
+    Run("seconds 1.9");
     EXPECT_EQ(helmets.lastPiece()->Alpha(), 1) << "it waits before it fades";
-    Run("seconds 1.5");
+    // It comes to rest on the floor, where its fade can be seen.
+    const Vec2 rest = helmets.lastPiece()->object().Position();
+    EXPECT_TRUE(Game::IsInGameArea(rest)) << rest.x << " " << rest.y;
+    EXPECT_NEAR(rest.y, Game::CENTER_AREA.min.y, 0.1f);
+    Run("seconds 1.1");
     EXPECT_FALSE(helmets.lastPiece()) << id;
     Run("stop");
   }

@@ -10,6 +10,7 @@
 #include "game/core/weapon_levels.h"
 #include "samples/samples.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace zorvath {
 namespace {
@@ -65,6 +66,21 @@ TEST_F(Progress, EveryDamagedFileIsKeptAndTheGameStartsFresh) {
   }
   EXPECT_EQ(ReadFile(File().string() + ".damaged1"), damaged[0]);
   EXPECT_EQ(ReadFile(File().string() + ".damaged2"), damaged[1]);
+}
+
+// Twenty million achievement flags: a progress file that the game never writes, refused before it is read.
+TEST_F(Progress, AHugeFileIsKeptAsideUnread) {
+  const auto number = [](int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); };
+  const auto text = [](std::string_view text) { return static_cast<char>(text.size()) + std::string(text); };
+  constexpr int32_t FLAGS = 20'000'000;
+  const std::string header = '\0' + number(1) + number(-1) + number(1) + number(0);
+  const std::string root =
+      '\x03' + number(1) + text("GameData") + number(1) + text("m_completedAchievements") + number(2);
+  Write(File(), header + root + '\x0f' + number(3) + number(FLAGS) + '\x01' + std::string(FLAGS, '\x01') + '\x0b');
+
+  EXPECT_LT(PeakMegabytesOf([] { GameSave::Load(); }), 10);
+  EXPECT_EQ(Stored().m_version, 1);
+  EXPECT_GT(fs::file_size(File().string() + ".damaged1"), std::uintmax_t{FLAGS});
 }
 
 TEST_F(Progress, AFailedWriteSaysSoAndKeepsTheOldFile) {

@@ -1,9 +1,11 @@
 #include <limits>
 
+#include "engine/ui/text.h"
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/core/localization.h"
 #include "game/core/save/data_folder.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/room_rebuild.h"
@@ -172,6 +174,64 @@ TEST_F(Rooms, AnUnreadableRoomChangesNothingAndAnAutosaveIsKeptAside) {
   EXPECT_EQ(GameSave::GetRoomCost(file), -1);
   EXPECT_EQ(Text("weapons"), "[6]");
   EXPECT_FALSE(GameSave::IN_LOAD_GAME);
+}
+
+// A hostile file: thousands of one gun in one spot, more than a kind's limit, a weapon far outside and a floor of mines
+// packed a cell apart, more than the room could hold.
+TEST_F(Rooms, ARoomFileBringsNoMoreThanAPlayerCouldPlace) {
+  std::vector weapons(5000, Gun(0));
+  for (float x : {-5.f, 5.f})
+    weapons.push_back({.pos = {x, 3.6f, 0}, .type = DISCO, .placementType = PLACEMENT_CEILING});
+  weapons.push_back(Gun(0));
+  weapons.back().pos.x = 500;
+  for (int cell = 0; cell < 4000; ++cell) {
+    const float x = -9.f + 0.05f * static_cast<float>(cell % 360);
+    const float y = -4.5f + 0.05f * static_cast<float>(cell / 360);
+    weapons.push_back({.pos = {x, y, 0},
+                       .rotation = SerializableQuaternion::FromDegrees(90),
+                       .type = MINE,
+                       .placementType = PLACEMENT_FLOOR});
+  }
+  const fs::path file = Write("sandbox_save.ssvroom", RoomOf(weapons));
+
+  testing::internal::CaptureStderr();
+  Run("mode 2");
+  const std::string log = testing::internal::GetCapturedStderr();
+  const std::vector<ObjectType> built = StorePlacedWeapons();
+  EXPECT_EQ(std::ranges::count(built, GUN, &ObjectType::type), 1);
+  EXPECT_EQ(std::ranges::count(built, DISCO, &ObjectType::type), 1);
+  // A mine's footprint is ten cells square, and the room some 19 by 9 units.
+  const auto mines = std::ranges::count(built, MINE, &ObjectType::type);
+  EXPECT_GT(mines, 300);
+  EXPECT_LT(mines, 19.2 * 8.6 / (0.5 * 0.5));
+  EXPECT_EQ(log.find("warning"), log.rfind("warning")) << "one warning: " << log;
+  EXPECT_NE(log.find("Left out"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged1"));
+  Run("play\nseconds 1\nstop");
+}
+
+// What a save cut short by a kill left behind, and a failed autosave that the player must hear of.
+TEST_F(Rooms, ALeftoverIsClearedAndAFailedAutosaveIsShown) {
+  Write("cut.sroom.tmp", "half a room");
+  Restart();
+  EXPECT_FALSE(fs::exists(DataFolder() / "cut.sroom.tmp"));
+
+  const auto notice = [] {
+    Object* banner = Object::Find("SaveNotice/banner");
+    return banner && banner->IsActive() ? banner : nullptr;
+  };
+  Run("mode 1\nplace 0 floor 0 -4.5");
+  EXPECT_EQ(notice(), nullptr);
+  fs::create_symlink("/dev/full", DataFolder() / "lab_save.svroom.tmp");
+  Run("play\nseconds 1\nstop");
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->Child("text").Get<zorvath::Text>().GetText(), Localization::GetText("progress_not_saved"));
+  RunSeconds(7);
+  EXPECT_EQ(notice(), nullptr) << "it goes after a few seconds";
+
+  fs::remove(DataFolder() / "lab_save.svroom.tmp");
+  Run("play\nseconds 1\nstop\nseconds 1");
+  EXPECT_EQ(notice(), nullptr) << "a save that works says nothing";
 }
 
 TEST_F(Rooms, AnOldVersionsRoomMovesIntoTheAutosave) {

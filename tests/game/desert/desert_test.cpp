@@ -52,6 +52,17 @@ TEST_F(Desert, ABetterFlightEarnsItsBadgesAndTheRecordsSurviveARestart) {
   EXPECT_EQ(DestroyerModeRecords::maxDistType(), "right");
 }
 
+TEST_F(Desert, TheMarksInTheSkySayWhichWayTheyMeasureAndInMetres) {
+  Run("play\nframes 5\npush-dummy 20 40\nseconds 2.5");
+  const auto label = [](std::string_view mark) {
+    return Object::Named(mark).Child("label").Get<WorldText>().GetText();
+  };
+  EXPECT_EQ(label("currentTopPos"), "\u2191 " + DestroyerModeRecords::RecordToString(Number("dummy.y") - 3.4f) + " m");
+  EXPECT_TRUE(label("topLine").starts_with("Best \u2191 ")) << label("topLine");
+  EXPECT_TRUE(label("rightLine").starts_with("Best \u2192 ")) << label("rightLine");
+  EXPECT_TRUE(label("rightLine").ends_with(" m"));
+}
+
 TEST_F(Desert, ASpringAndARailBarrelCarryTheDummyOutOfSight) {
   Run("place 3 floor 0 -4.55\nplace 18 centre 5.5 -0.8\nplay\nuntil hits.18 > 0 within 15");
   EXPECT_GT(Number("hits.3"), 0);

@@ -1,5 +1,6 @@
 #include "game/fatalities/fatality_manager.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game.h"
@@ -7,7 +8,9 @@
 #include "game/fatalities/fatality_counter.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/fatalities/fatality_text.h"
+#include "game/gui/damages_manager.h"
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
+#include "game/ragdoll/decal_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -62,6 +65,27 @@ TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesT
   EXPECT_EQ(GameSave::GetFatalityCounter(PERIODIC_ACID), 0);
   EXPECT_EQ(FatalityManager::instance().currentFatality(), nullptr);
   Run("stop\nexpect state == build");
+}
+
+TEST_F(Fatality, TheBlackBackdropShowsNeitherTheRoomsStainsNorItsLastNumbers) {
+  Run("place 6 left -9.6 0\nplay\nseconds 0.5");
+  for (int i = 0; i < 5; ++i) DecalManager::instance().SpawnAllBlood(nullptr, {2.f * i - 4, 1}, {1, 0}, 1, true, false);
+  DamagesManager::instance().AddDamage({3, 2}, 120);
+  const auto shown = [](std::string_view holder) {
+    std::vector<const Object*> objects;
+    for (const Object* object : Object::Named(holder).Children())
+      if (object->IsSwitchedOn()) objects.push_back(object);
+    return objects;
+  };
+  const std::vector<const Object*> stains = shown("DecalManager/blood_holder");
+  ASSERT_GE(stains.size(), 5u);
+  ASSERT_GE(shown("DamagesManager").size(), 1u);
+  const Layer own = stains.front()->GetLayer();
+  Run("kill 6");
+  for (const Object* stain : stains) EXPECT_FALSE(Camera::Main().Layers().Contains(stain->GetLayer())) << stain->Path();
+  EXPECT_EQ(shown("DamagesManager").size(), 0u);
+  Run("stop");
+  for (const Object* stain : stains) EXPECT_EQ(stain->GetLayer(), own);
 }
 
 TEST_F(Fatality, AStopDuringTheWaitCancelsTheScene) {

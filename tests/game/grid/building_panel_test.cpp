@@ -4,6 +4,7 @@
 #include "game/core/game_save.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/building_test.h"
+#include "game/grid/price_tag.h"
 #include "game/grid/weapon_button.h"
 #include "game/grid/weapon_info.h"
 
@@ -66,6 +67,29 @@ TEST_F(BuildingPanel, ARefusalShowsThePriceAfterTheFingerHasLifted) {
   EXPECT_FALSE(panel().weaponInfo().isHide());
   Run("seconds 1.5");
   EXPECT_TRUE(panel().weaponInfo().isHide());
+}
+
+// Where nothing is paid for, nothing shows a price: not the buttons, not their popup and not the weapon in hand.
+TEST_F(BuildingPanel, PricesShowOnlyWhereWeaponsCostMoney) {
+  const auto pricesShown = [] {
+    int shown = 0;
+    for (const WeaponButton* button : panel().object().GetAllBelow<WeaponButton>()) {
+      if (button->object().Child("face/cost").IsActive()) ++shown;
+    }
+    return shown;
+  };
+  Run("click b_mine\nmouse move 3 0\nframes 2");
+  EXPECT_GT(pricesShown(), 0);
+  EXPECT_TRUE(grid().priceTag().object().IsActive());
+  EXPECT_TRUE(panel().weaponInfo().object().Child("popup/cost").IsSwitchedOn());
+
+  GameSave::SetLabDummyDestroyed(true);
+  for (int mode : {2, 3}) {
+    Run(Format("menu\nmode {}\nclick b_mine\nmouse move 3 0\nframes 2", mode));
+    EXPECT_EQ(pricesShown(), 0) << mode;
+    EXPECT_FALSE(grid().priceTag().object().IsActive()) << mode;
+    EXPECT_FALSE(panel().weaponInfo().object().Child("popup/cost").IsSwitchedOn()) << mode;
+  }
 }
 
 TEST_F(BuildingPanel, ButtonsFollowTheRoomTheLevelsAndTheMode) {

@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/building_test.h"
 #include "game/grid/grid_pointer.h"
 #include "game/grid/grid_selection.h"
+#include "play/commands.h"
 
 namespace zorvath {
 namespace {
@@ -51,6 +54,28 @@ TEST_P(ByTouch, BuyPlacePaintMoveBeRefusedAndSell) {
   EXPECT_FALSE(gun);
   Run("drag -6 -4.3 -6 -5");
   EXPECT_EQ(Spent(), 5 * MINE_COST);
+}
+
+// As the tutorial's hand shows it: from the mine's button to the spot under the door.
+TEST_P(ByTouch, AWeaponDraggedFromItsButtonStandsWhereTheFingerLifts) {
+  Run("place 0 floor 0 -4.5\nseconds 1");
+  const Vec2 button = Camera::Main().ScreenToWorld(ReachablePoint(Object::Named("b_mine").Get<Button>()));
+  for (const Vec2 spot : {Vec2{0, -4.3f}, Vec2{-6, -4.3f}}) {
+    grid().DoCLearAllSilent();
+    Run(Format("money {}", START_DOLLARS));
+    Run(Format("drag {} {} {} {} 0.8", button.x, button.y, spot.x, spot.y));
+    ASSERT_EQ(Standing(), 1) << "one mine, where the finger was lifted, and not on the way";
+    EXPECT_NEAR(grid().FindWeapon(MINE)->Centre().x, spot.x, 0.03);
+    EXPECT_EQ(InHand(), MINE) << "the next one waits, as after a tap";
+    EXPECT_EQ(Spent(), 2 * MINE_COST);
+  }
+  grid().DoCLearAllSilent();
+
+  Run(Format("drag {} {} 0 1 0.5", button.x, button.y));
+  EXPECT_EQ(Standing(), 0) << "lifted in the air, it stays in hand";
+  EXPECT_EQ(InHand(), MINE);
+  Run("tap 3 -4.1");
+  EXPECT_EQ(Standing(), 1) << "and a tap puts it down";
 }
 
 TEST_P(ByTouch, EachClearCommandSellsItsZone) {

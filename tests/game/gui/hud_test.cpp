@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/achievements/gui_achievement.h"
@@ -132,6 +133,40 @@ TEST_F(Hud, TheBarUnlocksAWeaponWithANoteAndALoadedRecordWithout) {
   EXPECT_EQ(notes(), 0u);
 }
 
+TEST_F(Hud, TheDamageNumberStandsInsideTheEndOfTheFill) {
+  Run("mode 1");
+  HurtUpTo(60);
+  EXPECT_GT(At("HealthGUI_mobile/health_val").LocalPosition().x, 20) << "a short fill leaves the number whole";
+  HurtUpTo(4025);
+  EXPECT_EQ(TextAt("HealthGUI_mobile/health_val"), "4025");
+  EXPECT_NEAR(At("HealthGUI_mobile/health_val").LocalPosition().x, 0.25f * 1740 - 20, 0.5f);
+}
+
+TEST_F(Hud, TheBadgesOfTheWeaponsToComeHangApartBelowTheBarEachOnAStringFromItsPlace) {
+  Run("mode 1");
+  const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
+  float lastRight = -1e9f;
+  int shown = 0;
+  for (const WeaponUnlockIcon* icon : icons) {
+    if (!icon->object().IsSwitchedOn()) continue;
+    ++shown;
+    const Object& badge = icon->badge();
+    const Rect box = Widget::BoxOf(badge);
+    const float left = badge.Position().x - box.Size().x / 2 * badge.Scale().x;
+    EXPECT_GE(left, lastRight) << icon->unlock().DisplayName() << " covers the badge before it";
+    EXPECT_GE(badge.Position().x, icon->object().Position().x - 1e-3f) << "a badge hangs at or after its place";
+    lastRight = left + box.Size().x * badge.Scale().x;
+    // Below the bar, where neither the number nor the record's line can cover it.
+    EXPECT_LT(badge.Position().y + box.Size().y / 2 * badge.Scale().y,
+              At("HealthGUI_mobile/track").Position().y -
+                  Widget::BoxOf(At("HealthGUI_mobile/track")).Size().y / 2 * badge.Scale().y);
+    const Object& string = icon->object().Child("string");
+    const Vec2 end = string.ToWorld({0, -Widget::BoxOf(string).Size().y});
+    EXPECT_NEAR(Distance(end, badge.ToWorld({0, box.Size().y / 2})), 0, 0.02f) << "the string reaches the badge";
+  }
+  EXPECT_EQ(shown, 3);
+}
+
 TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTurn) {
   Run("mode 1\nplace 0 floor 3 -4.4\nplay\nseconds 0.5\nhit 7 20000 0");
   const Object& stack = At("HealthGUI_mobile/notes/new_weapons");
@@ -141,24 +176,37 @@ TEST_F(Hud, ABurstThatUnlocksManyWeaponsKeepsTheirNotesOnScreenAndShowsEachInTur
   std::set<std::string> named;
   std::size_t most = 0;
   float lowest = stack.Position().y;
-  RunUntil(
-      [&] {
-        for (const Object* note : stack.Children()) {
-          named.insert(note->Child("bg/name").Get<zorvath::Text>().GetText());
-          lowest = std::min(lowest, note->Position().y - 41 * pixel);
-        }
-        most = std::max(most, stack.Children().size());
-        return named.size() > 1 && stack.Children().empty();
-      },
-      "every note to have come and gone", 60);
+  const auto watch = [&] {
+    for (const Object* note : stack.Children()) {
+      named.insert(note->Child("bg/name").Get<zorvath::Text>().GetText());
+      lowest = std::min(lowest, note->Position().y - 41 * pixel);
+    }
+    most = std::max(most, stack.Children().size());
+  };
+  RunUntil([&] { return watch(), named.size() > 1 && stack.Children().empty(); }, "every note to have come and gone",
+           60);
   EXPECT_GT(lowest, lowestEdge);
-  EXPECT_EQ(most, 9u);
+  // A few at a time, so that the dummy stays in sight.
+  EXPECT_EQ(most, 3u);
   const auto icons = At("HealthGUI_mobile/weapons").GetAllBelow<WeaponUnlockIcon>();
   const auto opened = std::ranges::count_if(icons, [](const WeaponUnlockIcon* icon) {
     return BuildingGUI::instance().IsWeaponOpened(icon->unlock().weapon);
   });
   EXPECT_GT(opened, 9);
   EXPECT_EQ(named.size(), static_cast<std::size_t>(opened));
+}
+
+TEST_F(Hud, AFinishingSceneShowsNoNewNoteUntilItEnds) {
+  Run("mode 1\nmoney 9999\nplace 15 left -9.6 0\nplay\nseconds 0.5\nkill 15");
+  const Object& stack = At("HealthGUI_mobile/notes/new_weapons");
+  std::size_t most = 0;
+  // Those that came with the killing blow leave quickly, and the rest wait as long as the scene stands.
+  RunSeconds(2);
+  for (int frame = 0; frame < 90; ++frame, RunFrames(1)) most = std::max(most, stack.Children().size());
+  EXPECT_TRUE(Game::IsFatalityNow());
+  EXPECT_EQ(most, 0u);
+  Run("stop");
+  RunUntil([&] { return !stack.Children().empty(); }, "the waiting notes", 5);
 }
 
 TEST_F(Hud, EveryWeaponOfAStoryCanBeUnlocked) {
@@ -347,6 +395,61 @@ TEST_F(Hud, EveryTextFitsItsBox) {
   for (const char* path : {"DamageGUI", "IngameGUI_mobile"}) At(path).SetActive(true);
   for (const zorvath::Text* text : At(".").GetAllBelow<zorvath::Text>())
     EXPECT_TRUE(text->Shaped().fits && text->Shaped().hasAllGlyphs) << text->object().Path();
+}
+
+// -- Screens of other shapes
+
+class ScreenShape : public PlayTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  ScreenShape() : PlayTest({.screenSize = GetParam()}) { Run("skip-tutorials\nmode 1"); }
+
+  // The top or the bottom edge of what the object shows, in canvas pixels.
+  static float EdgeOf(std::string_view path, bool top) {
+    const Object& object = GUIManager::instance().Child(path);
+    const Rect box = Widget::BoxOf(object);
+    const Affine frame = GUIManager::instance().Get<Canvas>().FrameOf(object);
+    return frame.Point(top ? box.max : box.min).y;
+  }
+};
+
+TEST_P(ScreenShape, TheBarsKeepToTheScreensEdgesAndTheRoomStaysWhole) {
+  const float top = std::max(Canvas::FromScreen({0, 0}).y, Canvas::FromScreen(GetParam()).y);
+  const float bottom = std::min(Canvas::FromScreen({0, 0}).y, Canvas::FromScreen(GetParam()).y);
+  EXPECT_NEAR(EdgeOf("BaseBg/top_bar", true), top, 1);
+  EXPECT_NEAR(EdgeOf("BaseBg/bottom_bar", false), bottom, 1);
+  // The buttons on the bars went with them.
+  EXPECT_NEAR(EdgeOf("b_Pause", true), top - 5, 12);
+  EXPECT_LT(EdgeOf("BuildingGUI_mobile/clear/_ClearZones", false), bottom + 80);
+  const Rect view = Camera::Main().View();
+  EXPECT_LE(view.min.x, -9.6f);
+  EXPECT_GE(view.max.x, 9.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, ScreenShape,
+                         testing::Values(Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{1680, 1050}, Vec2{2560, 1080}));
+
+class SquareScreen : public PlayTest {
+ protected:
+  SquareScreen() : PlayTest({.screenSize = {1024, 768}}) {}
+};
+
+TEST_F(SquareScreen, TheFirstLessonFramesTheMinesButtonAndItsHandReachesTheSpot) {
+  Run("click mainMenuButtons/play\nuntil screen == TUTORIAL within 5\nseconds 2\nclick 1/msg/button\nseconds 0.2");
+  const Object& step = GUIManager::instance().Child("tutorial_holder").Children().front()->Child("2");
+  EXPECT_LT(Distance(step.Child("selection/frame").Position(), Object::Named("b_mine").Position()), 0.3f);
+  float nearest = 1e9f;
+  for (int frame = 0; frame < 80; ++frame, RunFrames(1))
+    nearest = std::min(nearest, Distance(step.Child("selection/hand").Position(), step.Child("spot").Position()));
+  EXPECT_LT(nearest, 0.3f);
+}
+
+TEST_F(Hud, ThePauseMenuFadesTheBarsOutBetweenItsDoorsAndBackOnContinue) {
+  Run("mode 1\nclick b_Pause\nseconds 0.5");
+  for (const char* part : {"BaseGUI_mobile", "HealthGUI_mobile", "BuildingGUI_mobile", "BaseBg"})
+    EXPECT_EQ(At(part).Get<Group>().Opacity(), 0) << part;
+  Run("click mainMenuButtons/play\nseconds 0.5");
+  for (const char* part : {"BaseGUI_mobile", "HealthGUI_mobile", "BuildingGUI_mobile", "BaseBg"})
+    EXPECT_EQ(At(part).Get<Group>().Opacity(), 1) << part;
 }
 
 }  // namespace

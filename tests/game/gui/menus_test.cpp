@@ -9,12 +9,14 @@
 #include "game/core/game_save.h"
 #include "game/core/language.h"
 #include "game/core/localization.h"
+#include "game/core/player_money.h"
 #include "game/core/save/game_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/main_menu_gui.h"
+#include "game/gui/pause/options_panel.h"
 #include "game/gui/pause/pause_menu.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
@@ -113,6 +115,20 @@ TEST_F(Menus, TheCreditsLieBehindTheDoorAndQuitQuits) {
   EXPECT_TRUE(Engine::instance().IsQuitRequested());
 }
 
+TEST_F(Menus, EscapeClosesWhatIsOpenOverTheMenu) {
+  MainMenuGUI& menu = MainMenuGUI::instance();
+  Run("click about\nseconds 0.6\nkey escape\nseconds 0.6");
+  EXPECT_FALSE(menu.isAuthorShow());
+  Run("click option\nseconds 0.5\nkey escape\nseconds 0.5");
+  EXPECT_FALSE(At("doors/options").Get<OptionsPanel>().isOptionShow());
+  Run("click play/clear_progress\nseconds 0.3\nkey escape");
+  EXPECT_FALSE(At("doors/confirm_reset_progress").IsActive());
+  Run("key escape\nseconds 0.5");
+  EXPECT_FALSE(Engine::instance().IsQuitRequested()) << "with nothing open, Escape does nothing";
+  Run("click about\nseconds 0.6\nclick back\nseconds 0.6");
+  EXPECT_FALSE(menu.isAuthorShow());
+}
+
 TEST_F(Menus, ATapOnOneBalloonPopsBothAndTheirRopesFade) {
   const Ref<Object> tapped = Object::Named("Backdrop/left_balloon/balloon");
   const Ref<Object> otherRope = Object::Named("Backdrop/right_balloon/rope");
@@ -193,6 +209,21 @@ TEST_F(Menus, EveryUpgradeHasADescriptionThatFitsInEveryLanguage) {
       }
     }
   }
+}
+
+TEST_F(Menus, TheUpgradeButtonLooksSpentWithoutACrystalOrWithNothingLeftToBuy) {
+  Run("skip-tutorials\nmode 1\nclick upgrades\nseconds 0.5");
+  const Object& button = At("UpgradesGUI/panel/description/button");
+  const auto looksReady = [&] { return button.Get<Group>().Opacity() == 1; };
+  PlayerMoney::ZeroEuros();
+  Run("click mine/button");
+  EXPECT_FALSE(looksReady());
+  PlayerMoney::IncEuros(5);
+  Run("click mine/button");
+  EXPECT_TRUE(looksReady());
+  Run("click description/button\nclick description/button");
+  EXPECT_EQ(PlayerMoney::GetEuros(), 3);
+  EXPECT_FALSE(looksReady()) << "the mine is at its last level";
 }
 
 TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {

@@ -46,7 +46,7 @@ void LoadAutosave(std::vector<ObjectType>* legacyRoom = nullptr) {
     return;
   }
   if (FileExists(file)) KeepAside(file);
-  if (legacyRoom) RebuildRoom(*legacyRoom);
+  if (legacyRoom) RebuildRoom(*legacyRoom, GameSave::GetProgressFileName().string());
 }
 
 void ShowRecord(int damage) { GUIManager::instance().GetHealthGUI().SetRecordDamage(damage, false, true); }
@@ -113,6 +113,7 @@ void LoadMaster() {
   LoadAutosave();
   GUIManager::instance().GetHealthGUI().HideWeaponsBar();
   ShowProgress(ALL_CARDS);
+  GUIManager::instance().GetBaseGUI().ShowMasterLabel();
 }
 
 }  // namespace

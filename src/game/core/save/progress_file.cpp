@@ -21,9 +21,11 @@ void GameSave::Reset() {
   gameData() = {};
   m_completedAchievements = gameData().m_completedAchievements;
   m_canSkipCartoon = false;
+  m_failedSaves = 0;
 }
 
 void GameSave::Load() {
+  Log::Info("GameSave.Load()");
   const Path file = GetProgressFileName();
   const std::optional<GameData> stored = ReadRecord<GameData>(file);
   if (stored) {
@@ -54,7 +56,12 @@ bool GameSave::Save(bool saveObjects) {
   }
   const bool roomSaved = !saveObjects || AutosaveRoom();
   data.m_version = static_cast<int>(static_cast<unsigned>(data.m_version) + 1);
-  return WriteFileAtomically(GetProgressFileName(), data.ToBytes()) && roomSaved;
+  return Counted(WriteFileAtomically(GetProgressFileName(), data.ToBytes())) && roomSaved;
+}
+
+bool GameSave::Counted(bool written) {
+  if (!written) ++m_failedSaves;
+  return written;
 }
 
 bool GameSave::CanSkipCartoon() { return m_canSkipCartoon; }

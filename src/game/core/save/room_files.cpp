@@ -94,10 +94,12 @@ std::vector<fs::path> ListRooms(std::string_view RoomKind::*extension) {
   const ModeRooms* rooms = RoomsOf(GameMode::GetGameMode());
   if (!rooms) return {};
 
+  // A folder that cannot be read to its end lists what was read.
   std::vector<fs::path> files;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder(), error)) {
-    if (entry.is_regular_file(error)) files.push_back(entry.path());
+  for (fs::directory_iterator entry(DataFolder(), error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored)) files.push_back(entry->path());
   }
   std::ranges::sort(files);
 
@@ -120,7 +122,7 @@ GameSave::Path GameSave::GetAutosaveFileName(int mode) {
 bool GameSave::AutosaveRoom() {
   const Path file = GetAutosaveFileName(GameMode::GetGameMode());
   const bool hasRoom = !file.empty() && PlacementGrid::TryInstance();
-  return !hasRoom || WriteRoom(file, CurrentRoom({}));
+  return !hasRoom || Counted(WriteRoom(file, CurrentRoom({})));
 }
 
 void GameSave::SaveStoryObjects() {
@@ -142,7 +144,7 @@ bool GameSave::SaveRoom(std::string_view roomName) {
 
 bool GameSave::LoadRoom(const Path& roomFile) {
   const std::optional<RoomData> room = ReadRecord<RoomData>(roomFile);
-  if (room) RebuildRoom(room->m_objects);
+  if (room) RebuildRoom(room->m_objects, roomFile.string());
   return room.has_value();
 }
 
@@ -189,6 +191,11 @@ void GameSave::ShareRoom(std::string_view name, const Path& roomFile, std::strin
 }
 
 bool GameSave::SaveSubscribedRoom(std::string_view roomJson) {
+  // Far larger than any room that the game shares.
+  if (roomJson.size() > MAX_SAVED_FILE_BYTES) {
+    Log::Warning("Skipped a shared room of {} bytes, far more than a room holds", roomJson.size());
+    return false;
+  }
   RoomData room;
   try {
     room = RoomData::FromJson(roomJson);

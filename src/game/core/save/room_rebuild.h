@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/save/room_data.h"
@@ -9,7 +10,9 @@ namespace zorvath {
 
 std::vector<ObjectType> StorePlacedWeapons();
 
-// Sells what is on the grid and buys these, in order. What is unsound, unknown or too dear is left out.
-void RebuildRoom(const std::vector<ObjectType>& weapons);
+// Sells what is on the grid and buys these, in order. What is too dear is left out, and so is what a player could not
+// have placed, which is logged once as coming from `source`: an unsound or unknown weapon, a second one of the same
+// kind in the same spot, one beyond its kind's limit, and whatever would cover more than the whole room.
+void RebuildRoom(const std::vector<ObjectType>& weapons, std::string_view source);
 
 }  // namespace zorvath

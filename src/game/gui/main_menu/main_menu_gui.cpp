@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
 #include "game/achievements/base_achievement.h"
 #include "game/core/game_mode.h"
@@ -61,6 +62,15 @@ void MainMenuGUI::Start() {
   UpdateButtonsProgress();
   ShowTip();
   if (Engine::instance().IsEnabled("cartoon") && !std::exchange(m_cartoonWasCreated, true)) CreateCartoon();
+}
+
+// Escape closes what stands over the menu, the topmost first.
+void MainMenuGUI::Update() {
+  if (m_inLoadGameMode || !Input::instance().Pressed(Key::escape)) return;
+  if (m_progressResetMenu->IsActive()) return HideResetProgressMenu();
+  if (m_showAuthors) return AutorsShow(false);
+  if (m_options->isControllerShow()) return m_options->HideController();
+  if (m_options->isOptionShow()) m_options->ShowOptions(false);
 }
 
 void MainMenuGUI::CreateCartoon() { m_cartoon.Instantiate(&object()); }

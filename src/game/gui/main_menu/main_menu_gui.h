@@ -18,6 +18,7 @@ class MainMenuGUI : public Component, public Single<MainMenuGUI> {
 
   void Declare(Fields& fields) override;
   void Start() override;
+  void Update() override;
 
   // Shuts the doors, and enters the mode a moment later. Only the first choice counts.
   void PlayMode(int mode);

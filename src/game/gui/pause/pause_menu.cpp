@@ -53,6 +53,7 @@ void PauseMenu::Show() {
 
   m_doors->Play("closing");
   MainCamera::instance().GoToMenu();
+  GUIManager::instance().FadeHud(false);
   UISounds::PlayGuiButton();
   UISounds::ShowMenu();
 
@@ -95,6 +96,7 @@ void PauseMenu::Hide() {
 void PauseMenu::OpenDoors() {
   m_doors->Play(m_doors->IsIn("shut") ? "unveiling" : "opening");
   MainCamera::instance().GoToGame();
+  GUIManager::instance().FadeHud(true);
   UISounds::HideMenu();
 }
 

@@ -22,6 +22,10 @@ constexpr float KNOCK_TORQUE = 5;
 constexpr float SHARE_OF_VELOCITY = 1.f / 3;
 constexpr float SECONDS_BEFORE_FADE = 2;
 constexpr float FADE_STEP = 0.1f;
+// How far the rim reaches below the helmet's origin, and how much of its tilt a landed helmet keeps each frame.
+constexpr float RIM_DEPTH = 0.05f;
+constexpr float SETTLE_SHARE = 0.6f;
+constexpr float SETTLED_DEGREES = 0.5f;
 constexpr float BANNER_SECONDS = 1;
 
 bool IsRobot() { return SkinManager::instance().skinType() == SkinEnum::Robot; }
@@ -99,6 +103,26 @@ void HelmetManager::BreakHelmet() {
   body.AddTorque(KNOCK_TORQUE);
   body.AddImpulse(Game::instance().GetRagdoll()->mainBody().rigidbody().Velocity() * SHARE_OF_VELOCITY);
   Launch(FadeAway());
+  Launch(Land(body));
+}
+
+// The piece has no collider, so that it takes no part in how the room's bodies meet; it stops at the floor line by
+// itself and rocks onto its rim there.
+Sequence HelmetManager::Land(Ref<Body> piece) {
+  // The room's inner area starts at the floor's surface.
+  const float floor = Game::CENTER_AREA.min.y + RIM_DEPTH;
+  while (piece && (piece->Velocity().y > 0 || piece->object().Position().y > floor)) co_await NextFrame();
+  if (!piece) co_return;
+  piece->SetKinematic(true);
+  piece->SetVelocity({0, 0});
+  piece->SetAngularVelocity(0);
+  Object& helmet = piece->object();
+  helmet.SetPosition({helmet.Position().x, floor});
+  while (piece && std::abs(DeltaAngle(0, helmet.Angle())) > SETTLED_DEGREES) {
+    helmet.SetAngle(DeltaAngle(0, helmet.Angle()) * SETTLE_SHARE);
+    co_await NextFrame();
+  }
+  if (piece) helmet.SetAngle(0);
 }
 
 Sequence HelmetManager::FadeAway() {

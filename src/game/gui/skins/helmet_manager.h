@@ -9,6 +9,7 @@
 namespace zorvath {
 
 class Animator;
+class Body;
 class Ragdoll;
 
 // Puts the chosen helmet on the figure in the door and on the dummy, and knocks it off. A robot wears none.
@@ -48,6 +49,7 @@ class HelmetManager : public Component, public Single<HelmetManager> {
  private:
   bool Exists(int id) const { return id >= 0 && id < HelmetsCount(); }
   Sequence FadeAway();
+  Sequence Land(Ref<Body> piece);
   Sequence HideOpenHelmet();
 
   std::vector<SpriteImage> m_helmetsPref;

@@ -1,5 +1,6 @@
 #include "game/gui/tutorial/tutorial.h"
 
+#include "engine/ui/widget.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/player_money.h"
@@ -10,6 +11,7 @@
 #include "game/grid/placement_grid.h"
 #include "game/gui/base_gui.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/health_gui.h"
 #include "game/gui/total_achievements_progress.h"
 
 namespace zorvath {
@@ -66,6 +68,34 @@ class TabletHint : public Component {
   bool m_hidden = false;
 };
 
+// Points up at the badge of the next weapon that the damage bar unlocks, which is what the lesson speaks of.
+class PointsAtNextUnlock : public Component {
+ public:
+  void Update() override {
+    if (const Object* badge = GUIManager::instance().GetHealthGUI().NextUnlockBadge())
+      object().SetPosition(badge->ToWorld({0, -Widget::BoxOf(*badge).Size().y / 2}));
+  }
+};
+
+// Moves the hand that shows a drag from a button on the panel to its place in the room, which lie further apart on a
+// squarer screen; the hand's animator, on the same beat, does the rest.
+class DragHint : public Component {
+ public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_from, m_fromOffset, m_to, m_toOffset); }
+  void OnActivate() override { m_time = 0; }
+  void Update() override {
+    constexpr float BEAT = 2.6f, LEAVES = 0.6f, ARRIVES = 1.8f;
+    m_time = Repeat(m_time + Time::FRAME, BEAT);
+    const float way = Eased(Ease::smooth, Clamp01((m_time - LEAVES) / (ARRIVES - LEAVES)));
+    object().SetPosition(Lerp(m_from->ToWorld(m_fromOffset), m_to->ToWorld(m_toOffset), way));
+  }
+
+ private:
+  Ref<Object> m_from, m_to;
+  Vec2 m_fromOffset{0, 0}, m_toOffset{0, 0};
+  float m_time = 0;
+};
+
 void GoTo(int stage) {
   GameSave::SetTutorialProgress2(stage);
   Tutorial::SetTutorialStage2(stage);
@@ -75,6 +105,8 @@ void GoTo(int stage) {
 
 REGISTER_COMPONENT(Tutorial);
 REGISTER_COMPONENT(TabletHint);
+REGISTER_COMPONENT(PointsAtNextUnlock);
+REGISTER_COMPONENT(DragHint);
 
 void Tutorial::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_labOverlay, m_armoryOverlay);

@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/localization.h"
@@ -22,6 +23,7 @@ namespace {
 
 // As the pages lay their entries out.
 constexpr std::size_t COLUMNS = 5;
+constexpr float SPENT_OPACITY = 0.6f;
 
 int UpgradesOf(int id) { return WeaponLevels::GetWeaponLevel(id) - 1; }
 int MaxUpgradesOf(int id) { return WeaponLevels::GetMaxWeaponLevel(id) - 1; }
@@ -51,7 +53,7 @@ const std::vector<WeaponType>& UpgradesGUI::Tab::Weapons() const { return GameMo
 
 void UpgradesGUI::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_tabs, m_entry, m_descriptionCaption, m_descriptionText, m_euros, m_descriptionIcon,
-                 m_descriptionButton, m_resetButton, m_moneyAnim, m_showcase, m_hint, m_full, m_resetMenu);
+                 m_descriptionButton, m_spentFace, m_resetButton, m_moneyAnim, m_showcase, m_hint, m_full, m_resetMenu);
   DECLARE_ACTIONS(fields, &UpgradesGUI::ShowTab, &UpgradesGUI::UpgradeSelectedWeapon, &UpgradesGUI::ShowResetMenu,
                   &UpgradesGUI::HideResetMenu, &UpgradesGUI::DoReset);
 }
@@ -129,6 +131,11 @@ void UpgradesGUI::RefreshDescription() {
   m_full->SetActive(selected && UpgradesOf(m_selectedWeapon) == MaxUpgradesOf(m_selectedWeapon));
   m_showcase->object().SetActive(selected);
   m_descriptionButton->object().SetActive(selected);
+  // Without a crystal, or with nothing left to buy, the button looks spent; a press still says why.
+  const bool buys =
+      selected && PlayerMoney::GetEuros() > 0 && UpgradesOf(m_selectedWeapon) < MaxUpgradesOf(m_selectedWeapon);
+  m_descriptionButton->Get<Image>().SetStandIn(buys ? SpriteImage() : m_spentFace);
+  m_descriptionButton->Get<Group>().SetOpacity(buys ? 1 : SPENT_OPACITY);
   m_descriptionIcon->SetImage(WeaponTable::Row(m_selectedWeapon).icon);
   m_descriptionCaption->SetText(BuildingGUI::GetWeaponNameById(m_selectedWeapon));
   m_descriptionText->SetText(selected ? DescriptionOfNextUpgrade(m_selectedWeapon) : "");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite_image.h"
 #include "engine/scene/component.h"
 #include "game/grid/weapon_type.h"
 
@@ -59,6 +60,7 @@ class UpgradesGUI : public Component {
   Ref<Text> m_descriptionCaption, m_descriptionText, m_euros;
   Ref<Image> m_descriptionIcon;
   Ref<Control> m_descriptionButton, m_resetButton;
+  SpriteImage m_spentFace;
   Ref<Animator> m_moneyAnim, m_showcase;
   Ref<Object> m_hint, m_full, m_resetMenu;
 

@@ -64,6 +64,15 @@ TEST_F(BarrelTest, EachWayItFirstDriftsUpOrToTheRight) {
   }
 }
 
+TEST_F(BarrelTest, ItsWarningReadsUprightWhicheverWayItPoints) {
+  for (int turns = 0; turns < 4; ++turns) {
+    Run(Format("place 18 centre {} -1 {}", 4.f * turns - 6, turns));
+    const Object& sign =
+        PlacementGrid::instance().ElementAt({4.f * turns - 6, -1})->object().Child("barrel/rocket_holder/rocket/sign");
+    EXPECT_NEAR(Repeat(sign.Angle() + 1, 360) - 1, 0, 0.01f) << turns << " turns";
+  }
+}
+
 TEST_F(BarrelTest, OnlyTheDungeonsBlockSetsItOff) {
   for (const auto& [block, stops] : {std::pair{BLOCK, false}, {M_BLOCK, true}}) {
     Run("menu\nmode 2");

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(BarrelHolder);
 
 void BarrelHolder::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_rocket, m_base, m_distributedImpulse);
+  DECLARE_FIELDS(fields, m_rocket, m_base, m_sign, m_distributedImpulse);
 }
 
 int BarrelHolder::direction() const {
@@ -38,6 +38,8 @@ void BarrelHolder::ShowDirection() {
   const float angle = 90 * static_cast<float>(direction());
   m_base->SetLocalAngle(angle);
   m_rocket->object().SetLocalAngle(angle);
+  // The warning reads upright on a barrel that stands or hangs, and the right way up on one that points left.
+  m_sign->SetLocalAngle(-angle);
 }
 
 void BarrelHolder::ResetForBuildingMode() { m_rocket->BuildMode(); }

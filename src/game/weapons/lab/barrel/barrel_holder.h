@@ -32,7 +32,7 @@ class BarrelHolder : public BaseWeapon {
   Vec2 NosePos() const;
 
   Ref<Barrel> m_rocket;
-  Ref<Object> m_base;
+  Ref<Object> m_base, m_sign;
   float m_distributedImpulse = 0;
 };
 

@@ -47,10 +47,14 @@ void Mine::Declare(Fields& fields) {
                  m_timeToHide, m_art, m_ball, m_plate);
 }
 
-void Mine::OnCreate() {
-  Get<GridElement>().OnPlacementChanged.Subscribe(*this, [this](Placement placement) {
-    if (placement != PLACEMENT_NONE) SetInCenter(placement == PLACEMENT_CENTER);
-  });
+void Mine::OnCreate() { FitToPlacement(); }
+
+// A mine that a room file brings back already stands in its zone, so the look follows the zone rather than its changes.
+void Mine::FitToPlacement() {
+  const Placement placement = GetPlacement();
+  if (placement == PLACEMENT_NONE || placement == m_prevPlacement) return;
+  m_prevPlacement = placement;
+  SetInCenter(placement == PLACEMENT_CENTER);
 }
 
 void Mine::SetInCenter(bool inCenter) {
@@ -73,6 +77,7 @@ void Mine::BuildingMode() {
 }
 
 void Mine::Update() {
+  if (Game::state() != GameState::play) FitToPlacement();
   m_art->SetBool("follow", m_isInFollowRadius);
   m_art->SetBool("stuck", m_stuck);
 }

@@ -35,6 +35,7 @@ class Mine : public BaseWeapon {
   void ShowExplosion(bool killing);
   void ReportExplosion(const Ragdoll& ragdoll) const;
   float ClingingShare() const;
+  void FitToPlacement();
 
   // The blast's; m_impulse is the direct hit's, and both deal m_damage.
   float m_impul = 0, m_impulseRadius = 3;
@@ -49,6 +50,8 @@ class Mine : public BaseWeapon {
 
   Ref<Object> m_boom;
   bool m_worked = false, m_stuck = false;
+  // The zone that the look was last fitted to.
+  std::optional<Placement> m_prevPlacement;
 };
 
 }  // namespace zorvath
