@@ -59,7 +59,9 @@ TEST_F(AxeTest, TheFragmentsOfABrokenBladeGoOneAtATime) {
   PlayWithDummyHeldAt({6.3f, 0});
   RunUntil([&] { return !blade.HaveAmmo(); }, "the blade to break");
   const Object& broken = blade.Child("broken_blade(Clone)");
-  const auto left = [&] { return std::ranges::count_if(broken.Children(), [](auto* bit) { return !bit->IsDoomed(); }); };
+  const auto left = [&] {
+    return std::ranges::count_if(broken.Children(), [](auto* bit) { return !bit->IsDoomed(); });
+  };
   std::vector<int> gone;
   for (auto count = left(); count > 0 && gone.size() < 10; RunFrames(1)) {
     if (left() < count) gone.push_back(static_cast<int>(Number("frame")));
