@@ -35,7 +35,11 @@ void AxeBlade::Init(AxeHolder& axe, float speed, float damage, int maxAmmo, floa
   SetDamage(damage);
 }
 
-void AxeBlade::SetClockwise(bool clockwise) { m_anim->SetBool("clockwise", clockwise); }
+// The blade is turned over at once, as its collider is part of the picture.
+void AxeBlade::SetClockwise(bool clockwise) {
+  m_anim->SetBool("clockwise", clockwise);
+  m_anim->Play(clockwise ? "clockwise" : "counter");
+}
 
 void AxeBlade::PlayMode() {
   BaseWeapon::PlayMode();

@@ -32,12 +32,12 @@ void AxeHolder::InitBlades() {
   const int count = BladeCount();
   for (int index = 0; const Arm& arm : m_arms) {
     arm.blade->Init(*this, m_rotationSpeed, m_damage, m_maxAmmo, m_attackDelay);
+    arm.blade->SetClockwise(Clockwise());
     arm.blade->object().SetLocalAngle(90 + 360.f * static_cast<float>(index) / static_cast<float>(count));
     arm.blade->object().SetActive(index < count);
     arm.ring->SetActive(index < count);
     ++index;
   }
-  for (const Arm& arm : m_arms) arm.blade->SetClockwise(Clockwise());
   m_dirrectionArrow->Get<Animator>().SetBool("clockwise", Clockwise());
   m_fanDirectionAnim->SetBool("counter_clockwise", !Clockwise());
 }
