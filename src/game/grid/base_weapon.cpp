@@ -20,6 +20,8 @@ constexpr float MIN_ANGLE_DELTA_TO_SHOT = 2;
 // Degrees in a step, and units a second.
 constexpr float TURN_BACK_SPEED = 3, SLIDE_SPEED = 1;
 constexpr float SLIDE_DISTANCE = 2;
+// Degrees: nearer than this to the starting angle, a turned part is back at it.
+constexpr float ARRIVED = 1e-3f;
 constexpr float HIDE_VOLUME = 0.7f;
 
 }  // namespace
@@ -239,8 +241,11 @@ void BaseWeapon::StepTurnBack() {
   if (!m_weaponObj) return;
   const float direct = m_initRotation - Repeat(m_weaponObj->Angle(), 360), around = direct + 360;
   const float left = std::abs(direct) < std::abs(around) ? direct : around;
-  m_weaponObj->SetAngle(m_weaponObj->Angle() + MoveTowards(0, left, TURN_BACK_SPEED));
-  if (std::abs(left) > TURN_BACK_SPEED) return;
+  // The step that reaches the starting angle is a turn of its own: the weapon hides at the next.
+  if (std::abs(left) > ARRIVED) {
+    m_weaponObj->SetAngle(m_weaponObj->Angle() + std::clamp(left, -TURN_BACK_SPEED, TURN_BACK_SPEED));
+    return;
+  }
 
   ChangeState(S_HIDEN);
   if (!IsBlockSide(GetPlacement())) m_hider = WeaponsHideManager::instance().CreateHider(*this);

@@ -111,7 +111,7 @@ void GridPointer::Drag(PlacementGrid& grid, Vec2 pointer) {
   if (above) return;
 
   grid.MoveCurrObject(pointer);
-  DropOrSell(grid, inRoom && !IsOnInterface());
+  DropOrSell(grid, inRoom && !IsOnInterface(), pointer);
 }
 
 void GridPointer::SteerPadCursor(const GridElement& held) {
@@ -137,9 +137,12 @@ Vec2 GridPointer::ApplyAxisLock(Vec2 pointer, const GridElement& held) {
   return pointer;
 }
 
-void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom) {
+// A click acts on the weapon in hand only where it lies under the pointer, or anywhere while Shift is held. The pad
+// points at the weapon itself.
+void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom, Vec2 pointer) {
   const Input& input = Input::instance();
-  if (input.MousePressed(1) && TakeClick()) {
+  const bool onHeld = UsesGamepad() || input.Held(Key::shift) || m_held->Bounds().Contains(pointer);
+  if (input.MousePressed(1) && TakeClick() && onHeld) {
     grid.TrySellSelectedWeapon();
     return;
   }
@@ -152,10 +155,10 @@ void GridPointer::DropOrSell(PlacementGrid& grid, bool inRoom) {
 
   const bool padPresses = input.Held(PadButton::A) && !m_padLatched;
   if (!grid.IsMovingExistingObject()) {
-    if ((input.MouseHeld() || padPresses) && TakeClick()) TryDrop(grid, true);
+    if ((input.MouseHeld() || padPresses) && TakeClick() && onHeld) TryDrop(grid, true);
   } else if (input.MousePressed() || padPresses) {
-    TryDrop(grid, true);
-  } else if (!input.MouseHeld() && !UsesGamepad() && (input.MouseReleased() || m_held->CanBePlaced())) {
+    if (onHeld) TryDrop(grid, true);
+  } else if (!input.MouseHeld() && !UsesGamepad() && onHeld && (input.MouseReleased() || m_held->CanBePlaced())) {
     TryDrop(grid, false);
   }
 }

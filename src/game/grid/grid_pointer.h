@@ -31,7 +31,7 @@ class GridPointer : public Component, public Single<GridPointer> {
   void Drag(PlacementGrid& grid, Vec2 pointer);
   void SteerPadCursor(const GridElement& held);
   Vec2 ApplyAxisLock(Vec2 pointer, const GridElement& held);
-  void DropOrSell(PlacementGrid& grid, bool inRoom);
+  void DropOrSell(PlacementGrid& grid, bool inRoom, Vec2 pointer);
   void TryDrop(PlacementGrid& grid, bool handNext);
   bool TakeClick();
 

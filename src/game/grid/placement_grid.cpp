@@ -100,6 +100,7 @@ GridElement* PlacementGrid::CreateObject(int type) {
 
 GridElement* PlacementGrid::Buy(int type, std::optional<float> direction) {
   if (!MayBuy(type, m_currElement ? RefundFor(*m_currElement) : 0)) {
+    if (WeaponsCounter::IsWeaponEnded(type)) ShowCounter(type, false);
     UISounds::NoMoney();
     m_priceTag->Hide();
     if (BuildingGUI* panel = BuildingGUI::TryInstance()) {
@@ -156,6 +157,11 @@ void PlacementGrid::Enlist(GridElement& element) {
   m_objects.push_back(element);
   element.object().SetActive(true);
   element.weapon().AddedToGrid();
+  ShowCounter(type, true);
+}
+
+void PlacementGrid::ShowCounter(int type, bool shown) {
+  if (type >= 0 && type < TOTAL_WEAPONS) m_countersShown.set(static_cast<std::size_t>(type), shown);
 }
 
 void PlacementGrid::DeleteObject(Object& weapon) {
@@ -204,6 +210,7 @@ void PlacementGrid::Discard(GridElement& element) {
     if (BuildingGUI* panel = BuildingGUI::TryInstance()) panel->HideWeaponButtonSelection();
   }
   std::erase(m_objects, Ref(element));
+  ShowCounter(element.GetWeaponType(), false);
   element.weapon().RemovedFromGrid();
   element.object().Destroy();
 }

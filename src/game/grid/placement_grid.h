@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -99,6 +100,9 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   bool ignoreSelection() const { return m_ignoreSelection; }
   // Frames since a weapon was last sold.
   int deleteObjectFrames() const { return static_cast<int>(Time::Frame() - m_lastSaleFrame); }
+  // Whether the panel shows how many more of the id may come. It shows from a purchase or a pick-up until one is
+  // sold, refused for want of room, or put down again after a move.
+  bool IsCounterShown(int type) const { return type >= 0 && type < TOTAL_WEAPONS && m_countersShown.test(type); }
 
   // -- Every weapon at once (placement_grid_room.cpp)
 
@@ -135,6 +139,7 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   Elements MountedWeapons() const;
 
   void TakeInHand(GridElement& element);
+  void ShowCounter(int type, bool shown);
   void EmptyHand();
   void ShowZones();
   void HandNext(GridElement& dropped, bool wasNew);
@@ -152,6 +157,7 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   bool m_movingExistingObject = false;
   bool m_ignoreSelection = false;
   std::int64_t m_lastSaleFrame = 0;
+  std::bitset<TOTAL_WEAPONS> m_countersShown;
 };
 
 }  // namespace zorvath

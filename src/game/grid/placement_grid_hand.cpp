@@ -36,6 +36,7 @@ bool MayOverlap(const GridElement& held, const GridElement& other) {
 
 void PlacementGrid::PickUp(GridElement& element) {
   TakeInHand(element);
+  ShowCounter(element.GetWeaponType(), true);
   m_movingExistingObject = true;
   element.SetPlaced(false);
   UISounds::PlayPickWeapon();
@@ -136,6 +137,7 @@ void PlacementGrid::DropCurrObject(bool handNext) {
 
   // A weapon may take itself off the grid when it is placed, as the node that ends a saw track does.
   if (handNext && !dropped.IsDoomed()) HandNext(dropped, wasNew);
+  if (!wasNew) ShowCounter(dropped.GetWeaponType(), false);
   BuildingGUI* panel = BuildingGUI::TryInstance();
   if (panel && !m_currElement) panel->HideWeaponButtonSelection();
 }

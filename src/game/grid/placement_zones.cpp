@@ -167,10 +167,12 @@ Placement PlacementZones::EdgeAt(const Rect& grip, Placement previous) const {
   const Placement level = m_floor->Touches(grip)  ? PLACEMENT_FLOOR
                           : m_roof->Touches(grip) ? PLACEMENT_CEILING
                                                   : PLACEMENT_NONE;
-  // A weapon that slides along the floor or the ceiling into a corner stays there.
-  if (level != PLACEMENT_NONE && level == previous) return level;
-  if (m_rightWall->Touches(grip)) return PLACEMENT_R_WALL;
-  if (m_leftWall->Touches(grip)) return PLACEMENT_L_WALL;
+  // A weapon that slides along the floor or the ceiling into a corner stays there, and one that leaves the floor or
+  // the ceiling reaches a wall only at the next move.
+  if (previous != PLACEMENT_FLOOR && previous != PLACEMENT_CEILING) {
+    if (m_rightWall->Touches(grip)) return PLACEMENT_R_WALL;
+    if (m_leftWall->Touches(grip)) return PLACEMENT_L_WALL;
+  }
   return level;
 }
 

@@ -14,6 +14,12 @@
 #include "game/gui/tutorial/tutorial.h"
 
 namespace zorvath {
+namespace {
+
+// The lab's weapons that only a few may be of show how many more may come.
+constexpr bool HasCounter(int type) { return type == TELEPORT || type == BLOCK || type == HOOK || type == DISCO; }
+
+}  // namespace
 
 REGISTER_COMPONENT(WeaponButton);
 
@@ -50,7 +56,6 @@ void WeaponButton::Refresh() {
   const BuildingGUI& panel = BuildingGUI::instance();
   const bool unlocked = IsUnlocked();
   const int remaining = Remaining();
-  const GridElement* held = PlacementGrid::instance().currElement();
 
   Get<Button>().SetInteractable(unlocked && remaining != 0);
   if (!Get<Button>().IsPressed()) m_boughtOnPress = false;
@@ -62,7 +67,8 @@ void WeaponButton::Refresh() {
   m_lock->SetActive(!unlocked);
   m_newMark->SetActive(Get<Button>().IsInteractable() && panel.BlinksAsNew(m_weaponId));
   m_selection->SetActive(panel.selectedButton() == this);
-  m_counter->SetActive(remaining >= 0 && held && held->GetWeaponType() == m_weaponId);
+  m_counter->SetActive(remaining >= 0 && HasCounter(m_weaponId) &&
+                       PlacementGrid::instance().IsCounterShown(m_weaponId));
   if (m_counter->IsActive()) m_count->SetText(std::to_string(remaining));
 }
 

@@ -18,6 +18,7 @@ constexpr float PARTICLES_LIFE = 1;
 // Each mark lies a little deeper than the last, so that overlapping ones keep their order.
 constexpr float FIRST_DEPTH = 1, LAST_DEPTH = 3, DEPTH_STEP = 0.00001f;
 constexpr float SHOCK_DECAL_DEPTH = 10;
+constexpr float AXE_BLOOD_DEPTH = 0;
 
 Pool& PoolOf(PoolId id) { return PoolManager::instance().GetPool(id); }
 
@@ -45,7 +46,7 @@ void DecalManager::SpawnAllBlood(const RagdollPart* part, Vec2 position, Vec2 ai
 
 void DecalManager::SpawnOnlyBloodDeal(Vec2 position, float angle, float scaleMul) {
   if (IsBuilding()) return;
-  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Range(0.4f, 1) * scaleMul));
+  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Range(0.4f, 1) * scaleMul), NextDepth());
 }
 
 void DecalManager::SpawnBloodParticles(Vec2 position, float angle, int partType) {
@@ -62,13 +63,14 @@ void DecalManager::SpawnBloodParticles(Vec2 position, float angle, int partType)
 void DecalManager::SpawnAxeBlood(Vec2 position, Vec2 aim, bool clockwise) {
   if (IsBuilding()) return;
   const float size = Random::Range(0.4f, 1);
-  PlaceDecal(PoolOf(PoolId::axeBloodDecal), position, AngleOf(aim), {clockwise ? size : -size, size});
+  // A streak lies at the blade's own depth, in front of every spot.
+  PlaceDecal(PoolOf(PoolId::axeBloodDecal), position, AngleOf(aim), {clockwise ? size : -size, size}, AXE_BLOOD_DEPTH);
   SpawnBloodParticles(position, AngleOf(aim) - 90);
 }
 
 void DecalManager::SpawnExplotionDecal(Vec2 position, float scale) {
   const auto angle = static_cast<float>(Random::Int(0, 359));
-  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Range(0.8f, 1) * scale));
+  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Range(0.8f, 1) * scale), NextDepth());
 }
 
 void DecalManager::SpawnRagdollShockDecal(const Ragdoll& ragdoll) {
@@ -88,10 +90,10 @@ void DecalManager::SpawnRagdollShockDecal(const Ragdoll& ragdoll) {
   }
 }
 
-void DecalManager::PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale) {
+void DecalManager::PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale, float depth) {
   Object& object = pool.GetObject(position, angle);
   object.SetLocalScale(scale);
-  object.SetLocalDepth(NextDepth());
+  object.SetLocalDepth(depth);
   BloodDecal& decal = object.Get<BloodDecal>();
   decal.SetAlpha(Random::Range(0.5f, 0.7f));
   m_decalList.emplace_back(decal);

@@ -40,7 +40,7 @@ class DecalManager : public Component, public Single<DecalManager> {
   void Update() override;
 
  private:
-  void PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale);
+  void PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale, float depth);
   float NextDepth();
   void ForgetHiddenDecals();
 

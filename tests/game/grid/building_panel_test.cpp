@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/game_save.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/building_test.h"
@@ -49,6 +50,35 @@ TEST_F(BuildingPanel, TheSandboxHasAButtonForEveryWeaponOnSale) {
     EXPECT_EQ(offered.contains(id), onSale) << id;
     EXPECT_TRUE(!onSale || !BuildingGUI::GetWeaponNameById(id).empty()) << id;
   }
+}
+
+// The lab's limited weapons show how many more may come from the purchase on, also once the last has been placed,
+// until one is sold or put down again after a move.
+TEST_F(BuildingPanel, ALimitedWeaponsCounterStaysUpUntilASaleOrAMove) {
+  UseBoxFor(HOOK);
+  panel().OpenWeapon(HOOK, false);
+  Run("click b_fireguns\nclick b_meleeweapons");
+  const auto buttons = panel().Buttons();
+  const auto hook = std::ranges::find(buttons, HOOK, &WeaponButton::weaponId);
+  ASSERT_NE(hook, buttons.end());
+  const Object& counter = (*hook)->object().Child("count");
+
+  Run("click b_hook\ntap -5 -1");
+  EXPECT_TRUE(counter.IsActive());
+  EXPECT_EQ(counter.Child("text").Get<zorvath::Text>().GetText(), "1");
+  Run("tap -2 -1\ntap 3 -1");
+  EXPECT_FALSE(grid().IsCurrObjectExist()) << "three is the most";
+  EXPECT_TRUE(counter.IsActive());
+  EXPECT_EQ(counter.Child("text").Get<zorvath::Text>().GetText(), "0");
+
+  Run("drag 3 -1 5 -1");
+  EXPECT_FALSE(counter.IsActive()) << "a moved one puts it away";
+  grid().PickUp(*grid().FindWeapon(HOOK));
+  RunFrames(1);
+  EXPECT_TRUE(counter.IsActive()) << "and a pick-up brings it back";
+  grid().TrySellSelectedWeapon();
+  RunFrames(1);
+  EXPECT_FALSE(counter.IsActive()) << "as does a sale";
 }
 
 TEST_F(BuildingPanel, AnUnlockedWeaponIsNewUntilItIsLookedAt) {

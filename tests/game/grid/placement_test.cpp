@@ -47,6 +47,18 @@ TEST_F(Placing, AWeaponSnapsToEachZoneFacingIntoTheRoom) {
   }
 }
 
+TEST_F(Placing, FromTheFloorAWeaponReachesAWallOnlyByWayOfNoZone) {
+  UseBoxFor(SAW, 30, 20);
+  const GridElement& saw = *grid().CreateObject(SAW);
+  EXPECT_TRUE(grid().MoveCurrObject({3, -4}));
+  EXPECT_TRUE(grid().MoveCurrObject({-9.5f, -4.4f}));
+  EXPECT_EQ(saw.GetMyPlacement(), PLACEMENT_FLOOR);
+  EXPECT_FALSE(grid().MoveCurrObject({-9.5f, -3}));
+  EXPECT_EQ(saw.GetMyPlacement(), PLACEMENT_NONE);
+  EXPECT_TRUE(grid().MoveCurrObject({-9.5f, -3}));
+  EXPECT_EQ(saw.GetMyPlacement(), PLACEMENT_L_WALL);
+}
+
 TEST_F(Placing, OnlyTheWeaponsOwnZonesAndFreeSpotsAreGreen) {
   struct Case {
     int type;

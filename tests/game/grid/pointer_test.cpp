@@ -114,6 +114,25 @@ TEST_F(ByMouse, ShiftLocksAnAxisAndTheRightButtonSells) {
   EXPECT_EQ(Spent(), 0) << "and then the one under the pointer";
 }
 
+// On the floor a short weapon stands below a finger that is still in the floor's strip: there it is neither dropped
+// nor sold by a click.
+TEST_F(ByMouse, AClickActsOnTheWeaponInHandOnlyWhereItLies) {
+  UseBoxFor(MINE, 10, 20);
+  Run("mouse move 2 -3.8");
+  const Ref<GridElement> mine = grid().CreateObject(MINE);
+  Run("frames 1\nmouse down left\nframes 3");
+  EXPECT_EQ(mine->GetMyPlacement(), PLACEMENT_FLOOR);
+  EXPECT_TRUE(mine->CanBePlaced());
+  EXPECT_TRUE(mine->IsMoving()) << "the finger is above it";
+  Run("mouse move 2 -4.3\nframes 2\nmouse up left");
+  EXPECT_FALSE(mine->IsMoving());
+
+  Run("mouse move -2 -3.8\nframes 2\nmouse down right\nmouse up right");
+  EXPECT_EQ(Count(), 2) << "the copy in hand is above the finger";
+  Run("mouse move -2 -4.3\nframes 2\nmouse down right\nmouse up right");
+  EXPECT_EQ(Count(), 1);
+}
+
 TEST_F(ByMouse, AScreenOverTheRoomKeepsItFromBeingTouched) {
   UseBoxFor(AXE);
   Run("place 9 centre 5 0");

@@ -45,6 +45,21 @@ TEST_F(Decals, TheOldestFadeBeyondTheCap) {
   for (const Object* decal : Manager().Child("blood_holder").Children()) EXPECT_NE(decal->Position().x, 5);
 }
 
+TEST_F(Decals, EachSpotLiesBehindTheLastAndAnAxesStreakInFrontOfThemAll) {
+  Hover();
+  Spill(1);
+  Manager().SpawnAxeBlood({0, 0}, {1, 0}, true);
+  Spill(1);
+  std::vector<float> depths;
+  for (const Object* decal : Manager().Child("blood_holder").Children()) {
+    if (decal->IsActive()) depths.push_back(decal->LocalDepth());
+  }
+  ASSERT_EQ(depths.size(), 3U);
+  std::ranges::sort(depths);
+  EXPECT_EQ(depths[0], 0) << "the streak";
+  EXPECT_NEAR(depths[2] - depths[1], 0.00001f, 1e-6) << "the streak takes no step of the spots' depth";
+}
+
 TEST_F(Decals, HiddenOnesDoNotCountTowardsTheCap) {
   Hover();
   Spill(400);
