@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
@@ -244,6 +245,21 @@ TEST_F(Firearms, AnUpgradedGrenadeHitsHarderFromItsThirdAndFifthBounce) {
     }
     object.Destroy();
   }
+}
+
+// No animation of this game calls it yet.
+TEST_F(Firearms, ADisabledGrenadeStaysWhereItIsUnseenAndUntouchable) {
+  Object& object = Template("weapons/lab/granatomet/grenade").Instantiate({5, 0});
+  RunFrames(3);
+  object.Get<GranatometBullet>().Disable();
+  const Vec2 there = object.Position();
+  RunFrames(10);
+  EXPECT_EQ(object.Position(), there);
+  EXPECT_EQ(object.Angle(), 0);
+  EXPECT_TRUE(object.Get<Body>().IsKinematic());
+  EXPECT_FALSE(object.Get<CircleCollider>().IsEnabled());
+  EXPECT_FALSE(object.Child("img").IsActive());
+  object.Destroy();
 }
 
 TEST_F(Firearms, UpgradedAcidLeavesAPuddleThatALivePartWipesOff) {
