@@ -10,6 +10,7 @@
 #include "game/weapons/common/fire_and_frost.h"
 #include "game/weapons/common/sleeve.h"
 #include "game/weapons/lab/granatomet/grenade.h"
+#include "game/weapons/lab/gravity_gun/gravity_gun.h"
 #include "game/weapons/lab/icegun/frostgun.h"
 #include "game/weapons/lab/icegun/icegun.h"
 #include "game/weapons/lab/sawgun/sawgun.h"
@@ -189,6 +190,20 @@ TEST_F(Firearms, AFlameSetsAMonstroThatEntersItAlight) {
   monster.object().SetPosition(gun.Child("turret").ToWorld({3, 0}));
   RunFrames(3);
   EXPECT_TRUE(monster.onFire());
+}
+
+TEST_F(Firearms, AGravityGunsFieldCanBeSwitchedAFrameLater) {
+  auto& gun = Place(GRAVITY, "left", LEFT).Get<GravityGun>();
+  PlayWithDummyHeldAt({-5, 0});
+  RunUntil([&] { return gun.holdsTheDummy(); }, "the field");
+  gun.Launch(gun.WaitStopAttack());
+  EXPECT_TRUE(Dummy().GetInGravityGun());
+  RunFrames(1);
+  EXPECT_FALSE(gun.holdsTheDummy() || Dummy().GetInGravityGun());
+  gun.Launch(gun.WaitStartAttack());
+  EXPECT_FALSE(Dummy().GetInGravityGun());
+  RunFrames(1);
+  EXPECT_TRUE(gun.holdsTheDummy() && Dummy().GetInGravityGun());
 }
 
 TEST_F(Firearms, TwoGravityGunsHoldUntilBothStop) {
