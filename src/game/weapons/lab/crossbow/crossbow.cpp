@@ -11,7 +11,10 @@ namespace zorvath {
 REGISTER_COMPONENT(Crossbow);
 
 void Crossbow::Attack(RagdollPart& part, float /*distance*/) {
-  CreateBullet(DirectionFromMuzzle(part)).Get<BoltCollision>().SetCrossbow(*this);
+  const Vec2 direction = DirectionFromMuzzle(part);
+  Object& bolt = CreateBullet(direction);
+  bolt.SetAngle(AngleOf(direction));
+  bolt.Get<BoltCollision>().SetCrossbow(*this);
   --m_ammo;
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::CROSSBOW_SHOOT);
   m_anim->SetTrigger("attack");
