@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "game/core/game.h"
+#include "game/core/pool_manager.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -48,6 +49,10 @@ TEST_F(BeamTest, ATeslaPairSpendsOneLoadOnWhatStaysInItsLineAndLeavesTogether) {
   RunUntil([&] { return !second.HaveAmmo(); }, "the last charge");
   EXPECT_FALSE(second.Child("bolt").Get<Lighting>().GetEnded());
   EXPECT_TRUE(Dummy().inShock());
+  // The pair's bolt is its only mark: the spark of a hit belongs to the coils that strike a single part.
+  EXPECT_TRUE(std::ranges::none_of(PoolManager::instance().object().Children(), [](const Object* child) {
+    return child->Name() == "hit(Clone)" && child->IsActive();
+  }));
   RunUntil([&] { return !first.object().IsActive() && !second.object().IsActive(); }, "both coils to leave");
   EXPECT_EQ(Hits(LIGHTNING), second.GetDamage() * static_cast<float>(second.maxAmmo()));
 }
