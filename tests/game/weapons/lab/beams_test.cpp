@@ -152,6 +152,19 @@ TEST_F(BeamTest, OnlyTheUpgradedDiscoBallHurtsAndTheRoundsEndPutsItOut) {
   EXPECT_EQ(Hits(DISCO), 0);
 }
 
+TEST_F(BeamTest, TheRedDiscoRaysTurnATenthOfADegreeAFrameAndKeepTheirRightAngles) {
+  BaseWeapon& ball = Place(DISCO, "ceiling", {4, 4}, 2);
+  Run("play\nframes 1");
+  const auto rays = ball.object().GetAllBelow<DiscoDamageRay>();
+  ASSERT_EQ(rays.size(), 4U);
+  std::vector<float> before;
+  for (const DiscoDamageRay* ray : rays) before.push_back(ray->object().LocalAngle());
+  RunFrames(30);
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    EXPECT_NEAR(rays[i]->object().LocalAngle() - before[i], 3, 0.01f);
+  }
+}
+
 TEST_F(BeamTest, ARedDiscoRayCanGoOnOutOfATeleportUntilTheBallStops) {
   auto& ball = Place(DISCO, "ceiling", {4, 4}, 2).Get<Disco>();
   Place(TELEPORT, "floor", {4, -4.5f});
