@@ -49,6 +49,7 @@ const CodeBox CODE_BOXES[] = {
     {R"((game|dungeon|armory)_progress_msg)", "gui/main_menu/menu.yaml", "doors/confirm_reset_progress/panel/Text"},
     {R"(gif_\w+)", "gui/replay/replay.yaml", "window/panel/status"},
     {R"(room_name_\w+|room_not_saved)", "gui/rooms/save_screen.yaml", "panel/complaint"},
+    {R"((settings|room_picture)_not_saved)", "gui/save_notice.yaml", "banner/text"},
     {R"(rooms_\w+|room_loaded)", "gui/rooms/load_screen.yaml", "panel/hint"},
     {R"(room_damaged|room_has_\w+)", "gui/rooms/load_screen.yaml", "panel/room_info/picture/note"},
     // The pad's controls page names each text after its key.
@@ -123,9 +124,23 @@ std::vector<Neighbour> NeighboursOf(const Object& text, const std::string& key) 
   const Object* holder = text.Parent();
   Object* near = holder && holder->Parent() ? holder->Parent() : const_cast<Object*>(holder);
   if (!near) return neighbours;
+  // Shown whenever the text is: what is switched off on the way down from `near` shows at other times, as one page
+  // of several in the same place does.
+  const auto shownWith = [&](const Object& other) {
+    for (const Object* step = &other; step && step != near; step = step->Parent()) {
+      if (!step->IsSwitchedOn() && !IsAbove(*step, text)) return false;
+    }
+    return true;
+  };
+  // A text on such a page meets only what is on its page.
+  const Object* page = nullptr;
+  for (const Object* step = text.Parent(); step && step != near; step = step->Parent()) {
+    if (!step->IsSwitchedOn()) page = step;
+  }
   const auto unrelated = [&](const Object& other) {
     const bool close = other.Parent() == near || (other.Parent() && other.Parent()->Parent() == near);
-    return close && other.IsSwitchedOn() && &other != &text && !IsAbove(other, text) && !IsAbove(text, other);
+    return close && shownWith(other) && (!page || IsAbove(*page, other)) && &other != &text && !IsAbove(other, text) &&
+           !IsAbove(text, other);
   };
   for (const Control* control : near->GetAllBelow<Control>()) {
     const Object& other = control->object();

@@ -88,7 +88,7 @@ void Settings::Save() {
   }
   yaml << YAML::EndMap << YAML::Newline;
   // A failure has been logged; the next change tries again.
-  std::ignore = WriteFileAtomically(m_file, yaml.c_str());
+  if (!WriteFileAtomically(m_file, yaml.c_str())) ++m_failedSaves;
 }
 
 }  // namespace zorvath

@@ -24,11 +24,14 @@ class Settings : public Single<Settings> {
 
   // Writes the file if anything has changed. The engine calls it once a second, and when it ends.
   void Save();
+  // How many of those writes have not reached the disk.
+  int FailedSaves() const { return m_failedSaves; }
 
  private:
   std::filesystem::path m_file;
   std::map<std::string, std::string, std::less<>> m_values;
   bool m_changed = false;
+  int m_failedSaves = 0;
 };
 
 }  // namespace zorvath

@@ -57,12 +57,14 @@ class OwnRule<141> : public TallyRule {
       EndRide();
   }
 
+  // The frame in which the bump is found too long ago still shows the ride.
   float Poll(Frame frame) override {
+    const float progress = TallyRule::Poll(frame);
     if (m_wallDelay && (*m_wallDelay -= frame.seconds) < 0) {
       m_wallDelay.reset();
       EndRide();
     }
-    return TallyRule::Poll(frame);
+    return progress;
   }
 
   bool IsMet(float progress) const override { return m_guillotined && TallyRule::IsMet(progress); }
@@ -245,33 +247,36 @@ void Achievement227::Progress() { rule().Blast(); }
 void Achievement227::Reset() { rule().Init(); }
 
 void RuleBook::DefineDungeon() {
+  // The bar of a dungeon flag stays empty, but for the lab's block.
   using Flag = FlagRule::Options;
 
   // Finishing scenes.
-  Define<Achievement143>(Flag{.platformId = A_Guillotinality});
-  Define<Achievement147>(Flag{.platformId = A_M_MACEALITY});
-  Define<Achievement155>(Flag{.platformId = A_Wheelality});
-  Define<Achievement159>(Flag{.platformId = A_Pitchforkality});
-  Define<Achievement163>(Flag{.platformId = A_Spiderality});
-  Define<Achievement167>(Flag{.platformId = A_Fishality});
-  Define<Achievement171>(Flag{.platformId = A_M_CROSSBOWALITY});
-  Define<Achievement175>(Flag{.platformId = A_Minigunality});
-  Define<Achievement179>(Flag{.platformId = A_Hayality});
-  Define<Achievement183>(Flag{.platformId = A_M_SAWALITY});
-  Define<Achievement187>(Flag{.platformId = A_Goblinality});
-  Define<Achievement191>(Flag{.platformId = A_Magicality});
-  Define<Achievement196>(Flag{.platformId = A_Dragonality});
-  Define<Achievement197>(Flag{.platformId = A_Dragonality});
-  Define<Achievement201>(Flag{.platformId = A_Sheepality});
-  Define<Achievement205>(Flag{.platformId = A_Electricality});
-  Define<Achievement217>(Flag{.platformId = A_M_Bombality});
-  Define<Achievement221>(Flag{.platformId = A_Axeality});
-  Define<Achievement225>(Flag{.platformId = A_M_SPRINGALITY});
+  Define<Achievement143>(Flag{.platformId = A_Guillotinality, .emptyBar = true});
+  Define<Achievement147>(Flag{.platformId = A_M_MACEALITY, .emptyBar = true});
+  Define<Achievement155>(Flag{.platformId = A_Wheelality, .emptyBar = true});
+  Define<Achievement159>(Flag{.platformId = A_Pitchforkality, .emptyBar = true});
+  Define<Achievement163>(Flag{.platformId = A_Spiderality, .emptyBar = true});
+  Define<Achievement167>(Flag{.platformId = A_Fishality, .emptyBar = true});
+  Define<Achievement171>(Flag{.platformId = A_M_CROSSBOWALITY, .emptyBar = true});
+  Define<Achievement175>(Flag{.platformId = A_Minigunality, .emptyBar = true});
+  Define<Achievement179>(Flag{.platformId = A_Hayality, .emptyBar = true});
+  Define<Achievement183>(Flag{.platformId = A_M_SAWALITY, .emptyBar = true});
+  Define<Achievement187>(Flag{.platformId = A_Goblinality, .emptyBar = true});
+  Define<Achievement191>(Flag{.platformId = A_Magicality, .emptyBar = true});
+  Define<Achievement196>(Flag{.platformId = A_Dragonality, .emptyBar = true});
+  Define<Achievement197>(Flag{.platformId = A_Dragonality, .emptyBar = true});
+  Define<Achievement201>(Flag{.platformId = A_Sheepality, .emptyBar = true});
+  Define<Achievement205>(Flag{.platformId = A_Electricality, .emptyBar = true});
+  Define<Achievement217>(Flag{.platformId = A_M_Bombality, .emptyBar = true});
+  Define<Achievement221>(Flag{.platformId = A_Axeality, .emptyBar = true});
+  Define<Achievement225>(Flag{.platformId = A_M_SPRINGALITY, .emptyBar = true});
   Define<Achievement229>(Flag{.platformId = A_Portality});
 
   // Other flags.
-  DefineFlags<Achievement135, Achievement136, Achievement138, Achievement142, Achievement146, Achievement148,
-              Achievement152, Achievement186, Achievement189, Achievement209, Achievement210, Achievement213>();
+  DefineFlags<Achievement135, Achievement136, Achievement142, Achievement146, Achievement148, Achievement152,
+              Achievement186, Achievement189, Achievement209, Achievement210, Achievement213>(Flag{.emptyBar = true});
+  // Its two seconds are shown whole.
+  Define<Achievement138>();
 
   // Counts.
   Define<Achievement132>(3);

@@ -195,7 +195,7 @@ void RuleBook::DefineHand() {
 
   DefineFlags<Achievement232, Achievement236, Achievement239, Achievement240, Achievement241, Achievement245,
               Achievement246, Achievement261, Achievement272, Achievement304, Achievement307, Achievement309,
-              Achievement315, Achievement321, Achievement322, Achievement323>();
+              Achievement315, Achievement321, Achievement322, Achievement323>({.emptyBar = true});
 
   // Counts.
   Define<Achievement230>(5);
@@ -248,9 +248,9 @@ void RuleBook::DefineHand() {
   Define<Achievement305>(10);
 
   // Seconds and windows of time.
-  Define<Achievement243>(2000, /*wholeSeconds=*/3);
+  Define<Achievement243>(2000, RateRule::Options{.wholeSeconds = 3, .showsBeforeClosing = true});
   Define<Achievement263>(7, BurstRule::Options{.seconds = 0.5f});
-  Define<Achievement271>(1000, /*wholeSeconds=*/3);
+  Define<Achievement271>(1000, RateRule::Options{.wholeSeconds = 3, .offered = RateRule::Offered::closesASecond});
   Define<Achievement306>(20, Stopwatch{.unbroken = true});
   Define<Achievement318>(30, Stopwatch{.unbroken = true, .followsDevice = true});
 
@@ -268,7 +268,7 @@ void RuleBook::DefineHand() {
   Define<Achievement314>(140, ScoresRule::Options{.cap = 7, .best = 20});
 
   // Spare numbers.
-  Define<Achievement300>(11, BurstRule::Options{.seconds = 3});
+  Define<Achievement300>(11, BurstRule::Options{.seconds = 3, .goneAtTheLimit = true});
   Define<Achievement313>(1100);
   Define<Achievement317>(1100);
   DefineFlags<Achievement237, Achievement247, Achievement249, Achievement251, Achievement255, Achievement259,

@@ -7,22 +7,26 @@
 namespace zorvath {
 
 // The finishing scene of a weapon starts.
-using Achievement4 = FlagHooks<4>;      // mine
-using Achievement8 = FlagHooks<8>;      // springs
-using Achievement12 = FlagHooks<12>;    // crossbow
-using Achievement16 = FlagHooks<16>;    // minigun
-using Achievement20 = FlagHooks<20>;    // gun
-using Achievement24 = FlagHooks<24>;    // axe
-using Achievement28 = FlagHooks<28>;    // saw
-using Achievement40 = FlagHooks<40>;    // firegun
-using Achievement44 = FlagHooks<44>;    // rocket
-using Achievement48 = FlagHooks<48>;    // black hole
-using Achievement52 = FlagHooks<52>;    // barrel
-using Achievement56 = FlagHooks<56>;    // Tesla coil
-using Achievement60 = FlagHooks<60>;    // gravity gun
-using Achievement64 = FlagHooks<64>;    // hook
-using Achievement68 = FlagHooks<68>;    // shuriken gun
-using Achievement72 = FlagHooks<72>;    // piranhas
+using Achievement4 = FlagHooks<4>;    // mine
+using Achievement8 = FlagHooks<8>;    // springs
+using Achievement12 = FlagHooks<12>;  // crossbow
+using Achievement16 = FlagHooks<16>;  // minigun
+using Achievement20 = FlagHooks<20>;  // gun
+using Achievement24 = FlagHooks<24>;  // axe
+using Achievement28 = FlagHooks<28>;  // saw
+using Achievement40 = FlagHooks<40>;  // firegun
+using Achievement44 = FlagHooks<44>;  // rocket
+using Achievement48 = FlagHooks<48>;  // black hole
+using Achievement52 = FlagHooks<52>;  // barrel
+using Achievement56 = FlagHooks<56>;  // Tesla coil
+using Achievement60 = FlagHooks<60>;  // gravity gun
+using Achievement64 = FlagHooks<64>;  // hook
+using Achievement68 = FlagHooks<68>;  // shuriken gun
+// piranhas
+struct Achievement72 : FlagHooks<72> {
+  static void Complete();
+  static void Progress() { Complete(); }
+};
 using Achievement76 = FlagHooks<76>;    // shotgun
 using Achievement80 = FlagHooks<80>;    // disco ball
 using Achievement84 = FlagHooks<84>;    // lasers

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "game/achievements/dummy_status.h"
 #include "game/achievements/lab_hooks.h"
 #include "game/achievements/rule_book.h"
@@ -35,6 +36,11 @@ class OwnRule<3> : public TallyRule {
 };
 
 void Achievement3::Progress() { rule().Add(1); }
+
+void Achievement72::Complete() {
+  FlagHooks<72>::Complete();
+  Log::Info("GameSave.A_Piranhality!!!");
+}
 
 // From a spring into spikes, several times, with nothing but walls between. A launch outlasts Init.
 template <>
@@ -556,9 +562,9 @@ void RuleBook::DefineLab() {
   Define<Achievement113>(Target::Above(10));
 
   // Windows of time.
-  Define<Achievement30>(8, BurstRule::Options{.seconds = 3});
-  Define<Achievement38>(2000, /*wholeSeconds=*/2);
-  Define<Achievement99>(11, BurstRule::Options{.seconds = 3});
+  Define<Achievement30>(8, BurstRule::Options{.seconds = 3, .goneAtTheLimit = true});
+  Define<Achievement38>(2000, RateRule::Options{.wholeSeconds = 2, .offered = RateRule::Offered::startsASecond});
+  Define<Achievement99>(11, BurstRule::Options{.seconds = 3, .goneAtTheLimit = true});
 
   // Sequences and combinations.
   Define<Achievement6>(3);

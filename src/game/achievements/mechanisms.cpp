@@ -23,7 +23,9 @@ void FlagRule::Init() {
   if (!m_options.keptAcrossPlays) m_done = false;
 }
 
-float FlagRule::Poll(Frame) { return m_done ? 1 : 0; }
+float FlagRule::Poll(Frame) { return m_done && !m_options.emptyBar ? 1 : 0; }
+
+bool FlagRule::IsMet(float) const { return m_done; }
 
 void TallyRule::Add(float amount) { Set(m_value + amount); }
 
@@ -166,24 +168,37 @@ void BurstRule::Init() {
 
 float BurstRule::Poll(Frame frame) {
   m_polled = true;
-  std::erase_if(m_times, [&](float time) { return time + m_options.seconds < frame.clock; });
+  std::erase_if(m_times, [&](float time) {
+    const float end = time + m_options.seconds;
+    return m_options.goneAtTheLimit ? end <= frame.clock : end < frame.clock;
+  });
   return static_cast<float>(m_times.size());
 }
 
-RateRule::RateRule(Target target, int wholeSeconds) : AchievementRule(target), m_seconds(wholeSeconds + 1) {}
+RateRule::RateRule(Target target, Options options)
+    : AchievementRule(target), m_options(options), m_seconds(options.wholeSeconds + 1) {}
 
 void RateRule::Add(float amount) { m_seconds.back() += amount; }
 
+void RateRule::Offer() {
+  if (m_options.offered == Offered::startsASecond) m_clock = 0;
+  if (m_options.offered == Offered::closesASecond) m_clock = 1;
+  Init();
+}
+
 void RateRule::Init() { std::ranges::fill(m_seconds, 0.f); }
 
+float RateRule::Sum() const { return std::accumulate(m_seconds.begin(), m_seconds.end(), 0.f); }
+
 float RateRule::Poll(Frame frame) {
+  const float before = Sum();
   m_clock += frame.seconds;
   if (m_clock > 1) {
     m_clock -= 1;
     m_seconds.erase(m_seconds.begin());
     m_seconds.push_back(0);
   }
-  return std::accumulate(m_seconds.begin(), m_seconds.end(), 0.f);
+  return m_options.showsBeforeClosing ? before : Sum();
 }
 
 StepsRule::StepsRule(Options options)

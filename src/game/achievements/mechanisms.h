@@ -15,6 +15,7 @@ class FlagRule : public AchievementRule {
   struct Options {
     int platformId = -1;  // the platform's own achievement for the same feat
     bool keptAcrossPlays = false;
+    bool emptyBar = false;  // the card's bar stays empty, even as it is earned
   };
 
   FlagRule();
@@ -24,6 +25,7 @@ class FlagRule : public AchievementRule {
 
   void Init() override;
   float Poll(Frame frame) override;
+  bool IsMet(float progress) const override;
 
  private:
   Options m_options;
@@ -158,6 +160,7 @@ class BurstRule : public AchievementRule {
   struct Options {
     float seconds;
     bool deafUntilPolled = false;  // ignores what happens between Init and the next poll
+    bool goneAtTheLimit = false;   // an event exactly `seconds` old no longer counts
   };
 
   BurstRule(int events, Options options);
@@ -174,17 +177,35 @@ class BurstRule : public AchievementRule {
   bool m_polled = false;
 };
 
-// Sums what was added in the running second and in a few whole seconds before it.
+// Sums what was added in the running second and in a few whole seconds before it. Its seconds pass only while it is
+// polled.
 class RateRule : public AchievementRule {
  public:
-  RateRule(Target target, int wholeSeconds);
+  // How the running second lines up with the moment at which the achievement is handed out.
+  enum class Offered {
+    keepsClock,     // the seconds run on as before
+    startsASecond,  // a whole second runs from then
+    closesASecond,  // the first poll closes the running second
+  };
+
+  struct Options {
+    int wholeSeconds;
+    Offered offered = Offered::keepsClock;
+    bool showsBeforeClosing = false;  // the poll that closes a second still counts the one that it drops
+  };
+
+  RateRule(Target target, Options options);
 
   void Add(float amount);
 
+  void Offer() override;
   void Init() override;
   float Poll(Frame frame) override;
 
  private:
+  float Sum() const;
+
+  Options m_options;
   std::vector<float> m_seconds;  // oldest first; the last one is running
   float m_clock = 0;
 };

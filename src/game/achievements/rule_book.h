@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/achievements/achievement_rule.h"
+#include "game/achievements/mechanisms.h"
 
 namespace zorvath {
 
@@ -22,8 +22,8 @@ class RuleBook {
   }
 
   template <class... Achievements>
-  void DefineFlags() {
-    (Define<Achievements>(), ...);
+  void DefineFlags(FlagRule::Options options = {}) {
+    (Define<Achievements>(options), ...);
   }
 
   // The book that the hooks report to, made when first asked for.

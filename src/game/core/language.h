@@ -52,4 +52,7 @@ constexpr int LANGUAGE_COUNT = LANGUAGES.size();
 
 constexpr const LanguageInfo& InfoOf(Language language) { return LANGUAGES[static_cast<std::size_t>(language)]; }
 
+// Arabic and Hebrew read from the right.
+constexpr bool IsRightToLeft(Language language) { return language == Language::AR || language == Language::HB; }
+
 }  // namespace zorvath

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_save.h"
+#include "game/desert/mirrored.h"
 
 namespace zorvath {
 namespace {
@@ -27,7 +28,7 @@ class Bird : public Component {
   }
 
   void OnCreate() override {
-    const float facing = Random::Chance(0.5f) ? -1 : 1;
+    const float facing = IsMirrored() ? -1 : 1;
     object().SetLocalScale({facing, 1});
     object().SetPosition(Camera::Main().ViewportToWorld({facing > 0 ? 1.1f : -0.1f, DrawHeight()}));
     Get<Body>().AddForce({-facing * Random::Range(100, 150), 0});

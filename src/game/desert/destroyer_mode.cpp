@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/core/game_background.h"
 #include "game/desert/destroyer_mode_records.h"
+#include "game/desert/mirrored.h"
 #include "game/grid/wall_manager.h"
 #include "game/gui/gui_manager.h"
 #include "game/ragdoll/ragdoll.h"
@@ -33,7 +34,7 @@ constexpr std::pair<float, int> HILL_GROUPS[] = {{1, -5}, {-1, 30}, {1, 30},  {1
 
 void PlaceCloud(Object& cloud, float x) {
   const float size = Random::Range(1, 3);
-  cloud.SetLocalScale({Random::Chance(0.5f) ? -size : size, size});
+  cloud.SetLocalScale({IsMirrored() ? -size : size, size});
   cloud.SetPosition({x, Random::Int(0, HIGHEST_CLOUD)});
 }
 
@@ -134,7 +135,9 @@ void DestroyerMode::ScatterStars() {
   for (Object* star : m_stars->Children()) {
     star->SetLocalPosition(STAR_FIELD * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)});
     star->SetLocalScale(Random::Range(0.1f, 0.15f));
-    star->Get<Sprite>().SetAlpha(0);
+    auto& sprite = star->Get<Sprite>();
+    sprite.SetImage(Random::Pick(m_starsList));
+    sprite.SetAlpha(0);
   }
 }
 
@@ -199,9 +202,11 @@ void DestroyerMode::UpdateBirds() {
     m_timeToNextBird = Random::Range(20, 30);
     m_birdPref.Instantiate(m_birds.get());
   }
-  for (Object* bird : m_birds->Children()) {
-    if (std::abs(bird->Position().x) > BIRD_RANGE) bird->Destroy();
-  }
+  // One a frame, the oldest first.
+  const auto& birds = m_birds->Children();
+  const auto gone = std::ranges::find_if(
+      birds, [](const Object* bird) { return !bird->IsDoomed() && std::abs(bird->Position().x) > BIRD_RANGE; });
+  if (gone != birds.end()) (*gone)->Destroy();
 }
 
 void DestroyerMode::UpdateStarsAndMoon() {

@@ -19,6 +19,7 @@ namespace {
 // Canvas pixels round the middle of the screen; the room's bars lie beyond.
 constexpr Rect CURSOR_BOUNDS{{-952, -445}, {955, 395}};
 constexpr float FADE_END = 0.05f;
+constexpr Color LABEL_AT_REST{0.4f, 0.4f, 0.4f, 1};
 
 bool IsPicking() {
   const MenuType screen = navigation::Current();
@@ -189,6 +190,23 @@ void DPadIcon::ShowDpad(bool show) {
 void DPadIcon::SetDPadType(DpadType type) {
   m_speed->SetActive(type == DpadType::SPEED);
   m_menus->SetActive(type == DpadType::MENUS);
+  m_currentSet = type;
+}
+
+void DPadIcon::ResetFade() {
+  m_fadeAlpha = 1;
+  SetAlpha(1);
+}
+
+void DPadIcon::HideAllIcons() {
+  const Object& set = m_currentSet == DpadType::SPEED ? *m_speed : *m_menus;
+  for (const char* name : {"itemLeft", "itemRight", "itemTop", "itemBottom"}) {
+    if (Object* label = set.FindChild(name)) {
+      label->Get<Image>().SetColor(LABEL_AT_REST);
+      label->SetActive(true);
+    }
+  }
+  for (const Ref<Object>& highlight : m_highlights) highlight->SetActive(false);
 }
 
 void DPadIcon::Show(DpadType type, DpadButton button, bool withoutFade) {

@@ -94,6 +94,9 @@ class DPadIcon : public Component, public Single<DPadIcon> {
   void ShowDpad(bool show);
   void SetDPadType(DpadType type);
   void StartFade() { m_needUpdateFade = true; }
+  void ResetFade();
+  // The labels of the set in use at rest, and no direction lit.
+  void HideAllIcons();
 
  private:
   void UpdateInput(InputType type);
@@ -102,6 +105,7 @@ class DPadIcon : public Component, public Single<DPadIcon> {
   std::array<Ref<Object>, 4> m_highlights;
   Ref<Object> m_speed, m_menus;
   Ref<Object> m_current;
+  DpadType m_currentSet = DpadType::SPEED;
   float m_fadeAlpha = 1;
   float m_fadeSpeed = 0.02f;
   bool m_needUpdateFade = false;

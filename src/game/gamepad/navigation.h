@@ -42,7 +42,9 @@ class Guard {
  public:
   explicit Guard(float seconds, float elapsed = 0) : m_seconds(seconds), m_elapsed(elapsed) {}
   void Tick() { m_elapsed += Time::FRAME; }
+  // Above the guard time, or at least at it.
   bool Passed() const { return m_elapsed > m_seconds; }
+  bool Reached() const { return m_elapsed >= m_seconds; }
   void Restart(float elapsed = 0) { m_elapsed = elapsed; }
 
  private:

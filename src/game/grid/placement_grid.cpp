@@ -124,9 +124,7 @@ GridElement* PlacementGrid::RestoreObject(const StoredWeapon& stored) {
   if (!MayBuy(stored.type, 0)) return nullptr;
 
   GridElement& element = Spawn(stored.type, stored.pos, stored.angle);
-  element.object().SetLocalScale(stored.scale);
-  const bool known = stored.placement >= PLACEMENT_NONE && stored.placement <= PLACEMENT_BLOCK_BOTTOM;
-  element.SetMyPlacement(known ? static_cast<Placement>(stored.placement) : PLACEMENT_NONE);
+  PoseAsStored(element, stored);
   if (WeaponTable::Row(stored.type).directional) element.weapon().SetRotationSpeed(stored.rotationSpeed);
   Enlist(element);
 
@@ -135,6 +133,13 @@ GridElement* PlacementGrid::RestoreObject(const StoredWeapon& stored) {
     for (const Ref<GridElement>& mounted : MountedWeapons()) mounted->object().SetParent(&block->object());
   }
   return &element;
+}
+
+void PlacementGrid::PoseAsStored(GridElement& element, const StoredWeapon& stored) {
+  element.object().SetPose(stored.pos, stored.angle);
+  element.object().SetLocalScale(stored.scale);
+  const bool known = stored.placement >= PLACEMENT_NONE && stored.placement <= PLACEMENT_BLOCK_BOTTOM;
+  element.SetMyPlacement(known ? static_cast<Placement>(stored.placement) : PLACEMENT_NONE);
 }
 
 // The weapon stays switched off until it is enlisted, so that its own set-up already finds its id and its direction.

@@ -62,6 +62,10 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   GridElement* CreateObject(int type);
   // Buys a weapon of a stored room, standing. Null when it is refused.
   GridElement* RestoreObject(const StoredWeapon& stored);
+  // A weapon that stays switched off and unbought until it is enlisted. One that never is, such as a weapon that
+  // tries the spots of a stored room (PoseAsStored, IsSpotFree), is the caller's to destroy.
+  static GridElement& Spawn(int type, Vec2 position, float angle);
+  static void PoseAsStored(GridElement& element, const StoredWeapon& stored);
   // Sells a weapon, with its partner and whatever is mounted on it.
   void DeleteObject(Object& weapon);
   void DeleteObjectsOfType(int type);
@@ -83,6 +87,9 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   void DropCurrObject(bool handNext);
   // Turns the hovered weapon, or else the one in hand, if it has a direction.
   void ChangeCurrentObjectRotation();
+  // Whether the weapon's footprint covers no other's, as a drop asks, unless the two may share the spot: what stands
+  // on the block and the block, a track's node and what runs on the track.
+  bool IsSpotFree(const GridElement& element) const;
   // Whether any of a saw track's boxes lies on a red zone or on a weapon, which then shows red.
   bool CheckCollisionWithSawPathCollider(const std::vector<Rect>& boxes);
 
@@ -132,7 +139,6 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   int PriceToPay(int type) const;
   bool MayBuy(int type, int credit) const;
   GridElement* Buy(int type, std::optional<float> direction);
-  GridElement& Spawn(int type, Vec2 position, float angle);
   void Enlist(GridElement& element);
   void Sell(GridElement& element);
   void Discard(GridElement& element);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ranges>
 
 #include "game/achievements/lab_hooks.h"
@@ -30,6 +31,10 @@ bool MayLieOnTrack(const GridElement& element) {
 bool MayOverlap(const GridElement& held, const GridElement& other) {
   return &held == &other || (IsPartOfBlock(held) && IsPartOfBlock(other)) ||
          (held.GetWeaponType() == SAW_PATH_NODE_PLACER && MayLieOnTrack(other));
+}
+
+bool InTheWay(const GridElement& held, const GridElement& other) {
+  return !MayOverlap(held, other) && other.Bounds().Overlaps(held.Bounds());
 }
 
 }  // namespace
@@ -93,10 +98,15 @@ bool PlacementGrid::MoveCurrObject(Vec2 finger) {
   return fits;
 }
 
+bool PlacementGrid::IsSpotFree(const GridElement& element) const {
+  return std::ranges::none_of(m_objects,
+                              [&element](const Ref<GridElement>& other) { return InTheWay(element, *other); });
+}
+
 bool PlacementGrid::IsClearOfOthers(const GridElement& element) {
   bool clear = true;
   for (const Ref<GridElement>& other : m_objects) {
-    if (MayOverlap(element, *other) || !other->Bounds().Overlaps(element.Bounds())) continue;
+    if (!InTheWay(element, *other)) continue;
     other->AlreadyPlacedBlink();
     clear = false;
   }

@@ -20,6 +20,24 @@ TEST(Settings, ValuesComeBackAfterASave) {
   EXPECT_EQ(read.GetString("page"), "a: #b");
 }
 
+// Once for each write that does not reach the disk, and a change after that tries again.
+TEST(Settings, AFailedSaveIsCountedOnce) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.yaml";
+  std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+  Settings settings(file);
+  settings.SetInt("language", 3);
+  settings.Save();
+  settings.Save();
+  EXPECT_EQ(settings.FailedSaves(), 1);
+
+  std::filesystem::remove(file.string() + ".tmp");
+  settings.SetInt("language", 4);
+  settings.Save();
+  EXPECT_EQ(settings.FailedSaves(), 1);
+  EXPECT_EQ(Settings(file).GetInt("language"), 4);
+}
+
 TEST(Settings, ADamagedFileOrValueGivesTheDefault) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "settings.yaml";

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <array>
 #include <utility>
 
@@ -68,6 +70,103 @@ TEST_F(AchievementRules, FlagsAndTallies) {
          Achievement231::Progress(dagger, miss ? 15 : 5);
        }},
   });
+}
+
+// A lab flag fills its bar as it is earned; a dungeon or armory flag leaves it empty, but for the lab's block.
+TEST_F(AchievementRules, OnlyTheLabsFlagsFillTheirBars) {
+  struct Flag {
+    int number;
+    void (*complete)();
+    float bar;
+  };
+  for (const auto [number, complete, bar] :
+       {Flag{4, Achievement4::Complete, 1}, Flag{229, Achievement229::Complete, 1},
+        Flag{138, Achievement138::Complete, 1}, Flag{142, Achievement142::Progress, 0},
+        Flag{143, Achievement143::Complete, 0}, Flag{232, Achievement232::Complete, 0}}) {
+    SCOPED_TRACE(number);
+    Attempt attempt(number);
+    EXPECT_FALSE(attempt.IsEarned());
+    complete();
+    EXPECT_TRUE(attempt.IsEarned());
+    EXPECT_EQ(attempt.Poll(), bar);
+  }
+}
+
+TEST_F(AchievementRules, AFishRideShowsItsLengthUntilTheFrameAfterItsBumpRunsOut) {
+  Attempt ride(141);
+  Achievement141::Progress(12);
+  ride.Hit(WALLS_WEAPONS);
+  ride.Run(0.5f);
+  EXPECT_EQ(ride.Poll(), 12) << "the frame in which the half second runs out";
+  EXPECT_EQ(ride.Poll(), 0);
+  ride.Hit(GUILLOTINE);
+  EXPECT_FALSE(ride.IsEarned());
+}
+
+// Quarter-second polls, so that each second closes on a known poll.
+TEST_F(AchievementRules, EachWindowOfSecondsKeepsItsOwnClock) {
+  const auto polls = [](AchievementRule& rule, int count) {
+    float progress = 0;
+    for (int i = 0; i < count; ++i) progress = rule.Poll({0.25f, 0});
+    return progress;
+  };
+  AchievementRule& flames = AchievementRule::Of(38);
+  AchievementRule& hits = AchievementRule::Of(271);
+  AchievementRule& cuts = AchievementRule::Of(243);
+  for (AchievementRule* rule : {&flames, &hits, &cuts}) {
+    rule->Offer();
+    polls(*rule, 3);
+  }
+
+  // A new firegun card starts a whole second: what burns at once is counted for three.
+  flames.Offer();
+  Achievement38::Progress(1500);
+  polls(flames, 11);
+  Achievement38::Progress(500);
+  EXPECT_TRUE(flames.IsMet(polls(flames, 1)));
+
+  // A new Monstro card closes a second at its first poll: the next whole three hold what comes after it.
+  hits.Offer();
+  polls(hits, 1);
+  for (int i = 0; i < 600; ++i) Achievement271::Progress(1);
+  polls(hits, 14);
+  for (int i = 0; i < 400; ++i) Achievement271::Progress(1);
+  EXPECT_TRUE(hits.IsMet(polls(hits, 1)));
+
+  // The axe's seconds run on from before; the poll that closes a second still counts the oldest.
+  cuts.Offer();
+  polls(cuts, 2);  // a second closes here, after 3 + 2 quarters
+  Achievement243::Progress(1500);
+  polls(cuts, 15);
+  Achievement243::Progress(500);
+  EXPECT_TRUE(cuts.IsMet(polls(cuts, 1)));
+  EXPECT_EQ(polls(cuts, 1), 500);
+}
+
+TEST_F(AchievementRules, ABlackHoleOrASpikeExactlyThreeSecondsAgoIsOutOfTheWindow) {
+  struct Window {
+    int number;
+    void (*add)(float time);
+    int events;
+  };
+  for (const Window& window :
+       {Window{30, Achievement30::AddActivation, 8}, Window{99, Achievement99::AddActivation, 11},
+        Window{300, Achievement300::AddActivation, 11}}) {
+    SCOPED_TRACE(window.number);
+    AchievementRule& rule = AchievementRule::Of(window.number);
+    rule.Offer();
+    for (int i = 0; i < window.events; ++i) window.add(10);
+    EXPECT_TRUE(rule.IsMet(rule.Poll({0.01f, 12.99f})));
+    EXPECT_EQ(rule.Poll({0.01f, 13}), 0);
+  }
+}
+
+TEST_F(AchievementRules, ThePiranhasFinishingSceneIsLogged) {
+  Attempt piranhas(72);
+  testing::internal::CaptureStderr();
+  Achievement72::Progress();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("GameSave.A_Piranhality!!!"));
+  EXPECT_TRUE(piranhas.IsEarned());
 }
 
 TEST_F(AchievementRules, ChannelsAndSets) {

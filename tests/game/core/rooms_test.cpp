@@ -147,6 +147,8 @@ TEST_F(Rooms, APairLoadsWholeOnExactlyOnePrice) {
 
 TEST_F(Rooms, WhatIsUnknownUnsoundOrTooDearIsLeftOut) {
   Run("mode 6");
+  EXPECT_TRUE(GameSave::LoadRoom(samples::Path("three-weapons.room")));
+  EXPECT_EQ(StorePlacedWeapons().size(), 3u) << "a room that a player built loads whole";
   EXPECT_TRUE(GameSave::LoadRoom(samples::Path("unknown-weapons.room")));
   EXPECT_EQ(Text("weapons"), "[6]");
 
@@ -177,7 +179,7 @@ TEST_F(Rooms, AnUnreadableRoomChangesNothingAndAnAutosaveIsKeptAside) {
 }
 
 // A hostile file: thousands of one gun in one spot, more than a kind's limit, a weapon far outside and a floor of mines
-// packed a cell apart, more than the room could hold.
+// packed a cell apart, which a player could only have put down side by side.
 TEST_F(Rooms, ARoomFileBringsNoMoreThanAPlayerCouldPlace) {
   std::vector weapons(5000, Gun(0));
   for (float x : {-5.f, 5.f})
@@ -200,14 +202,35 @@ TEST_F(Rooms, ARoomFileBringsNoMoreThanAPlayerCouldPlace) {
   const std::vector<ObjectType> built = StorePlacedWeapons();
   EXPECT_EQ(std::ranges::count(built, GUN, &ObjectType::type), 1);
   EXPECT_EQ(std::ranges::count(built, DISCO, &ObjectType::type), 1);
-  // A mine's footprint is ten cells square, and the room some 19 by 9 units.
+  // A mine's footprint is ten cells square: the eleven rows of the file make two rows of mines side by side, each as
+  // wide as the room, some 19 units.
   const auto mines = std::ranges::count(built, MINE, &ObjectType::type);
-  EXPECT_GT(mines, 300);
-  EXPECT_LT(mines, 19.2 * 8.6 / (0.5 * 0.5));
+  EXPECT_GT(mines, 60);
+  EXPECT_LE(mines, 2 * 19.2 / 0.5);
+  const PlacementGrid& grid = PlacementGrid::instance();
+  EXPECT_TRUE(std::ranges::all_of(grid.GetObjects(), [&](const auto& element) { return grid.IsSpotFree(*element); }));
   EXPECT_EQ(log.find("warning"), log.rfind("warning")) << "one warning: " << log;
   EXPECT_NE(log.find("Left out"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(file.string() + ".damaged1"));
   Run("play\nseconds 1\nstop");
+}
+
+// What stands on the block's sides overlaps the block, and may stand there in any order, but one to a side.
+TEST_F(Rooms, TheBlockCarriesOneWeaponOnEachSide) {
+  Run("mode 2\nplace 11 centre -5 0\nplace 6 block -4.2 0");
+  std::vector<ObjectType> room = StorePlacedWeapons();
+  ASSERT_EQ(room.size(), 2u);
+  ASSERT_EQ(room[1].placementType, PLACEMENT_BLOCK_RIGHT);
+  for (int i = 1; i <= 10; ++i) {
+    room.push_back(room[1]);
+    room.back().type = CROSSBOW;
+    room.back().pos.y += 0.1f * static_cast<float>(i);
+  }
+  std::ranges::reverse(room);
+  RebuildRoom(room, "a crowded block");
+  const std::vector<ObjectType> built = StorePlacedWeapons();
+  EXPECT_EQ(std::ranges::count(built, BLOCK, &ObjectType::type), 1);
+  EXPECT_EQ(built.size(), 2u);
 }
 
 // What a save cut short by a kill left behind, and a failed autosave that the player must hear of.

@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/text.h"
 #include "game/core/game.h"
@@ -154,6 +155,60 @@ TEST_F(Desert, CloudsAndTheMapKeepUpWithAFlightOutAndBackAndUpToTheMoon) {
     EXPECT_GT(std::ranges::count_if(DestroyerMode::instance().Child("clouds").Children(), isNear), 30);
     EXPECT_TRUE(Rect::Around({}, {330, 240}).Contains(icon.LocalPosition()));
   }
+}
+
+// After the wipe the map shows the dummy back at the launch site, even while the next dummy stands in the room.
+TEST_F(Desert, TheWipeBringsTheMapsDummyBackToTheLaunchSite) {
+  const Object& icon = GUIManager::instance().Child("MiniMap(Clone)/view/dummy");
+  Run("play\nframes 2\nmove-dummy 120 20\nframes 3");
+  ASSERT_GT(icon.LocalPosition().x, 50);
+  Run("stop\nseconds 3\nexpect state == build");
+  EXPECT_EQ(icon.LocalPosition(), Vec2(0, -100));
+}
+
+// The stars come down with the wipe and are scattered again, each a star picked anew, all unseen.
+TEST_F(Desert, TheWipeScattersNewStars) {
+  const auto images = [] {
+    std::vector<std::string> names;
+    for (const Object* star : DestroyerMode::instance().Child("stars").Children())
+      names.push_back(star->Get<Sprite>().GetImage().Name());
+    return names;
+  };
+  const std::vector<std::string> before = images();
+  DestroyerMode::instance().Reset();
+  EXPECT_NE(images(), before);
+}
+
+// 49 clouds in a hundred are drawn the other way round, every time the wipe scatters them again.
+TEST_F(Desert, AFewLessThanHalfTheCloudsAreMirrored) {
+  int mirrored = 0, clouds = 0;
+  for (int reset = 0; reset < 1000; ++reset) {
+    DestroyerMode::instance().Reset();
+    for (const Object* cloud : DestroyerMode::instance().Child("clouds").Children()) {
+      mirrored += cloud->LocalScale().x < 0 ? 1 : 0;
+      ++clouds;
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(mirrored) / clouds, 0.49, 0.004) << clouds;
+}
+
+// Birds far out of the flight go one a frame, the oldest first.
+TEST_F(Desert, BirdsOutOfRangeGoOneAFrame) {
+  Run("play\nframes 1");
+  Object& birds = DestroyerMode::instance().Child("birds");
+  std::vector<Ref<Object>> far;
+  for (const float x : {300.f, -250.f, 260.f}) {
+    far.emplace_back(Template("desert/bird").Instantiate(&birds));
+    far.back()->SetPosition({x, 50});
+  }
+  Run("frames 1");
+  const auto alive = [&far] { return std::ranges::count_if(far, [](const Ref<Object>& bird) { return bool(bird); }); };
+  EXPECT_EQ(alive(), 2);
+  EXPECT_FALSE(far.front()) << "the oldest goes first";
+  Run("frames 1");
+  EXPECT_EQ(alive(), 1);
+  Run("frames 1");
+  EXPECT_EQ(alive(), 0);
 }
 
 TEST_F(Desert, AFloorTeleportStaysOpenAfterALongFlightAndInTheNextPlay) {

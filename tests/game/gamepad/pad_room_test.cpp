@@ -1,8 +1,11 @@
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/game_save.h"
+#include "game/gamepad/cursor.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/gamepad/navigation/screens_input.h"
+#include "game/grid/building_gui.h"
 #include "game/gui/gui_manager.h"
 #include "game/gui/rooms/load_room_gui.h"
 #include "game/gui/skins/skin_menu.h"
@@ -100,10 +103,58 @@ frames 1)");
   EXPECT_EQ(UserInterface::instance().Selected(), nullptr);
 }
 
+// With the pad, B leaves the room list for the pause menu once the list has been in front for 0.3 s, that is on the
+// ninth frame; here B brings the pad in and is held from then on.
+TEST_F(PadRoom, BLeavesTheRoomListOnTheNinthFrame) {
+  Run("click b_Pause\nseconds 0.5\nclick load_room\nseconds 0.5\nexpect screen == LOAD");
+  Input::instance().FeedPadButton(PadButton::B, true);
+  int frames = 0;
+  while (Screen() == MenuType::LOAD && frames < 20) {
+    RunFrames(1);
+    ++frames;
+  }
+  Input::instance().FeedPadButton(PadButton::B, false);
+  EXPECT_EQ(Screen(), MenuType::PAUSE);
+  EXPECT_EQ(frames, 9);
+}
+
+// Nothing in the game calls it: the d-pad's labels of the set in use come back, grey, with no direction lit.
+TEST_F(PadRoom, TheDPadsLabelsRestGreyWithNoDirectionLit) {
+  DPadIcon& dpad = DPadIcon::instance();
+  dpad.Show(DPadIcon::DpadType::SPEED, DPadIcon::DpadButton::Left, true);
+  Object& speed = dpad.Child("icons/speed");
+  speed.Child("itemTop").SetActive(false);
+  dpad.HideAllIcons();
+  for (const char* label : {"itemLeft", "itemRight", "itemTop", "itemBottom"}) {
+    EXPECT_TRUE(speed.Child(label).IsSwitchedOn()) << label;
+    EXPECT_EQ(speed.Child(label).Get<Image>().GetColor(), Color(0.4f, 0.4f, 0.4f, 1)) << label;
+  }
+  for (const char* direction : {"top", "bottom", "left", "right"})
+    EXPECT_FALSE(dpad.Child(direction).IsSwitchedOn()) << direction;
+
+  // And a fade under way comes back to full.
+  dpad.StartFade();
+  RunFrames(10);
+  EXPECT_LT(dpad.Get<Group>().Opacity(), 1);
+  dpad.ResetFade();
+  EXPECT_EQ(dpad.Get<Group>().Opacity(), 1);
+}
+
+// By touch, the room list selects its first room the first time it shows, and not again (with the pad, every time).
+TEST_F(PadRoom, ByTouchTheRoomListSelectsItsFirstRoomOnlyTheFirstTime) {
+  Run("money 2000\nplace 6 left -9.6 0\nclick b_Pause\nseconds 0.5");
+  Run("click save_room\nseconds 0.5\ntype first\nclick panel/save\nseconds 0.6");
+  Run("click b_Pause\nseconds 0.5\nclick load_room\nseconds 0.5");
+  ASSERT_TRUE(UserInterface::instance().Selected());
+  EXPECT_EQ(UserInterface::instance().Selected()->object().Name(), "room0");
+  Run("click panel/back\nseconds 0.5\nclick load_room\nseconds 0.5\nexpect screen == LOAD");
+  EXPECT_EQ(UserInterface::instance().Selected(), nullptr);
+}
+
 // The lab's tutorial, first with the mouse and then with the pad.
 class PadTutorial : public PlayTest {
  protected:
-  PadTutorial() : PlayTest({.features = {"gamepad"}}) { Run("mode 1\nseconds 1"); }
+  explicit PadTutorial(int mode = 1) : PlayTest({.features = {"gamepad"}}) { Run(Format("mode {}\nseconds 1", mode)); }
 
   static Object& Overlay() { return *Object::Named("tutorial_holder").Children().front(); }
   static bool Shown(std::string_view path) { return Overlay().Child(path).IsSwitchedOn(); }
@@ -134,6 +185,38 @@ TEST_F(PadTutorial, ShowsTheTouchOrThePadButtonAndSelectsWhatEachStepWaitsFor) {
   Run("pad A\nseconds 0.5");
   EXPECT_EQ(GameSave::GetTutorialProgress(), lab_stage::BUY_MINE);
   EXPECT_EQ(Selected()->object().Name(), "b_mine") << "the mine to buy";
+}
+
+// The overlay is hidden while the dummy is in play; it still follows the device, and showing it again leaves the pad's
+// selection where it was.
+TEST_F(PadTutorial, TheOverlayFollowsTheDeviceWhileHiddenAndShowingItChangesNothing) {
+  Run("pad A\nframes 2");
+  ASSERT_EQ(Selected(), &Overlay().Child("1/msg/buttonA").Get<Control>());
+  Control& pause = Object::Named("b_Pause").Get<Control>();
+  Overlay().SetActive(false);
+  UserInterface::instance().Select(&pause);
+  Overlay().SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(Selected(), &pause);
+
+  Overlay().SetActive(false);
+  MyInputManager::instance().ChangeInput(InputType::KEYBOARD);
+  EXPECT_TRUE(Shown("1/msg/button"));
+  EXPECT_FALSE(Shown("1/msg/buttonA"));
+  Overlay().SetActive(true);
+}
+
+class PadDungeonTutorial : public PadTutorial {
+ protected:
+  PadDungeonTutorial() : PadTutorial(4) {}
+};
+
+// The dungeon's palette has its own group: the pad is led to its mine, and A buys it.
+TEST_F(PadDungeonTutorial, LeadsThePadToTheDungeonsMine) {
+  Run("pad A\nframes 2\npad A\nseconds 0.5\nexpect tutorial == 1");
+  ASSERT_TRUE(Selected());
+  EXPECT_EQ(Selected()->object().Path(), BuildingGUI::instance().object().Child("medieval/explosives/b_mine").Path());
+  Run("pad A\nseconds 0.5\nexpect in_hand >= 0");
 }
 
 class PadSkins : public PadRoom {

@@ -5,6 +5,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/user_interface.h"
 #include "game/core/game.h"
 #include "game/core/game_save.h"
 #include "game/core/language.h"
@@ -237,6 +238,7 @@ TEST_F(Menus, TheDungeonSpringWordsItsLastUpgradeItsOwnWay) {
 
 TEST_F(Menus, TheLabsTutorialFollowsTheMineAndComesBackWhereItWasLeft) {
   Run("mode 1\nseconds 1\nclick 1/msg/button");
+  EXPECT_EQ(UserInterface::instance().Selected(), nullptr) << "without the pad, nothing is chosen for the finger";
   const Object& hand = At("tutorial_holder").Children().front()->Child("2/selection");
   EXPECT_TRUE(hand.IsActive());
   Run("click b_mine");

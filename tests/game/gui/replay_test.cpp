@@ -199,6 +199,15 @@ TEST_F(Replay, NoGifIsOverwrittenAndAnEmptyRecordingWritesNone) {
   EXPECT_FALSE(fs::exists(Gif(122)));
 }
 
+TEST_F(Replay, WhatAKilledSaveLeftIsGoneByTheNextMode) {
+  fs::create_directory(GIFPreviewGUI::GetGIFSFolder());
+  std::ofstream(Gif(1).string() + ".tmp") << "half a GIF";
+  std::ofstream(Gif(2)) << "older";
+  Run("menu\nmode 2");
+  EXPECT_FALSE(fs::exists(Gif(1).string() + ".tmp"));
+  EXPECT_TRUE(fs::exists(Gif(2)));
+}
+
 TEST_F(Replay, AnExportOutlivesItsRecordingAndEndsQuietlyWithTheMode) {
   OpenWith(12);
   replay().SavePreview();

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_save.h"
+#include "game/core/localization.h"
 #include "game/core/save/data_folder.h"
 #include "game/core/weapon_levels.h"
 #include "game/grid/building_gui.h"
@@ -65,6 +66,35 @@ TEST_F(RoomScreens, ARefusedNameOrAFailedWriteKeepsTheScreenOpen) {
     Run(Format("{}\nclick panel/save\nexpect screen == SAVE", typing));
     EXPECT_TRUE(Object::Find("complaint")) << typing;
   }
+}
+
+// The banner over every screen tells of the player's saves besides the progress: a room's picture, and the settings.
+// It faces the other way in a right-to-left language.
+TEST_F(RoomScreens, APictureOrTheSettingsThatDoNotReachTheDiskAreShown) {
+  const auto banner = [] {
+    Object* found = Object::Find("SaveNotice/banner");
+    return found && found->IsActive() ? found : nullptr;
+  };
+  const auto told = [&] { return banner()->Child("text").Get<zorvath::Text>().GetText(); };
+  const auto markX = [&] { return banner()->Child("mark").LocalPosition().x; };
+
+  std::filesystem::create_symlink("/dev/full", DataFolder() / "plain.png.tmp");
+  Save("plain");
+  EXPECT_TRUE(FileExists(DataFolder() / "plain.sroom"));
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_EQ(told(), Localization::GetText("room_picture_not_saved"));
+  EXPECT_LT(markX(), 0);
+  Run("seconds 7");
+  EXPECT_EQ(banner(), nullptr);
+
+  std::filesystem::create_symlink("/dev/full", DataFolder() / "settings.yaml.tmp");
+  Run(Format("language {}\nseconds 1.5", static_cast<int>(Language::AR)));
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_EQ(told(), Localization::GetText("settings_not_saved"));
+  EXPECT_GT(markX(), 0);
+  EXPECT_LT(banner()->Child("text").LocalPosition().x, 0);
+  Run("language 0");
+  EXPECT_LT(markX(), 0) << "it turns with the language";
 }
 
 TEST_F(RoomScreens, APictureGoesWithTheLastRoomOfItsName) {

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/core/functions.h"
 #include "game/core/game.h"
@@ -96,6 +97,28 @@ TEST_F(HeldTools, EveryBalloonLostInPlayCountsAsAPop) {
   Balloon(0).Pop();
   Run("frames 1");
   EXPECT_EQ(count(), 2);
+}
+
+TEST_F(HeldTools, ARocketsFlightCountsTheWayItWentThroughATeleport) {
+  AchievementRule& flights = AchievementRule::Of(280);
+  flights.Offer();
+  Run("hold ROCKET\ntouch 1 down -8 3\ntouch 2 down 5 3");
+  Object* rocket = nullptr;
+  RunUntil(
+      [&] {
+        for (const auto& object : World::instance().Objects()) {
+          if (object->HasTag("hm_rocket") && object->IsActive()) rocket = object.get();
+        }
+        return rocket != nullptr;
+      },
+      "a rocket", 2);
+  Run("touch 2 up 5 3\ntouch 1 up -8 3");
+  RunFrames(1);
+  const float before = flights.Poll({0, 0});
+  const Vec2 from = rocket->Position();
+  ASSERT_TRUE(rocket->Get<Teleportable>().Pass({*rocket, *rocket, from + Vec2{0, -6}, {1, 0}}));
+  RunFrames(1);
+  EXPECT_NEAR(flights.Poll({0, 0}) - before, Distance(from, rocket->Position()), 0.01f);
 }
 
 TEST_F(HeldTools, ABalloonLiftsABombAndFollowsItThroughATeleport) {

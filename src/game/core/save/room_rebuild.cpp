@@ -36,18 +36,28 @@ Rect RoomArea(const PlacementGrid& grid) {
   return room.value_or(Rect{});
 }
 
-// Weapons never overlap on the grid, so together they cover no more than the room. What a file holds beyond that, as
-// thousands of weapons in one spot, a player could not have built.
+// What a player could have built: weapons never overlap on the grid, but where a drop lets them, and so together
+// they cover no more than the room. What a file holds beyond that, as thousands of weapons in one spot, is left out.
 class RoomBudget {
  public:
   explicit RoomBudget(const Rect& room)
       : m_reach{room.min - Vec2(ROOM_MARGIN, ROOM_MARGIN), room.max + Vec2(ROOM_MARGIN, ROOM_MARGIN)},
         m_roomArea(room.Size().x * room.Size().y) {}
+  RoomBudget(const RoomBudget&) = delete;
+  RoomBudget& operator=(const RoomBudget&) = delete;
+  ~RoomBudget() {
+    for (GridElement* probe : m_probes) {
+      if (probe) probe->object().Destroy();
+    }
+  }
 
+  // Before the weapon is made: what its record alone tells.
   bool Admits(const ObjectType& record) {
     if (!record.IsSound() || !WeaponTable::IsPlaceable(record.type)) return false;
     const int limit = WeaponsCounter::GetWeaponMaxCount(record.type);
     if (limit > 0 && WeaponsCounter::IsWeaponEnded(record.type)) return false;
+    // The block holds one weapon on each side.
+    if (IsBlockSide(record.placementType) && m_takenSides.contains(record.placementType)) return false;
     // Without zones there is no room to measure.
     if (m_roomArea <= 0) return true;
     if (!m_reach.Contains({record.pos.x, record.pos.y})) return false;
@@ -57,11 +67,21 @@ class RoomBudget {
     return record.type == SAW_PATH_NODE_PLACER || !m_taken.contains(spot);
   }
 
+  // Whether a drop where the weapon was stored would be let through by the weapons standing. It is tried on one of
+  // its kind that is never bought, so that a file's thousands of weapons in the way make nothing.
+  bool IsSpotFree(const StoredWeapon& stored) {
+    GridElement*& probe = m_probes[stored.type];
+    if (!probe) probe = &PlacementGrid::Spawn(stored.type, stored.pos, stored.angle);
+    PlacementGrid::PoseAsStored(*probe, stored);
+    return PlacementGrid::instance().IsSpotFree(*probe);
+  }
+
   void Placed(const ObjectType& record, const GridElement& element) {
     const Vec2 size = element.Size();
     m_footprints[record.type] = std::abs(size.x * size.y);
     m_covered += m_footprints[record.type];
     m_taken.insert({record.type, Cell(record.pos.x), Cell(record.pos.y)});
+    if (IsBlockSide(record.placementType)) m_takenSides.insert(record.placementType);
   }
 
  private:
@@ -73,6 +93,8 @@ class RoomBudget {
   // Known once the first of the kind stands.
   std::array<float, TOTAL_WEAPONS> m_footprints{};
   std::set<std::tuple<int, int, int>> m_taken;
+  std::set<int> m_takenSides;
+  std::array<GridElement*, TOTAL_WEAPONS> m_probes{};
 };
 
 }  // namespace
@@ -97,17 +119,17 @@ void RebuildRoom(const std::vector<ObjectType>& weapons, std::string_view source
   RoomBudget budget(RoomArea(grid));
   std::size_t leftOut = 0;
   for (const ObjectType& record : weapons) {
-    if (!budget.Admits(record)) {
+    const StoredWeapon stored{.type = record.type,
+                              .pos = {record.pos.x, record.pos.y},
+                              .angle = record.rotation.Degrees(),
+                              .scale = {record.scale.x, record.scale.y},
+                              .placement = record.placementType,
+                              .rotationSpeed = record.rotationSpeed};
+    if (!budget.Admits(record) || !budget.IsSpotFree(stored)) {
       ++leftOut;
       continue;
     }
-    const GridElement* element = grid.RestoreObject({.type = record.type,
-                                                     .pos = {record.pos.x, record.pos.y},
-                                                     .angle = record.rotation.Degrees(),
-                                                     .scale = {record.scale.x, record.scale.y},
-                                                     .placement = record.placementType,
-                                                     .rotationSpeed = record.rotationSpeed});
-    if (element) budget.Placed(record, *element);
+    if (const GridElement* element = grid.RestoreObject(stored)) budget.Placed(record, *element);
   }
   if (leftOut > 0) {
     Log::Warning("Left out {} of the {} weapons in {}, which a player could not have placed there", leftOut,

@@ -11,8 +11,9 @@ namespace zorvath {
 std::vector<ObjectType> StorePlacedWeapons();
 
 // Sells what is on the grid and buys these, in order. What is too dear is left out, and so is what a player could not
-// have placed, which is logged once as coming from `source`: an unsound or unknown weapon, a second one of the same
-// kind in the same spot, one beyond its kind's limit, and whatever would cover more than the whole room.
+// have placed, which is logged once as coming from `source`: an unsound or unknown weapon, one beyond its kind's limit
+// or far outside the room, one whose footprint covers a weapon already rebuilt where a drop would be refused, a second
+// on a side of the block, and whatever would cover more than the whole room.
 void RebuildRoom(const std::vector<ObjectType>& weapons, std::string_view source);
 
 }  // namespace zorvath

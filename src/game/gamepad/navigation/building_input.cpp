@@ -198,7 +198,7 @@ void GameControllerInput::UpdatePlayGame() {
   using enum MenuType;
   if (!IsOn({INGAME, SELECTING_WEAPONS, SPEED, DESTROYER_STAT})) return;
   m_changePlayMode.Tick();
-  if (!m_changePlayMode.Passed() || !IsHeld(PadButton::START)) return;
+  if (!m_changePlayMode.Reached() || !IsHeld(PadButton::START)) return;
   if (Game::state() == GameState::build) {
     Game::instance().LoadGameScene();
     m_changePlayMode.Restart(1);

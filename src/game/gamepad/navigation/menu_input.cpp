@@ -14,7 +14,7 @@ namespace zorvath {
 namespace {
 
 constexpr float PAUSE_B_GUARD = 0.1f;
-constexpr float SLIDER_REPEAT = 0.1f;
+constexpr float SLIDER_WAIT = 0.1f;
 constexpr float MARK_SPACE = 60;
 
 // Neither menu's buttons take the stick while a page lies over them.
@@ -153,7 +153,7 @@ void ControllerOptionControllerInput::OnActivate() {
 void ControllerOptionControllerInput::ShowPage(int page) {
   for (int i = 0; i < std::ssize(CATEGORY_NAMES); ++i) {
     m_lines->Child(CATEGORY_NAMES[i]).SetActive(i == page);
-    m_history->Child(std::to_string(i)).Get<Image>().SetColor(i == page ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.45f));
+    m_history->Child(std::to_string(i)).SetActive(i == page);
   }
   m_currentCategoriesIndex = page;
   m_needUpdate = true;
@@ -179,8 +179,6 @@ void ControllerOptionControllerInput::PlaceMarks() {
   const float reach = tab.Get<Widget>().Size().x * 0.5f + MARK_SPACE;
   m_lb->SetLocalPosition(tab.LocalPosition() - Vec2(reach, 0));
   m_rb->SetLocalPosition(tab.LocalPosition() + Vec2(reach, 0));
-  m_lb->SetActive(m_currentCategoriesIndex > 0);
-  m_rb->SetActive(m_currentCategoriesIndex < std::ssize(CATEGORY_NAMES) - 1);
 }
 
 void ControllerSettingTranslator::OnCreate() {
@@ -199,14 +197,19 @@ void ControllerSettingTranslator::UpdateText() {
 // -- Controls
 
 void SliderControllerInput::Update() {
-  m_sinceStep += Time::FRAME;
   auto& slider = Get<Slider>();
-  const float dpad = Controller::GetAxis(PadAxis::dpadX);
-  if (!navigation::UsesGamepad() || !slider.IsSelected() || std::abs(dpad) != 1) return;
-  if (m_sinceStep < SLIDER_REPEAT) return;
-  m_sinceStep = 0;
-  // The slider steps by a tenth of its range, as it does for the arrow keys.
-  UserInterface::instance().MoveSelection(dpad > 0 ? Side::right : Side::left);
+  if (m_waiting) {
+    m_waited += Time::FRAME;
+    if (m_waited < SLIDER_WAIT) return;
+    m_waiting = false;
+    // The slider steps by a tenth of its range, as it does for the arrow keys.
+    const float dpad = Controller::GetAxis(PadAxis::dpadX);
+    if (slider.IsSelected() && dpad != 0) UserInterface::instance().MoveSelection(dpad > 0 ? Side::right : Side::left);
+    return;
+  }
+  if (!navigation::UsesGamepad() || !slider.IsSelected() || std::abs(Controller::GetAxis(PadAxis::dpadX)) != 1) return;
+  m_waiting = true;
+  m_waited = 0;
 }
 
 void ResetProgressControllerInput::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_func); }

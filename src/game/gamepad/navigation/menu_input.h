@@ -86,7 +86,9 @@ class SliderControllerInput : public Component {
   void Update() override;
 
  private:
-  float m_sinceStep = 0;
+  // A step waits a while after the press that asks for it; the next can be asked for in the frame after it.
+  bool m_waiting = false;
+  float m_waited = 0;
 };
 
 // A question that B answers with `m_func`, with any device. It opens on "no".

@@ -32,10 +32,11 @@ REGISTER_COMPONENT(TutorialInputController);
 
 // -- Rooms
 
+// With a finger too, but then only the first time it shows.
 void LoadRoomControllerInput::OnActivate() {
   m_move.Set();
   ScreenInput::OnActivate();
-  SelectFirstRoom();
+  if (!std::exchange(m_started, true) || navigation::UsesGamepad()) SelectFirstRoom();
 }
 
 void LoadRoomControllerInput::OnDeactivate() {
@@ -85,7 +86,7 @@ void LoadRoomControllerInput::ListStep() {
 
 void LoadRoomControllerInput::ExitStep() {
   m_exit.Tick();
-  if (!m_exit.Passed() || !navigation::TakeB()) return;
+  if (!m_exit.Reached() || !navigation::TakeB()) return;
   if (m_inRoomInfo) {
     // Back to the room whose buttons these are.
     if (!navigation::Select(Get<LoadRoomGUI>().GetSelectedRoomInList())) SelectFirstRoom();
@@ -190,15 +191,17 @@ constexpr const char* TOUCH_BUTTONS[] = {"1", "6"};
 
 }  // namespace
 
-void TutorialInputController::OnActivate() {
-  ScreenInput::OnActivate();
-  MyInputManager::instance().OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
+void TutorialInputController::OnCreate() {
+  MyInputManager& input = MyInputManager::instance();
+  input.OnChangeInput.Subscribe(*this, [this](InputType type) { UpdateInput(type); });
+  input.OnChangeMenu.Subscribe(*this, [this](MenuType type) { UpdateMenu(type); });
   ChangeButton();
 }
 
-void TutorialInputController::OnDeactivate() {
-  ScreenInput::OnDeactivate();
-  if (MyInputManager::isAvailable()) MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
+void TutorialInputController::TutorialComplited() {
+  if (!MyInputManager::isAvailable()) return;
+  MyInputManager::instance().OnChangeInput.Unsubscribe(*this);
+  MyInputManager::instance().OnChangeMenu.Unsubscribe(*this);
 }
 
 void TutorialInputController::ChangeButton() {
@@ -234,7 +237,11 @@ void TutorialInputController::SetTutorialStage(int stage) {
   switch (stage) {
     case WELCOME: navigation::SelectChild(object(), "1/msg/buttonA"); break;
     case BUY_MINE:
-    case PLACE_MINE: navigation::SelectChild(BuildingGUI::instance().object(), "lab/explosives/b_mine"); break;
+    case PLACE_MINE:
+      // The dungeon's palette has a group of its own, and its own mine in it.
+      navigation::SelectChild(BuildingGUI::instance().object(),
+                              Format("{}/explosives/b_mine", GameMode::IsDungeonMode() ? "medieval" : "lab"));
+      break;
     case PRESS_STOP:
       if (ControllerMouse* cursor = ControllerMouse::TryInstance()) cursor->IconShow(false);
       break;

@@ -30,6 +30,7 @@ class LoadRoomControllerInput : public navigation::ScreenInput {
 
  private:
   bool m_inRoomInfo = false;
+  bool m_started = false;
   navigation::Guard m_exit{0.3f};
   Controller::StickLatch m_move;
 };
@@ -69,17 +70,18 @@ class UpdateCategoriesControllerInput : public navigation::ScreenInput {
 };
 
 // Shows the pad's hint of a tutorial step instead of the touch one, and selects the button that the step waits for.
-class TutorialInputController : public navigation::ScreenInput {
+// It listens from its start until it is destroyed: the overlay, hidden while the dummy is in play, still follows the
+// device and the screen, and showing it again changes nothing.
+class TutorialInputController : public Component {
  public:
-  void OnActivate() override;
-  void OnDeactivate() override;
+  void OnCreate() override;
+  void OnDestroy() override { TutorialComplited(); }
   void SetTutorialStage(int stage);
   void ChangeButton();
-
- protected:
-  void UpdateInput(InputType type) override;
+  void TutorialComplited();
 
  private:
+  void UpdateInput(InputType type);
   void UpdateMenu(MenuType type);
 
   int m_currentStage = -1;

@@ -63,6 +63,8 @@ void GIFPreviewGUI::Declare(Fields& fields) {
 }
 
 void GIFPreviewGUI::Start() {
+  // What a save cut short by a kill left behind, from this folder that only GIFs are written to.
+  RemoveLeftoverTemporaries(GetGIFSFolder());
   m_renderCamera = MainCamera::instance().Child("GIF Camera").Get<Camera>();
   m_rawImage->SetImage({m_renderCamera->Target(), SpriteImage::WHOLE});
   m_gifButton->clicked.Subscribe(*this, [this] { ShowPreview(); });

@@ -4,6 +4,7 @@
 #include "game/core/game_save.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/save_notice.h"
 #include "game/ragdoll/camera/screenshot_camera.h"
 
 namespace zorvath {
@@ -24,7 +25,8 @@ void SaveRoomGUI::SaveRoom() {
   const std::string name = m_input->GetText();
   if (!GameSave::IsValidRoomName(name)) return Complain(name.empty() ? "room_name_missing" : "room_name_refused");
   if (!GameSave::SaveRoom(name)) return Complain("room_not_saved");
-  ScreenshotCamera::instance().SaveScreenshot(name);
+  // The room is there; without its picture the load screen shows it plain.
+  if (!ScreenshotCamera::instance().SaveScreenshot(name)) SaveNotice::Tell("room_picture_not_saved");
 
   m_input->SetText("");
   PauseMenu::instance().Hide();

@@ -1,5 +1,6 @@
 #include "game/gui/tutorial/tutorial.h"
 
+#include "engine/engine.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
@@ -139,8 +140,10 @@ void Tutorial::SetTutorialStage2(int stage) {
   if (shown.grid == Grid::deaf) PlacementGrid::instance().IgnoreSelection();
   if (shown.grid == Grid::listening) PlacementGrid::instance().StopIgnoreSelection();
   if (stage == DONE) GameSave::OpenSteamAchievement(A_TUTORIAL_COMPLETED);
-  // The pad's selection follows the step that is shown.
-  if (auto* pad = overlay.TryGet<TutorialInputController>()) pad->SetTutorialStage(stage);
+  // With the pad switched on, its selection follows the step that is shown. Without it a selected mine button would
+  // swell for a finger too.
+  if (auto* pad = overlay.TryGet<TutorialInputController>(); pad && Engine::instance().IsEnabled("gamepad"))
+    pad->SetTutorialStage(stage);
 
   if (stage == PRESS_STOP) {
     overlay.SetActive(true);

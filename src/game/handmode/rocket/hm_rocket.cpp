@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -26,6 +27,7 @@ class HM_Rocket : public Component {
  public:
   void Go(float damage) {
     m_damage = damage;
+    m_lastPos = Position();
     Get<Body>().SetVelocity(object().Right() * m_speed);
     Get<Teleportable>().arrived.Subscribe(*this, [this](const Passage&) { m_teleported = true; });
     After(m_life, [this] { Boom(); });
@@ -33,7 +35,8 @@ class HM_Rocket : public Component {
 
   void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_speed, m_life, m_radius, m_damageImpulse); }
 
-  void Update() override { Achievement280::Progress(Length(Get<Body>().Velocity()) * Time::Delta()); }
+  // The way it really went since the last frame, through a teleport too.
+  void Update() override { Achievement280::Progress(Distance(std::exchange(m_lastPos, Position()), Position())); }
 
   void OnTriggerEnter(Collider& other) override {
     const RagdollPart* part = LivePartOf(other);
@@ -58,6 +61,7 @@ class HM_Rocket : public Component {
   }
 
   float m_speed = 10, m_life = 6, m_radius = 4, m_damageImpulse = 0, m_damage = 0;
+  Vec2 m_lastPos{};
   bool m_teleported = false;
 };
 

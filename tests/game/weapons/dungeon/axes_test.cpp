@@ -60,13 +60,19 @@ TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNotWhileComingOutOfATelepor
 
   RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
   while (!axe.IsBroken()) axe.DealDamage(chest, 1);
+  Object& mouth =
+      EngineTest::Spawn("tag: wallsForDiscoRay\nposition: [0, -30]\nBoxCollider: {trigger: true, size: [0.2, 1.8]}");
+  blade.OnTriggerEnter(mouth.Get<Collider>());
+  EXPECT_TRUE(axe.IsCrossingTeleport());
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "at a teleport's mouth";
   Object& entry = EngineTest::Spawn("position: [-6, 4]");
   Object& exit = EngineTest::Spawn("position: [6, 4]");
   ASSERT_TRUE(axe.Get<Teleportable>().Pass({entry, exit, exit.Position(), {-1, 0}}));
+  blade.OnTriggerEnter(mouth.Get<Collider>());
   EXPECT_TRUE(axe.IsCrossingTeleport());
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "just out of a teleport";
   RunSeconds(0.5f);
-  EXPECT_FALSE(axe.IsCrossingTeleport());
+  EXPECT_FALSE(axe.IsCrossingTeleport()) << "the exit's mouth, brushed on the way out, is not a new trip";
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 2);
 }
 

@@ -34,7 +34,10 @@ void m_Axe::Declare(Fields& fields) {
 
 void m_Axe::Start() {
   BaseWeapon::Start();
-  Get<Teleportable>().leaving.Subscribe(*this, [](const Passage&) { Achievement213::Complete(); });
+  Get<Teleportable>().leaving.Subscribe(*this, [this](const Passage&) {
+    m_inTeleport = false;
+    Achievement213::Complete();
+  });
 }
 
 void m_Axe::Init(float damage, int maxAmmo, float attackDelay, float spin) {
@@ -60,6 +63,7 @@ void m_Axe::ResetForPlayMode() {
 void m_Axe::ResetForBuildingMode() {
   SetBroken(false);
   m_connectedToWall = false;
+  m_inTeleport = false;
   Get<Body>().SetEnabled(false);
   Get<Body>().Stop();
   m_wallBreak->object().SetActive(false);
@@ -106,7 +110,12 @@ void m_Axe::SetBroken(bool broken) {
   m_weight->SetActive(!broken && m_lvl == 1);
 }
 
-bool m_Axe::IsCrossingTeleport() const { return Get<Teleportable>().IsIgnored(); }
+bool m_Axe::IsCrossingTeleport() const { return m_inTeleport || Get<Teleportable>().IsIgnored(); }
+
+// Coming out of the other mouth, it brushes that one's face too.
+void m_Axe::EnterTeleport() {
+  if (m_broken && !Get<Teleportable>().IsIgnored()) m_inTeleport = true;
+}
 
 void m_Axe::ConnectToWall(const Contact& contact) {
   // Just out of a teleport, it may still hear of the wall behind the mouth that it entered.
@@ -149,6 +158,10 @@ void mAxeBlade::OnContactBegin(const Contact& contact) {
 
 void mAxeBlade::OnContactStay(const Contact& contact) {
   if (contact.other.object().HasTag("walls")) m_axe->ConnectToWall(contact);
+}
+
+void mAxeBlade::OnTriggerEnter(Collider& other) {
+  if (other.object().HasTag("wallsForDiscoRay")) m_axe->EnterTeleport();
 }
 
 }  // namespace zorvath

@@ -19,8 +19,11 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void Init(float damage, int maxAmmo, float attackDelay, float spin);
   bool IsBroken() const override { return m_broken; }
   bool IsStuck() const { return m_connectedToWall; }
-  // Just out of a teleport, it ignores the walls and what it strikes on the way.
+  // From the moment a blade reaches a teleport's mouth until it is just out of the other one, it ignores the walls and
+  // what it strikes on the way.
   bool IsCrossingTeleport() const;
+  // A blade is at a teleport's mouth.
+  void EnterTeleport();
 
   // For its blades.
   void DealDamage(RagdollPart& part, float speed);
@@ -46,6 +49,8 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   std::vector<SpriteImage> m_wallBreakSprites;
 
   bool m_broken = false, m_connectedToWall = false;
+  // Between a mouth and the trip.
+  bool m_inTeleport = false;
 };
 
 // One of an axe's two edges, each with a stain of its own.
@@ -54,6 +59,7 @@ class mAxeBlade : public Component {
   void Declare(Fields& fields) override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
 
  private:
   Ref<m_Axe> m_axe;
