@@ -2,9 +2,9 @@
 
 #include "engine/physics/body.h"
 #include "game/core/game.h"
-#include "game/weapons/common/blood_stages.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/blood_stages.h"
 #include "support/placed_weapon.h"
 
 namespace zorvath {
