@@ -60,6 +60,12 @@ void BaseWeapon::InitLevel(int level) {
   }
 }
 
+int BaseWeapon::UpgradeZones() const {
+  int zones = zone::NONE;
+  for (const Upgrade& upgrade : m_upgrades) zones |= upgrade.zones.bits;
+  return zones;
+}
+
 void BaseWeapon::PlayMode() {
   BaseWeapon::DisableCollider();
   ChangeState(S_INIT);

@@ -43,6 +43,8 @@ class BaseWeapon : public Component {
   virtual void DisableCollider();
   // Applies the template's m_upgrades up to that level; 1 is not upgraded. Start calls it, and so does each upgrade.
   virtual void InitLevel(int level);
+  // The zones that its upgrades open, at whichever level: weapons stay where they stand when the levels are reset.
+  int UpgradeZones() const;
 
   // -- Building
 

@@ -90,6 +90,9 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   // Whether the weapon's footprint covers no other's, as a drop asks, unless the two may share the spot: what stands
   // on the block and the block, a track's node and what runs on the track.
   bool IsSpotFree(const GridElement& element) const;
+  // Whether a drop could leave the weapon as it stands: held where it stands, among the zones shown for it, it would be
+  // let down in the same zone, the same way round and no further off than `tolerance`. It is posed back as it was.
+  bool IsPoseOfADrop(GridElement& element, float tolerance);
   // Whether any of a saw track's boxes lies on a red zone or on a weapon, which then shows red.
   bool CheckCollisionWithSawPathCollider(const std::vector<Rect>& boxes);
 
@@ -147,7 +150,8 @@ class PlacementGrid : public Component, public Single<PlacementGrid> {
   void TakeInHand(GridElement& element);
   void ShowCounter(int type, bool shown);
   void EmptyHand();
-  void ShowZones();
+  void ShowZones() { ShowZonesFor(*m_currElement); }
+  void ShowZonesFor(const GridElement& held);
   void HandNext(GridElement& dropped, bool wasNew);
   bool IsClearOfOthers(const GridElement& element);
   void HideQuads();

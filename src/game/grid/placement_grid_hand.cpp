@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "game/achievements/lab_hooks.h"
@@ -67,10 +68,10 @@ void PlacementGrid::EmptyHand() {
   HideQuads();
 }
 
-void PlacementGrid::ShowZones() {
+void PlacementGrid::ShowZonesFor(const GridElement& held) {
   int takenSides = zone::NONE;
   for (const Ref<GridElement>& mounted : MountedWeapons()) takenSides |= ZoneOfBlockSide(mounted->GetMyPlacement());
-  m_zones->ShowFor(*m_currElement, GetBlock(), takenSides);
+  m_zones->ShowFor(held, GetBlock(), takenSides);
 }
 
 bool PlacementGrid::MoveCurrObject(Vec2 finger) {
@@ -101,6 +102,32 @@ bool PlacementGrid::MoveCurrObject(Vec2 finger) {
 bool PlacementGrid::IsSpotFree(const GridElement& element) const {
   return std::ranges::none_of(m_objects,
                               [&element](const Ref<GridElement>& other) { return InTheWay(element, *other); });
+}
+
+bool PlacementGrid::IsPoseOfADrop(GridElement& element, float tolerance) {
+  Object& weapon = element.object();
+  const Vec2 position = weapon.Position(), scale = weapon.LocalScale();
+  const float angle = weapon.Angle();
+  const Placement placement = element.GetMyPlacement();
+
+  // A weapon on an edge of the room is held by the middle of its back, which the zones put on the edge; any other by
+  // its grip.
+  const bool onEdge = placement >= PLACEMENT_FLOOR && placement <= PLACEMENT_CEILING;
+  Vec2 finger = onEdge ? position + weapon.Matrix().Vector({0, -element.Size().y / 2}) : element.GripBounds().Centre();
+  finger.x = std::clamp(finger.x, Game::GAME_AREA.min.x, Game::GAME_AREA.max.x);
+  ShowZonesFor(element);
+  const bool fits = m_zones->Fit(element, finger, GetBlock());
+  m_zones->Hide();
+
+  const Vec2 off = weapon.Position() - position;
+  const float turn = std::remainder(weapon.Angle() - angle, 360.f);
+  const bool same = fits && element.GetMyPlacement() == placement && std::abs(off.x) <= tolerance &&
+                    std::abs(off.y) <= tolerance && std::abs(turn) < 1 &&
+                    std::signbit(weapon.LocalScale().x) == std::signbit(scale.x);
+  weapon.SetPose(position, angle);
+  weapon.SetLocalScale(scale);
+  element.SetMyPlacement(placement);
+  return same;
 }
 
 bool PlacementGrid::IsClearOfOthers(const GridElement& element) {

@@ -1,11 +1,14 @@
 #include "game/gui/gui_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_save.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/desert/destroyer_mode_records.h"
 #include "game/gamepad/my_input_manager.h"
+#include "game/gamepad/navigation.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/grid_ui.h"
 #include "game/grid/placement_grid.h"
@@ -14,9 +17,15 @@
 #include "game/gui/damage_gui.h"
 #include "game/gui/health_gui.h"
 #include "game/gui/ingame_gui.h"
+#include "game/gui/pause/options_panel.h"
+#include "game/gui/pause/pause_menu.h"
+#include "game/gui/replay/gif_preview_gui.h"
+#include "game/gui/skins/skin_menu.h"
 #include "game/gui/speed_game_gui.h"
 #include "game/gui/total_achievements_progress.h"
 #include "game/gui/tutorial/tutorial.h"
+#include "game/gui/upgrades/upgrades_gui.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 
 namespace zorvath {
 namespace {
@@ -69,6 +78,45 @@ void GUIManager::Update() {
   constexpr float FADE_STEP = 0.2f;
   for (const Ref<Group>& part : m_hud) {
     if (part) part->SetOpacity(MoveTowards(part->Opacity(), m_hudShown ? 1.f : 0.f, FADE_STEP));
+  }
+  if (Input::instance().Pressed(Key::escape)) Escape();
+}
+
+// Escape closes the screen in front, as the pad's B does, and in the room opens or closes the pause menu, as the pad's
+// back button does.
+void GUIManager::Escape() {
+  // The replay's window and the armory's picker stand in front of the room without a screen of their own.
+  if (GIFPreviewGUI& replay = GIFPreviewGUI::instance(); replay.isShowing() || replay.inGifSave()) {
+    if (!replay.inGifSave()) replay.HidePreview();
+    return;
+  }
+  if (HandModeWeaponsGUI* picker = HandModeWeaponsGUI::TryInstance(); picker && picker->isShowing()) {
+    return picker->ShowHide();
+  }
+  PauseMenu& pause = PauseMenu::instance();
+  switch (navigation::Current()) {
+    using enum MenuType;
+    case INGAME:
+    case SELECTING_WEAPONS:
+    case SPEED:
+    case TUTORIAL: return pause.Show();
+    case PAUSE:
+      if (pause.options().isControllerShow()) return pause.options().HideController();
+      if (pause.options().isOptionShow()) return pause.options().ShowOptions(false);
+      return pause.Hide();
+    case SAVE: return pause.HideSaveRoomMenu();
+    case LOAD: return pause.HideLoadRoomMenu();
+    case DAMAGE: return CloseDamageGUI();
+    case UPGRADE: return HideUpgradesGUI();
+    case YES_NO_DIALOG:
+      if (UpgradesGUIShown()) m_upgradesGUI->Get<UpgradesGUI>().HideResetMenu();
+      return;
+    case CLEAR_ZONE: return m_buildingGUI->HideClearZones();
+    case SKIN: return SkinMenu::instance().SelectHelmet();
+    case DESTROYER_STAT:
+      DestroyerModeRecords::instance().DestroyRecordGUI();
+      return MyInputManager::instance().ChangeMenu(SPEED);
+    default: return;
   }
 }
 

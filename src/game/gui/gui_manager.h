@@ -72,6 +72,7 @@ class GUIManager : public Component, public Single<GUIManager> {
 
  private:
   void CloseDamageGUI() { HideDamageGUI(/*playSound=*/true); }
+  void Escape();
   void CoverRoom(MenuType screen);
 
   Ref<BaseGUI> m_phoneBar, m_tabletBar, m_baseGUI;

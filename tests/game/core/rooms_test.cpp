@@ -178,21 +178,26 @@ TEST_F(Rooms, AnUnreadableRoomChangesNothingAndAnAutosaveIsKeptAside) {
   EXPECT_FALSE(GameSave::IN_LOAD_GAME);
 }
 
-// A hostile file: thousands of one gun in one spot, more than a kind's limit, a weapon far outside and a floor of mines
-// packed a cell apart, which a player could only have put down side by side.
+// A hostile file: thousands of one gun in one spot, more than a kind's limit, a weapon far outside and mines packed a
+// cell apart in rows up from the floor, which a player could only have put down side by side on the floor itself.
 TEST_F(Rooms, ARoomFileBringsNoMoreThanAPlayerCouldPlace) {
+  Run("mode 2\nplace 0 floor -4 -4.5\nplace 23 ceiling -5 4.2");
+  const std::vector<ObjectType> poses = StorePlacedWeapons();
+  ASSERT_EQ(poses.size(), 2u);
+  const ObjectType mine = poses[0], disco = poses[1];
+  Run("menu");
+
   std::vector weapons(5000, Gun(0));
-  for (float x : {-5.f, 5.f})
-    weapons.push_back({.pos = {x, 3.6f, 0}, .type = DISCO, .placementType = PLACEMENT_CEILING});
+  for (float x : {-5.f, 5.f}) {
+    weapons.push_back(disco);
+    weapons.back().pos.x = x;
+  }
   weapons.push_back(Gun(0));
   weapons.back().pos.x = 500;
   for (int cell = 0; cell < 4000; ++cell) {
-    const float x = -9.f + 0.05f * static_cast<float>(cell % 360);
-    const float y = -4.5f + 0.05f * static_cast<float>(cell / 360);
-    weapons.push_back({.pos = {x, y, 0},
-                       .rotation = SerializableQuaternion::FromDegrees(90),
-                       .type = MINE,
-                       .placementType = PLACEMENT_FLOOR});
+    weapons.push_back(mine);
+    weapons.back().pos.x = -9.f + 0.05f * static_cast<float>(cell % 360);
+    weapons.back().pos.y += 0.05f * static_cast<float>(cell / 360);
   }
   const fs::path file = Write("sandbox_save.ssvroom", RoomOf(weapons));
 
@@ -202,17 +207,49 @@ TEST_F(Rooms, ARoomFileBringsNoMoreThanAPlayerCouldPlace) {
   const std::vector<ObjectType> built = StorePlacedWeapons();
   EXPECT_EQ(std::ranges::count(built, GUN, &ObjectType::type), 1);
   EXPECT_EQ(std::ranges::count(built, DISCO, &ObjectType::type), 1);
-  // A mine's footprint is ten cells square: the eleven rows of the file make two rows of mines side by side, each as
-  // wide as the room, some 19 units.
+  // A mine's footprint is ten cells square: one row of mines side by side on the floor, as wide as the room, some 19
+  // units.
   const auto mines = std::ranges::count(built, MINE, &ObjectType::type);
-  EXPECT_GT(mines, 60);
-  EXPECT_LE(mines, 2 * 19.2 / 0.5);
+  EXPECT_GT(mines, 30);
+  EXPECT_LE(mines, 19.2 / 0.5);
   const PlacementGrid& grid = PlacementGrid::instance();
   EXPECT_TRUE(std::ranges::all_of(grid.GetObjects(), [&](const auto& element) { return grid.IsSpotFree(*element); }));
   EXPECT_EQ(log.find("warning"), log.rfind("warning")) << "one warning: " << log;
   EXPECT_NE(log.find("Left out"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(file.string() + ".damaged1"));
   Run("play\nseconds 1\nstop");
+}
+
+// A weapon comes back only where a drop in its zone would have put it: a mine on the floor line, a gun against a wall.
+// Copies that a file moves into the middle of the room, clear of everything, are left out, and the room as it was
+// built comes back whole.
+TEST_F(Rooms, AWeaponStoredOutsideItsZoneIsLeftOut) {
+  Run("mode 2\nplace 0 floor -4 -4.5\nplace 6 left -9.6 -1\nplace 23 ceiling -5 4.2\nplace 11 centre -5 0\n"
+      "place 6 block -4.2 0");
+  const std::vector<ObjectType> room = StorePlacedWeapons();
+  ASSERT_EQ(room.size(), 5u);
+  ASSERT_EQ(room[0].placementType, PLACEMENT_FLOOR);
+  ASSERT_EQ(room[1].placementType, PLACEMENT_L_WALL);
+
+  std::vector<ObjectType> file = room;
+  for (float y : {-2.f, 0.5f, 2.5f}) {
+    file.push_back(room[0]);
+    file.back().pos = {6, y, 0};
+  }
+  file.push_back(room[1]);
+  file.back().pos = {2, 3, 0};
+  file.push_back(room[0]);
+  file.back().pos.x += 1;
+  file.back().pos.y += 0.3f;
+
+  testing::internal::CaptureStderr();
+  RebuildRoom(file, "a room with weapons off their zones");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(StorePlacedWeapons(), room);
+  EXPECT_NE(log.find("Left out 5 of the 10 weapons"), std::string::npos) << log;
+
+  RebuildRoom(room, "the room as built");
+  EXPECT_EQ(StorePlacedWeapons(), room);
 }
 
 // What stands on the block's sides overlaps the block, and may stand there in any order, but one to a side.

@@ -12,6 +12,7 @@
 #include "game/desert/destroyer_mode.h"
 #include "game/desert/destroyer_mode_records.h"
 #include "game/gui/gui_manager.h"
+#include "game/gui/pause/pause_menu.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -62,6 +63,13 @@ TEST_F(Desert, TheMarksInTheSkySayWhichWayTheyMeasureAndInMetres) {
   EXPECT_TRUE(label("topLine").starts_with("Best \u2191 ")) << label("topLine");
   EXPECT_TRUE(label("rightLine").starts_with("Best \u2192 ")) << label("rightLine");
   EXPECT_TRUE(label("rightLine").ends_with(" m"));
+}
+
+TEST_F(Desert, TheExitButtonEndsTheRunBeforeTheRoomIsLeft) {
+  FlyUntilTheReport({15, 5});
+  Run("click b_Pause\nseconds 0.5\nclick mainMenuButtons/exit\nframes 1");
+  EXPECT_EQ(Records().recordGUI(), nullptr);
+  Run("seconds 1\nexpect mode == 100");
 }
 
 TEST_F(Desert, ASpringAndARailBarrelCarryTheDummyOutOfSight) {

@@ -1,6 +1,8 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text_block.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -15,12 +17,15 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/weapon_levels.h"
 #include "game/grid/placement_grid.h"
+#include "game/gui/gui_manager.h"
 #include "game/gui/localized_text.h"
 #include "game/gui/main_menu/main_menu_gui.h"
 #include "game/gui/pause/options_panel.h"
 #include "game/gui/pause/pause_menu.h"
+#include "game/gui/replay/gif_preview_gui.h"
 #include "game/gui/tutorial/tutorial.h"
 #include "game/gui/upgrades/upgrades_gui.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -135,10 +140,14 @@ TEST_F(Menus, ATapOnOneBalloonPopsBothAndTheirRopesFade) {
   const Ref<Object> otherRope = Object::Named("Backdrop/right_balloon/rope");
   Run("tap -6 0\nseconds 6");
   ASSERT_TRUE(tapped);
-  Run(Format("tap {} {}\nseconds 4.8", tapped->Position().x, tapped->Position().y));
-  EXPECT_TRUE(otherRope);
-  Run("seconds 1");
-  EXPECT_FALSE(tapped || otherRope);
+  Run(Format("touch 1 down {} {}", tapped->Position().x, tapped->Position().y));
+  ASSERT_FALSE(tapped->Get<Sprite>().IsEnabled()) << "popped in the frame of the touch";
+  // The rope lies 5 s from the pop, then fades at 2 alpha a second: 165 frames in all.
+  int frames = 0;
+  for (; tapped && frames < 400; ++frames) Run("frames 1");
+  EXPECT_EQ(frames, 165);
+  EXPECT_FALSE(otherRope);
+  Run("touch 1 up 0 0");
 }
 
 // -- The pause menu
@@ -160,6 +169,28 @@ TEST_F(Menus, PauseFreezesThePlayAndGivesItsSpeedBack) {
   EXPECT_EQ(Game::instance().GetSpeed(), 0.2f);
 }
 
+// Play keeps the grid deaf; the pause gives it back on the way out, unless a lesson waits for its button, and a
+// finishing scene keeps it.
+TEST_F(Menus, ClosingThePauseDuringPlayGivesTheGridBackUnlessALessonWaits) {
+  Run("skip-tutorials\nmode 1\nplay\nseconds 0.5");
+  ASSERT_TRUE(IsGridDeaf());
+  PauseAndContinue();
+  EXPECT_FALSE(IsGridDeaf());
+  Run("expect screen == SPEED");
+
+  GameSave::SetTutorialProgress2(lab_stage::MONEY_AND_WEAPONS);
+  PauseAndContinue();
+  EXPECT_TRUE(IsGridDeaf());
+  Run("expect screen == TUTORIAL");
+
+  GameSave::SetTutorialProgress2(lab_stage::DONE);
+  Game::SetState(GameState::fatality);
+  PauseMenu::instance().Show();
+  PauseMenu::instance().Hide();
+  EXPECT_TRUE(IsGridDeaf());
+  Run("expect screen == SPEED");
+}
+
 TEST_F(Menus, OnlyAModeWithTheLabsTutorialIsHeldByIt) {
   for (const auto& [mode, held] : {std::pair{2, false}, {3, false}, {5, false}, {1, true}}) {
     Run(Format("mode {}\nseconds 1", mode));
@@ -167,6 +198,53 @@ TEST_F(Menus, OnlyAModeWithTheLabsTutorialIsHeldByIt) {
     EXPECT_EQ(IsGridDeaf(), held) << "in mode " << mode;
     Run("menu");
   }
+}
+
+// Escape does the pad's B on the screen in front, and opens and closes the pause menu in the room.
+TEST_F(Menus, EscapeClosesTheScreenInFrontAndPausesTheRoom) {
+  const auto escape = [this](std::string_view screen) {
+    Run(Format("key escape\nseconds 0.5\nexpect screen == {}", screen));
+  };
+  Run("skip-tutorials\nmode 1\nseconds 1");
+  const PauseMenu& pause = PauseMenu::instance();
+  escape("PAUSE");
+  EXPECT_TRUE(pause.isShowing());
+  Run("click mainMenuButtons/option\nseconds 0.5");
+  escape("PAUSE");
+  EXPECT_FALSE(pause.options().isOptionShow());
+  EXPECT_TRUE(pause.isShowing());
+  escape("INGAME");
+  EXPECT_FALSE(pause.isShowing());
+
+  for (const char* screen : {"save_room", "load_room"}) {
+    Run(Format("click b_Pause\nseconds 0.5\nclick mainMenuButtons/{}\nseconds 0.5", screen));
+    escape("PAUSE");
+    escape("INGAME");
+  }
+  Run("click upgrades\nseconds 0.5\nexpect screen == UPGRADE");
+  escape("INGAME");
+  EXPECT_FALSE(GUIManager::instance().UpgradesGUIShown());
+  GUIManager::instance().ShowDamageGUI();
+  escape("INGAME");
+  EXPECT_FALSE(GUIManager::instance().DamagesGUIShown());
+
+  Run("play\nseconds 0.5");
+  escape("PAUSE");
+  Run("expect speed == 0");
+  escape("SPEED");
+  Run("expect speed == 1\nclick gifButton\nseconds 0.5\nexpect speed == 0");
+  escape("SPEED");
+  EXPECT_FALSE(GIFPreviewGUI::instance().isShowing()) << "the replay's window is in front of the room";
+  EXPECT_FALSE(pause.isShowing());
+  Run("expect speed == 1");
+}
+
+// A gravity that a weapon turned stays behind in its room.
+TEST_F(Menus, LeavingARoomLeavesItsGravityBehind) {
+  Run("skip-tutorials\nmode 1\nplay\nseconds 0.5");
+  GravityManager::instance().ChangeGravity(GravityDirection::UP, false);
+  Run("click b_Pause\nseconds 0.5\nclick mainMenuButtons/exit\nseconds 1\nexpect mode == 100");
+  EXPECT_EQ(Physics::Gravity(), GravityManager::GetGravityVector(GravityDirection::DOWN));
 }
 
 // -- Upgrades

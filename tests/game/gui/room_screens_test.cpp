@@ -50,6 +50,19 @@ TEST_F(RoomScreens, ARoomLoadsInAnotherModeOnceTheWeaponsUpgradesAndMoneyAreTher
   Run("click panel/back\nclick mainMenuButtons/play\nexpect screen == INGAME");
 }
 
+// Where nothing is paid for, a room shows no price, and one that costs more than the wallet loads.
+TEST_F(RoomScreens, OnlyAModeThatPaysShowsARoomsPrice) {
+  Save("guns");
+  for (const auto& [mode, priced] : {std::pair{2, false}, {3, false}, {1, true}, {6, true}}) {
+    Run(Format("menu\nmode {}\nmoney 0", mode));
+    if (mode == 3) Save("dunes");
+    Open("load_room");
+    Run("click room0");
+    EXPECT_EQ(Info("picture/cost_dollars").IsActive(), priced) << "in mode " << mode;
+    EXPECT_TRUE(priced || CanLoad()) << "in mode " << mode;
+  }
+}
+
 TEST_F(RoomScreens, ARoomWithTheOtherSetsWeaponsIsRefused) {
   Save("guns");
   Run("menu\nmode 4\nmoney 9000");

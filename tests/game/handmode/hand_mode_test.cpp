@@ -174,6 +174,10 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_FALSE(help.IsActive());
   Run("click weapons/DAGGER\nframes 2\nexpect speed == 1");
   EXPECT_EQ(HM_WeaponCreater::instance().currentWeaponType(), Held::DAGGER);
+
+  // Escape closes the picker, which stands in front of the room, rather than pausing behind it.
+  Run("click open_picker\nframes 10\nkey escape\nframes 2\nexpect speed == 1\nexpect screen == SPEED");
+  EXPECT_FALSE(HandModeWeaponsGUI::instance().isShowing());
 }
 
 TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/game_save.h"
+#include "game/grid/base_weapon.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/placement_zones.h"
 #include "game/grid/weapon_table.h"
@@ -23,6 +24,8 @@ struct LoadingScope {
 
 // A weapon's origin may lie off its zone by a little of its footprint, never by this much.
 constexpr float ROOM_MARGIN = 1;
+// How far a stored weapon may lie from the spot that its zone snaps it to: half a cell, the finest step there is.
+constexpr float POSE_TOLERANCE = GridElement::CELL_SIZE / 2;
 
 // All the zones together, walls and red areas included: the whole room that weapons can stand in.
 Rect RoomArea(const PlacementGrid& grid) {
@@ -67,13 +70,20 @@ class RoomBudget {
     return record.type == SAW_PATH_NODE_PLACER || !m_taken.contains(spot);
   }
 
-  // Whether a drop where the weapon was stored would be let through by the weapons standing. It is tried on one of
-  // its kind that is never bought, so that a file's thousands of weapons in the way make nothing.
-  bool IsSpotFree(const StoredWeapon& stored) {
+  // Whether a drop could have left the weapon where it was stored, in the zone that it was stored with, and whether
+  // the weapons standing would have let it through there. It is tried on one of its kind that is never bought, so
+  // that a file's thousands of weapons in the way make nothing. A weapon on a side of the block is not tried against
+  // the zones: there is one on each side at most, and the block's level, which opens two of them, comes later.
+  bool MayDrop(const StoredWeapon& stored) {
     GridElement*& probe = m_probes[stored.type];
-    if (!probe) probe = &PlacementGrid::Spawn(stored.type, stored.pos, stored.angle);
+    if (!probe) {
+      probe = &PlacementGrid::Spawn(stored.type, stored.pos, stored.angle);
+      probe->SetMyPlacementMode(probe->GetMyPlacementMode() | probe->weapon().UpgradeZones());
+    }
     PlacementGrid::PoseAsStored(*probe, stored);
-    return PlacementGrid::instance().IsSpotFree(*probe);
+    PlacementGrid& grid = PlacementGrid::instance();
+    if (!IsBlockSide(stored.placement) && m_roomArea > 0 && !grid.IsPoseOfADrop(*probe, POSE_TOLERANCE)) return false;
+    return grid.IsSpotFree(*probe);
   }
 
   void Placed(const ObjectType& record, const GridElement& element) {
@@ -125,7 +135,7 @@ void RebuildRoom(const std::vector<ObjectType>& weapons, std::string_view source
                               .scale = {record.scale.x, record.scale.y},
                               .placement = record.placementType,
                               .rotationSpeed = record.rotationSpeed};
-    if (!budget.Admits(record) || !budget.IsSpotFree(stored)) {
+    if (!budget.Admits(record) || !budget.MayDrop(stored)) {
       ++leftOut;
       continue;
     }

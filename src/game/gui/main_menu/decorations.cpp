@@ -19,7 +19,7 @@ class MainMenuBaloon : public Component {
   void Start() override { Get<Body>().AddForce({Random::Int(-3, 2), 0}); }
 
   void Update() override {
-    if (!m_poped && IsAnyBalloonTapped()) Launch(Pop());
+    if (!m_poped && IsAnyBalloonTapped()) Pop();
   }
 
  private:
@@ -31,15 +31,23 @@ class MainMenuBaloon : public Component {
     return !Physics::OverlapPoint(Camera::Main().ScreenToWorld(input.Pointer()), LayerMask{"ragdoll"}).empty();
   }
 
-  Sequence Pop() {
+  void Pop() {
     m_poped = true;
     m_popFx.Instantiate(Position());
     for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->SetEnabled(false);
     SoundManager::PlaySoundWeapon(Get<SoundSource>(), WeaponSoundType::HM_BALOON_POP);
-    // Not at once: the other balloons have yet to find the tap on this one.
+    Launch(LetGo());
+    Launch(FadeRope());
+  }
+
+  // Not at once: the other balloons have yet to find the tap on this one.
+  Sequence LetGo() {
     co_await NextFrame();
     Get<Body>().SetEnabled(false);
+  }
 
+  // The rope lies from the pop on.
+  Sequence FadeRope() {
     co_await Seconds(ROPE_LIES_SECONDS);
     co_await Over(1 / m_ropeHideSpeed, [this](float faded) {
       for (Sprite* piece : m_rope->GetAllBelow<Sprite>()) piece->SetAlpha(1 - faded);

@@ -6,6 +6,7 @@
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/sound/ui_sounds.h"
+#include "game/desert/destroyer_mode_records.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/gui_manager.h"
@@ -75,16 +76,17 @@ void PauseMenu::Hide() {
   for (const auto& screen : {m_saveMenu, m_loadMenu}) {
     if (screen->IsSwitchedOn()) CloseRoomScreen(*screen);
   }
-  const bool building = Game::state() == GameState::build;
-  if (Game::state() == GameState::play) Input::instance().SetMultiTouch(true);
+  const GameState state = Game::state();
+  if (state == GameState::play) Input::instance().SetMultiTouch(true);
   Game::instance().SetSpeed(m_sceneSpeed.value_or(SpeedGameGUI::instance().currentSpeed()));
   SpeedGameGUI::instance().SetIgnoreKeyboard(false);
   GUIManager::instance().SetButtonEffects(true);
 
-  if (building) {
-    Tutorial::ReturnToRoom();
-  } else {
+  // A finishing scene keeps the grid deaf and the tutorial where it is.
+  if (state == GameState::fatality) {
     MyInputManager::instance().ChangeMenu(MenuType::SPEED);
+  } else {
+    Tutorial::ReturnToRoom(state == GameState::build ? MenuType::INGAME : MenuType::SPEED);
   }
 
   UISounds::PlayGuiButton();
@@ -150,6 +152,8 @@ void PauseMenu::CloseRoomScreen(Object& screen) {
 
 void PauseMenu::ExitToMainMenu() {
   if (m_exit.IsRunning()) return;
+  // The desert run ends with the press, not with the room.
+  if (GameMode::IsDesertMode()) DestroyerModeRecords::instance().Reset();
   m_doors->Play("shutting");
   MainCamera::instance().GoToDefaulMask();
   UISounds::PlayGuiButton();

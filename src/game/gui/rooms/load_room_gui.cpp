@@ -89,6 +89,8 @@ void LoadRoomGUI::SelectRoom(const std::filesystem::path& file) {
   const int cost = GameSave::GetRoomCost(file);
   const bool readable = cost >= 0;
   m_selectedRoomCostDollars->SetText(readable ? Format("${}", cost) : "?");
+  // The sandbox and the desert take nothing for a room.
+  m_selectedRoomCostDollars->object().SetActive(!GameMode::GetInSandbox());
   m_needs->SetActive(readable && ModeLocksWeapons());
   m_note->object().SetActive(false);
   if (!readable) ShowNote("room_damaged");

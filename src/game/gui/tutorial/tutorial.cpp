@@ -175,10 +175,10 @@ bool Tutorial::AdvanceArmory(int from, int to, int step) {
   return true;
 }
 
-void Tutorial::ReturnToRoom() {
+void Tutorial::ReturnToRoom(MenuType then) {
   const bool stepWaits = IsAt(WELCOME) || IsAt(MONEY_AND_WEAPONS);
   if (!stepWaits) PlacementGrid::instance().StopIgnoreSelection();
-  MyInputManager::instance().ChangeMenu(stepWaits ? MenuType::TUTORIAL : MenuType::INGAME);
+  MyInputManager::instance().ChangeMenu(stepWaits ? MenuType::TUTORIAL : then);
 }
 
 void Tutorial::Begin() {

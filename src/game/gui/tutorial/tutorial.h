@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/gamepad/my_input_manager.h"
 
 namespace zorvath {
 
@@ -47,8 +48,9 @@ class Tutorial : public Component, public Single<Tutorial> {
   // Move on to a stage, store it and show it, if the tutorial stands at `from`.
   static bool Advance(int from, int to);
   static bool AdvanceArmory(int from, int to, int step);
-  // For a screen that closes over the building room: the grid listens again, unless a step waits for its button.
-  static void ReturnToRoom();
+  // For a screen that closes over the room: the grid listens again and `then` is in front, unless a step waits for
+  // its button.
+  static void ReturnToRoom(MenuType then = MenuType::INGAME);
 
   // -- The play cycle
 

@@ -35,6 +35,7 @@ class UpgradesGUI : public Component {
   static std::string UpgradeText(int id, int upgrade, bool dungeon);
   // Asks whether to give back the crystals of the open tab.
   void ShowResetMenu();
+  void HideResetMenu();
 
  private:
   struct Tab {
@@ -52,7 +53,6 @@ class UpgradesGUI : public Component {
   void Refresh();
   void RefreshDescription();
   void UpgradeSelectedWeapon();
-  void HideResetMenu();
   void DoReset();
 
   std::array<Tab, 4> m_tabs;

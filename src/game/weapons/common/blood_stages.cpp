@@ -6,7 +6,7 @@ namespace zorvath {
 
 REGISTER_COMPONENT(BloodStages);
 
-void BloodStages::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_stages, m_mirrors, m_soakTime); }
+void BloodStages::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_stages, m_variants, m_mirrors, m_soakTime); }
 
 void BloodStages::Show(int stage) {
   stage = std::clamp(stage, CLEAN, count() - 1);
@@ -22,6 +22,15 @@ void BloodStages::Show(int stage) {
 
 void BloodStages::ShowShare(float share) {
   Show(static_cast<int>(std::ceil(Clamp01(share) * static_cast<float>(count()))) - 1);
+}
+
+void BloodStages::PickVariant() {
+  Clear();
+  if (!m_variants.empty()) m_stages = Random::Pick(m_variants).Current();
+}
+
+void BloodStages::PickVariantOnAll(Object& blades) {
+  for (BloodStages* stain : blades.GetAllBelow<BloodStages>()) stain->PickVariant();
 }
 
 void BloodStages::ShowAll(Object& blades, int stage) {

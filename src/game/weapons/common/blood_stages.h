@@ -11,6 +11,11 @@ namespace zorvath {
 // image; the stages are drawn in greys, lightest first.
 //
 //   BloodStages: {m_stages: [saw.svg#blood0, saw.svg#blood1], m_mirrors: true, m_soakTime: 0.3}
+//
+// A blade that is stained a new way in each play lists its ways instead, each for every skin or by skin (SkinPictures),
+// and takes one at random at the start of a play:
+//
+//   BloodStages: {m_variants: [[axe.svg#blood0, axe.svg#blood1], [axe.svg#bloodTip0, axe.svg#bloodTip1]]}
 class BloodStages : public BloodSwitcher {
  public:
   static constexpr int CLEAN = -1;
@@ -24,17 +29,21 @@ class BloodStages : public BloodSwitcher {
   // Spreads the stages evenly over a load: any share above 0 shows the first, and 1 the last.
   void ShowShare(float share);
   void Clear() { Show(CLEAN); }
+  // Cleans it, and takes one of its ways at random, as the worn skin has it.
+  void PickVariant();
 
   // The same for every stain on the object and under it.
   static void ShowAll(Object& blades, int stage);
   static void ShowShareOnAll(Object& blades, float share);
   static void ClearAll(Object& blades) { ShowAll(blades, CLEAN); }
+  static void PickVariantOnAll(Object& blades);
 
   void Declare(Fields& fields) override;
   void Update() override;
 
  private:
   std::vector<SpriteImage> m_stages;
+  std::vector<SkinPictures> m_variants;
   // Every other fresh stain is turned over about the blade's x axis, so that no two plays look alike.
   bool m_mirrors = false;
   // Seconds over which a new stage fades in.

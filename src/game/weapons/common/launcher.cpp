@@ -12,7 +12,7 @@ void Launcher::Declare(Fields& fields) {
 }
 
 Object& Launcher::CreateBullet(Vec2 direction) {
-  Object& bullet = m_bullet.Instantiate(m_shotPos->Position(), AngleOf(direction));
+  Object& bullet = m_bullet.Instantiate(m_shotPos->Position(), 0.f);
   bullet.Get<Body>().AddForce(direction * m_shotForce);
   std::erase(m_arrBullets, nullptr);
   m_arrBullets.emplace_back(bullet);

@@ -19,7 +19,7 @@ class Launcher : public BaseWeapon {
   void Declare(Fields& fields) override;
 
  protected:
-  // Makes a projectile at the muzzle, turned along the unit vector, and pushes it that way for one step.
+  // Makes a projectile at the muzzle, upright, and pushes it along the unit vector for one step.
   Object& CreateBullet(Vec2 direction);
   Vec2 DirectionFromMuzzle(const RagdollPart& part) const;
   void DestroyBullets();

@@ -24,7 +24,7 @@ void Sleeve::Update() {
 }
 
 void SleeveEjector::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_sleevePref, m_sleevePoint, m_impulse);
+  DECLARE_FIELDS(fields, m_sleevePref, m_family, m_sleevePoint, m_impulse);
   DECLARE_ACTIONS(fields, &SleeveEjector::CreateSleeve);
 }
 
@@ -48,8 +48,8 @@ void SleeveEjector::ClearSleeves() {
 }
 
 std::deque<Ref<Object>>& SleeveEjector::LiveSleeves() const {
-  static std::map<std::string, std::deque<Ref<Object>>> sleevesByKind;
-  auto& sleeves = sleevesByKind[m_sleevePref.Path()];
+  static std::map<std::string, std::deque<Ref<Object>>> sleevesByFamily;
+  auto& sleeves = sleevesByFamily[m_family.empty() ? m_sleevePref.Path() : m_family];
   std::erase(sleeves, nullptr);
   return sleeves;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -21,7 +22,8 @@ class Sleeve : public Component {
 };
 
 // Throws a gun's shells out of its port, from code or from the animation event `CreateSleeve`.
-// All guns that throw one kind of shell share a cap, beyond which the oldest goes.
+// All guns of one family share a cap, beyond which the oldest goes: those that name the same `m_family`, or else
+// those that throw the same shell.
 class SleeveEjector : public Component {
  public:
   static constexpr std::size_t MAX_COUNT_OF_SLEEVES = 50;
@@ -37,6 +39,7 @@ class SleeveEjector : public Component {
   std::deque<Ref<Object>>& LiveSleeves() const;
 
   Template m_sleevePref;
+  std::string m_family;
   Ref<Object> m_sleevePoint;
   // In the frame of m_sleevePoint.
   Vec2 m_impulse{0, 1};

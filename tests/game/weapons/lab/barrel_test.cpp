@@ -47,6 +47,23 @@ TEST_F(BarrelTest, WeavesToTheWallWithItsRiderOnceForEachRocket) {
   EXPECT_FALSE(rocket.PartOnRocket());
 }
 
+// Across its flight it first drifts up, or to the right, at its side speed.
+TEST_F(BarrelTest, EachWayItFirstDriftsUpOrToTheRight) {
+  auto& holder = Place(BARREL, "centre", {-1, -1}).Get<BarrelHolder>();
+  const Barrel& rocket = holder.rocket();
+  for (const Vec2 flight : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+    Run("play\nframes 2");
+    Board(rocket.Position());
+    RunFrames(1);
+    const Vec2 velocity = rocket.Get<Body>().Velocity();
+    const Vec2 across{std::abs(flight.y), std::abs(flight.x)};
+    EXPECT_GT(Dot(velocity, flight), 5) << flight.x << " " << flight.y;
+    EXPECT_NEAR(Dot(velocity, across), 0.5f, 1e-3f) << flight.x << " " << flight.y;
+    Run("stop");
+    holder.ChangeDirection();
+  }
+}
+
 TEST_F(BarrelTest, ItsWarningReadsUprightWhicheverWayItPoints) {
   for (int turns = 0; turns < 4; ++turns) {
     Run(Format("place 18 centre {} -1 {}", 4.f * turns - 6, turns));

@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "game/core/game.h"
+#include "game/core/pool_manager.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -48,6 +49,10 @@ TEST_F(BeamTest, ATeslaPairSpendsOneLoadOnWhatStaysInItsLineAndLeavesTogether) {
   RunUntil([&] { return !second.HaveAmmo(); }, "the last charge");
   EXPECT_FALSE(second.Child("bolt").Get<Lighting>().GetEnded());
   EXPECT_TRUE(Dummy().inShock());
+  // The pair's bolt is its only mark: the spark of a hit belongs to the coils that strike a single part.
+  EXPECT_TRUE(std::ranges::none_of(PoolManager::instance().object().Children(), [](const Object* child) {
+    return child->Name() == "hit(Clone)" && child->IsActive();
+  }));
   RunUntil([&] { return !first.object().IsActive() && !second.object().IsActive(); }, "both coils to leave");
   EXPECT_EQ(Hits(LIGHTNING), second.GetDamage() * static_cast<float>(second.maxAmmo()));
 }
@@ -145,6 +150,19 @@ TEST_F(BeamTest, OnlyTheUpgradedDiscoBallHurtsAndTheRoundsEndPutsItOut) {
   EXPECT_TRUE(light.IsLive());
   RunUntil([&] { return !light.IsLive(); }, "the round to end");
   EXPECT_EQ(Hits(DISCO), 0);
+}
+
+TEST_F(BeamTest, TheRedDiscoRaysTurnATenthOfADegreeAFrameAndKeepTheirRightAngles) {
+  BaseWeapon& ball = Place(DISCO, "ceiling", {4, 4}, 2);
+  Run("play\nframes 1");
+  const auto rays = ball.object().GetAllBelow<DiscoDamageRay>();
+  ASSERT_EQ(rays.size(), 4U);
+  std::vector<float> before;
+  for (const DiscoDamageRay* ray : rays) before.push_back(ray->object().LocalAngle());
+  RunFrames(30);
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    EXPECT_NEAR(rays[i]->object().LocalAngle() - before[i], 3, 0.01f);
+  }
 }
 
 TEST_F(BeamTest, ARedDiscoRayCanGoOnOutOfATeleportUntilTheBallStops) {

@@ -5,6 +5,7 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/lab/blackhole/absorb.h"
+#include "game/weapons/lab/blackhole/blackhole_ray.h"
 #include "support/placed_weapon.h"
 
 namespace zorvath {
@@ -50,6 +51,15 @@ TEST_F(BlackholeTest, ADeadPartDoesNotWakeIt) {
   arm.object().SetPosition({5, 0});
   RunFrames(5);
   EXPECT_EQ(hole.holeState(), S_READY);
+}
+
+TEST_F(BlackholeTest, ARayTurnsWhileItShinesAndCanBeTurnedBack) {
+  auto& hole = Place(BLACKHOLE, "centre", {5, 1}, 2).Get<Blackhole>();
+  auto& ray = hole.Child("rays_holder/ray2").Get<BlackholeRay>();
+  Run("play\nframes 2\nmove-dummy 4.5 1\nseconds 2");
+  EXPECT_NEAR(ray.object().LocalAngle(), 190, 0.5f);
+  ray.ResetForPlayMode();
+  EXPECT_EQ(ray.object().LocalAngle(), 180);
 }
 
 TEST_F(BlackholeTest, TheAbsorberPullsTheWholeDummyTowardsItself) {

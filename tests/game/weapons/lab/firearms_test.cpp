@@ -1,13 +1,16 @@
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
 #include "game/weapons/common/sleeve.h"
 #include "game/weapons/lab/granatomet/grenade.h"
+#include "game/weapons/lab/gravity_gun/gravity_gun.h"
 #include "game/weapons/lab/icegun/frostgun.h"
 #include "game/weapons/lab/icegun/icegun.h"
 #include "game/weapons/lab/sawgun/sawgun.h"
@@ -87,9 +90,10 @@ TEST_F(Firearms, BoltsAndShurikensGoThroughATeleport) {
   }
 }
 
-TEST_F(Firearms, ShellsOfOneKindShareACap) {
+// The lab's and the dungeon's miniguns share one cap, and the shotgun has its own.
+TEST_F(Firearms, ShellsOfOneFamilyShareACap) {
   auto& first = Place(MINIGUN, "left", {-9.6f, 2}).Get<SleeveEjector>();
-  auto& second = Place(MINIGUN, "left", {-9.6f, -2}).Get<SleeveEjector>();
+  auto& second = Place(M_MINIGUN, "left", {-9.6f, -2}).Get<SleeveEjector>();
   const Ref<Sleeve> cartridge = Place(SHOTGUN, "left", LEFT).Get<SleeveEjector>().CreateSleeve();
   const Ref<Sleeve> oldest = first.CreateSleeve();
   for (std::size_t i = 1; i < SleeveEjector::MAX_COUNT_OF_SLEEVES; ++i) second.CreateSleeve();
@@ -97,6 +101,18 @@ TEST_F(Firearms, ShellsOfOneKindShareACap) {
   second.CreateSleeve();
   EXPECT_TRUE(oldest->IsDoomed());
   EXPECT_FALSE(cartridge->IsDoomed());
+}
+
+// A minigun throws its shells down out of its body at 2, a shotgun up out of its barrel at 1.
+TEST_F(Firearms, ShellsLeaveStraightOutOfTheirPort) {
+  for (const auto& [type, away] : {std::pair{MINIGUN, Vec2{0, -2}}, {SHOTGUN, Vec2{0, 1}}}) {
+    BaseWeapon& gun = Place(type, "left", LEFT);
+    gun.Child("turret").SetAngle(30);
+    Sleeve& shell = gun.Get<SleeveEjector>().CreateSleeve();
+    const Vec2 expected = gun.Child("turret").Matrix().Vector(away) / shell.Get<Body>().Mass();
+    EXPECT_NEAR(Distance(shell.Get<Body>().Velocity(), expected), 0, 1e-3f) << EnumName(type);
+    PlacementGrid::instance().DeleteObject(gun.object());
+  }
 }
 
 TEST_F(Firearms, CrankGunsShareOneLoopGlowWhiteAndAreDarkAfterAStop) {
@@ -176,6 +192,20 @@ TEST_F(Firearms, AFlameSetsAMonstroThatEntersItAlight) {
   EXPECT_TRUE(monster.onFire());
 }
 
+TEST_F(Firearms, AGravityGunsFieldCanBeSwitchedAFrameLater) {
+  auto& gun = Place(GRAVITY, "left", LEFT).Get<GravityGun>();
+  PlayWithDummyHeldAt({-5, 0});
+  RunUntil([&] { return gun.holdsTheDummy(); }, "the field");
+  gun.Launch(gun.WaitStopAttack());
+  EXPECT_TRUE(Dummy().GetInGravityGun());
+  RunFrames(1);
+  EXPECT_FALSE(gun.holdsTheDummy() || Dummy().GetInGravityGun());
+  gun.Launch(gun.WaitStartAttack());
+  EXPECT_FALSE(Dummy().GetInGravityGun());
+  RunFrames(1);
+  EXPECT_TRUE(gun.holdsTheDummy() && Dummy().GetInGravityGun());
+}
+
 TEST_F(Firearms, TwoGravityGunsHoldUntilBothStop) {
   BaseWeapon& first = Place(GRAVITY, "left", LEFT);
   BaseWeapon& second = Place(GRAVITY, "right", {9.6f, 0});
@@ -201,6 +231,21 @@ TEST_F(Firearms, AGravityGunLetsGoWhenAnotherWeaponsFinishingSceneBegins) {
   EXPECT_EQ(Dummy().mainBody().rigidbody().GravityScale(), 1);
 }
 
+// A bolt leaves along its aim; a grenade leaves upright, and only the force aims it.
+TEST_F(Firearms, ABoltLeavesTurnedAlongItsAimAndAGrenadeUpright) {
+  for (const WeaponType type : {CROSSBOW, GRANATOMET}) {
+    BaseWeapon& launcher = Place(type, "left", LEFT);
+    PlayWithDummyHeldAt({-4, -4});
+    RunUntil([&] { return !launcher.Get<Launcher>().bullets().empty(); }, "the shot");
+    const Object& shot = Newest(launcher);
+    // The grenade spins from the start, by 10 degrees a step.
+    const float angle = type == CROSSBOW ? AngleOf(shot.Get<Body>().Velocity()) : 0;
+    EXPECT_NEAR(DeltaAngle(shot.Angle(), angle), 0, type == CROSSBOW ? 5 : 21) << EnumName(type);
+    Run("stop");
+    PlacementGrid::instance().DeleteObject(launcher.object());
+  }
+}
+
 TEST_F(Firearms, AnUpgradedGrenadeHitsHarderFromItsThirdAndFifthBounce) {
   for (const int level : {1, 2}) {
     Object& object = Template("weapons/lab/granatomet/grenade").Instantiate({5, -2});
@@ -215,6 +260,21 @@ TEST_F(Firearms, AnUpgradedGrenadeHitsHarderFromItsThirdAndFifthBounce) {
     }
     object.Destroy();
   }
+}
+
+// No animation of this game calls it yet.
+TEST_F(Firearms, ADisabledGrenadeStaysWhereItIsUnseenAndUntouchable) {
+  Object& object = Template("weapons/lab/granatomet/grenade").Instantiate({5, 0});
+  RunFrames(3);
+  object.Get<GranatometBullet>().Disable();
+  const Vec2 there = object.Position();
+  RunFrames(10);
+  EXPECT_EQ(object.Position(), there);
+  EXPECT_EQ(object.Angle(), 0);
+  EXPECT_TRUE(object.Get<Body>().IsKinematic());
+  EXPECT_FALSE(object.Get<CircleCollider>().IsEnabled());
+  EXPECT_FALSE(object.Child("img").IsActive());
+  object.Destroy();
 }
 
 TEST_F(Firearms, UpgradedAcidLeavesAPuddleThatALivePartWipesOff) {

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/blood_stages.h"
 #include "support/placed_weapon.h"
 
 namespace zorvath {
@@ -48,6 +49,19 @@ TEST_F(HookTest, HoldsTwoSecondsRestsFourAndBreaksAfterItsLastHold) {
   DropDummyOn(hook);
   EXPECT_FALSE(AnyPartHooked());
   EXPECT_NEAR(Hits(HOOK), hook.GetDamage() * 7.5 * hook.maxAmmo(), hook.GetDamage() * 2);
+}
+
+// Each living part caught is half a stage of blood, rounded up: the first catch already shows the second stain.
+TEST_F(HookTest, EachPairOfCatchesDeepensTheStainFromTheSecondStage) {
+  Hook& hook = Place(HOOK_STATIC, "centre", {4, 1}).Get<Hook>();
+  const BloodStages& stain = *hook.object().GetAllBelow<BloodStages>().front();
+  Run("play\nframes 2");
+  const int expected[] = {1, 1, 2, 2, 2};
+  const PartType caught[] = {T_BODY_0, T_ARM_L_1, T_ARM_R_1, T_LEG_L_1, T_LEG_R_1};
+  for (std::size_t i = 0; i < std::size(caught); ++i) {
+    hook.HookRagdoll(*Dummy().GetPartByType(caught[i]));
+    EXPECT_EQ(stain.stage(), expected[i]) << "after " << i + 1 << " catches";
+  }
 }
 
 TEST_F(HookTest, CatchesNothingFromAnotherWeaponAndSpendsNothingOnADeadPart) {

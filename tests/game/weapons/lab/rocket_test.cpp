@@ -1,3 +1,4 @@
+#include "game/achievements/achievement_rule.h"
 #include "game/core/game.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
@@ -45,6 +46,25 @@ TEST_F(RocketTest, TurnsFromADeadPartUnlessItBelongsToAFinishingScene) {
   }
   Run("seconds 1");
   EXPECT_EQ(Hits(ROCKET), 0);
+}
+
+// The distance that rockets fly counts each step as it was measured, from the second step on.
+TEST_F(RocketTest, CountsTheWayItReallyFlew) {
+  PlayWithDummyHeldAt({0, 0});
+  AchievementRule& flown = AchievementRule::Of(41);
+  flown.Init();
+  const Vec2 start{-6, 2};
+  const Ref<RocketBullet> rocket = Template("weapons/lab/rocket/rocket_bullet").Instantiate(start).Get<RocketBullet>();
+  rocket->SetRagdollPart(Game::instance().GetRagdoll()->mainBody());
+  // Each step counts the one before it, so the count trails the rocket by a step.
+  RunFrames(4);
+  EXPECT_NEAR(flown.Poll({0, 0}), Distance(rocket->Position(), start) - rocket->m_speed * Time::STEP, 1e-3);
+  // Carried on, as a teleport carries it, and held there.
+  const Vec2 before = rocket->Position();
+  rocket->object().SetPosition(before + Normalized(before - start) * 2.f);
+  rocket->m_speed = 0;
+  RunFrames(2);
+  EXPECT_NEAR(flown.Poll({0, 0}), Distance(before, start) + 2, 1e-3);
 }
 
 TEST_F(RocketTest, FollowsTheDummyThroughATeleportThatItIsNear) {

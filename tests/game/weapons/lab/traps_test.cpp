@@ -6,6 +6,7 @@
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/blood_stages.h"
 #include "game/weapons/common/part_sensor.h"
 #include "game/weapons/lab/spikes/spikes.h"
 #include "game/weapons/lab/stake/stake.h"
@@ -54,6 +55,17 @@ TEST_F(TrapTest, SpikesHoldThreeSecondsPauseForOneAndAreThenSpent) {
   EXPECT_EQ(spikes.GetState(), BaseWeapon::S_HIDEN);
   Run("move-dummy -8.7 0\nframes 3");
   EXPECT_EQ(PinnedParts(), 0);
+}
+
+// Each jab spends its charge before the stain is chosen, and gives it back after.
+TEST_F(TrapTest, SpikesStainDeeperAtTheJabThatLeavesThemUnderSevenTenths) {
+  Spikes& spikes = Place(SPICKE, "left", {-9.6f, 0}, 2).Get<Spikes>();
+  const BloodStages& stain = *spikes.object().GetAllBelow<BloodStages>().front();
+  Run("play\nframes 2\nmove-dummy -8.7 0");
+  RunUntil([&] { return spikes.ammo() == 9; }, "three jabs");
+  EXPECT_EQ(stain.stage(), 0);
+  RunUntil([&] { return spikes.ammo() == 8; }, "the jab at nine charges");
+  EXPECT_EQ(stain.stage(), 1);
 }
 
 TEST_F(TrapTest, SpikesGoInAsSoonAsTheLastPartHasLeft) {

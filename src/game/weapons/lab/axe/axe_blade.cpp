@@ -1,5 +1,6 @@
 #include "game/weapons/lab/axe/axe_blade.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/achievements/lab_hooks.h"
@@ -14,7 +15,8 @@
 namespace zorvath {
 namespace {
 
-constexpr float FRAGMENT_FORCE = 40;
+// A whole number from -40 to 39 on each axis.
+constexpr int FRAGMENT_FORCE = 40;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ REGISTER_COMPONENT(AxeBlade);
 
 void AxeBlade::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_blade, m_trail, m_brokenBladePref, m_timeToDeleteMin, m_timeToDeleteMax);
+  DECLARE_FIELDS(fields, m_blade, m_trail, m_anim, m_brokenBladePref, m_timeToDeleteMin, m_timeToDeleteMax);
 }
 
 void AxeBlade::Init(AxeHolder& axe, float speed, float damage, int maxAmmo, float attackDelay) {
@@ -31,8 +33,12 @@ void AxeBlade::Init(AxeHolder& axe, float speed, float damage, int maxAmmo, floa
   m_attackDelay = attackDelay;
   m_ammo = m_maxAmmo = m_baseAmmo = maxAmmo;
   SetDamage(damage);
-  // The edge leads.
-  m_blade->SetLocalScale({1, Sign(speed)});
+}
+
+// The blade is turned over at once, as its collider is part of the picture.
+void AxeBlade::SetClockwise(bool clockwise) {
+  m_anim->SetBool("clockwise", clockwise);
+  m_anim->Play(clockwise ? "clockwise" : "counter");
 }
 
 void AxeBlade::PlayMode() {
@@ -40,15 +46,17 @@ void AxeBlade::PlayMode() {
   m_delay = m_attackDelay;
   Get<Body>().SetAngularVelocity(m_angularVelocity);
   m_trail->SetActive(true);
+  BloodStages::PickVariantOnAll(*m_blade);
 }
 
 void AxeBlade::ResetForBuildingMode() {
-  StopSequences();
   Get<Body>().Stop();
   m_trail->SetActive(false);
   m_blade->SetActive(true);
   BloodStages::ClearAll(*m_blade);
   if (m_brokenBlade) m_brokenBlade->Destroy();
+  m_updateBrokenBlade = false;
+  m_timeToDelete = Random::Range(m_timeToDeleteMin, m_timeToDeleteMax);
 }
 
 void AxeBlade::OnContactBegin(const Contact& contact) {
@@ -73,19 +81,29 @@ void AxeBlade::Break() {
   m_blade->SetActive(false);
   m_brokenBlade = m_brokenBladePref.Instantiate(&object());
   m_brokenBlade->SetLocalScale(m_blade->LocalScale());
-  for (Body* fragment : m_brokenBlade->GetAllBelow<Body>()) {
-    fragment->AddForce(Vec2{Random::Range(-1, 1), Random::Range(-1, 1)} * FRAGMENT_FORCE);
-  }
-  Launch(RemoveFragments());
+  m_updateBrokenBlade = true;
+  const auto push = [] { return static_cast<float>(Random::Int(-FRAGMENT_FORCE, FRAGMENT_FORCE - 1)); };
+  for (Body* fragment : m_brokenBlade->GetAllBelow<Body>()) fragment->AddForce({push(), push()});
   m_axe->BladeDestroy();
 }
 
-Sequence AxeBlade::RemoveFragments() {
-  while (!m_brokenBlade->Children().empty()) {
-    co_await Seconds(Random::Range(m_timeToDeleteMin, m_timeToDeleteMax));
-    m_brokenBlade->Children().front()->Destroy();
-    co_await NextFrame();
+void AxeBlade::PhysicsStep() {
+  BaseWeapon::PhysicsStep();
+  UpdateDeleteBrokenBlade();
+}
+
+void AxeBlade::UpdateDeleteBrokenBlade() {
+  if (!m_updateBrokenBlade || !m_brokenBlade) return;
+  const auto left = [this] {
+    const auto& fragments = m_brokenBlade->Children();
+    return std::ranges::find_if(fragments, [](const Object* fragment) { return !fragment->IsDoomed(); });
+  };
+  m_timeToDelete -= Time::STEP;
+  if (m_timeToDelete <= 0) {
+    m_timeToDelete = Random::Range(m_timeToDeleteMin, m_timeToDeleteMax);
+    if (const auto first = left(); first != m_brokenBlade->Children().end()) (*first)->Destroy();
   }
+  if (left() == m_brokenBlade->Children().end()) m_updateBrokenBlade = false;
 }
 
 }  // namespace zorvath

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(AxeHolder);
 
 void AxeHolder::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_arms, m_fanAnimator, m_dirrectionArrow);
+  DECLARE_FIELDS(fields, m_arms, m_fanAnimator, m_fanDirectionAnim, m_dirrectionArrow);
 }
 
 void AxeHolder::Arm::Declare(Fields& fields) { DECLARE_FIELDS(fields, blade, ring); }
@@ -22,7 +22,7 @@ void AxeHolder::InitLevel(int level) {
   InitBlades();
 }
 
-void AxeHolder::ChangeDirection() {
+void AxeHolder::ChangeDirrection() {
   m_rotationSpeed = -m_rotationSpeed;
   InitBlades();
 }
@@ -32,14 +32,14 @@ void AxeHolder::InitBlades() {
   const int count = BladeCount();
   for (int index = 0; const Arm& arm : m_arms) {
     arm.blade->Init(*this, m_rotationSpeed, m_damage, m_maxAmmo, m_attackDelay);
+    arm.blade->SetClockwise(Clockwise());
     arm.blade->object().SetLocalAngle(90 + 360.f * static_cast<float>(index) / static_cast<float>(count));
     arm.blade->object().SetActive(index < count);
     arm.ring->SetActive(index < count);
     ++index;
   }
-  const Vec2 mirror{Clockwise() ? -1 : 1, 1};
-  m_dirrectionArrow->SetLocalScale(mirror);
-  m_fanAnimator->object().SetLocalScale(mirror);
+  m_dirrectionArrow->Get<Animator>().SetBool("clockwise", Clockwise());
+  m_fanDirectionAnim->SetBool("counter_clockwise", !Clockwise());
 }
 
 void AxeHolder::ResetForPlayMode() {

@@ -20,7 +20,9 @@ class AxeHolder : public BaseWeapon {
 
   void Declare(Fields& fields) override;
   void InitLevel(int level) override;
-  void ChangeDirection() override;
+  // Reverses the fan; the grid reverses it so.
+  void ChangeDirrection();
+  void ChangeDirection() override { ChangeDirrection(); }
 
  private:
   // A blade, and the ring that counts its hits.
@@ -36,7 +38,8 @@ class AxeHolder : public BaseWeapon {
   int BladeCount() const;
 
   std::vector<Arm> m_arms;
-  Ref<Animator> m_fanAnimator;
+  // With the bools "play_mode", "counter_clockwise" and, on the arrow, "clockwise".
+  Ref<Animator> m_fanAnimator, m_fanDirectionAnim;
   Ref<Object> m_dirrectionArrow;
 
   int m_bladesDestroyed = 0;

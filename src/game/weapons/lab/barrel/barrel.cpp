@@ -116,7 +116,13 @@ void Barrel::Go(bool enableFire) {
   if (enableFire) m_fireSensor->object().SetActive(true);
   m_basePos = Position();
   Get<BoxCollider>().SetEnabled(true);
-  Get<Body>().SetVelocity(object().Right() * m_speed + object().Up() * (m_handBarrel ? 0 : m_speedY));
+  Get<Body>().SetVelocity(object().Right() * m_speed + (m_handBarrel ? Vec2{} : FirstDrift() * m_speedY));
+}
+
+// A flight along a row first drifts up, and one along a column to the right, whichever way it goes.
+Vec2 Barrel::FirstDrift() const {
+  const Vec2 side = object().Up();
+  return side.x + side.y < 0 ? -side : side;
 }
 
 void Barrel::LeaveTeleport(Vec2 direction) {

@@ -51,6 +51,7 @@ class Barrel : public Component, public TeleportedRocket {
   void Grab(RagdollPart& part);
   void Release();
   void SteerToPointer();
+  Vec2 FirstDrift() const;
   void Weave();
   void CheckCollisionWithWall();
   // `facing` is the angle at which it met the wall.

@@ -29,7 +29,7 @@ int BarrelHolder::direction() const {
   return known ? static_cast<int>(m_rotationSpeed) : DIRECTION_RIGHT;
 }
 
-void BarrelHolder::ChangeDirection() {
+void BarrelHolder::ChangeDirrection() {
   m_rotationSpeed = static_cast<float>((direction() + 1) % DIRECTIONS);
   ShowDirection();
 }

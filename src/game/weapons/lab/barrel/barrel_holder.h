@@ -22,7 +22,9 @@ class BarrelHolder : public BaseWeapon {
 
   void Declare(Fields& fields) override;
   void OnCreate() override { ShowDirection(); }
-  void ChangeDirection() override;
+  // A quarter turn counter-clockwise; the grid turns it so.
+  void ChangeDirrection();
+  void ChangeDirection() override { ChangeDirrection(); }
 
  private:
   void ResetForBuildingMode() override;

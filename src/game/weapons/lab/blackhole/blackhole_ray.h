@@ -11,8 +11,11 @@ class Particles;
 class BlackholeRay : public Component {
  public:
   void SetOn(bool on);
+  // Turns it back to where it pointed when it was made. The hole does not ask for it: its rays go on turning.
+  void ResetForPlayMode() { object().SetLocalAngle(m_baseRotation); }
 
   void Declare(Fields& fields) override;
+  void OnCreate() override { m_baseRotation = object().LocalAngle(); }
   void Update() override;
 
  private:
@@ -26,6 +29,7 @@ class BlackholeRay : public Component {
   // They fly along its +x.
   Ref<Particles> m_sparks;
 
+  float m_baseRotation = 0;
   bool m_on = false;
 };
 

@@ -11,8 +11,10 @@ namespace zorvath {
 REGISTER_COMPONENT(Crossbow);
 
 void Crossbow::Attack(RagdollPart& part, float /*distance*/) {
-  Object& bolt = CreateBullet(DirectionFromMuzzle(part));
+  const Vec2 direction = DirectionFromMuzzle(part);
+  Object& bolt = CreateBullet(direction);
   bolt.SetName("bolt");
+  bolt.SetAngle(AngleOf(direction));
   bolt.Get<BoltCollision>().SetCrossbow(*this);
   --m_ammo;
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::CROSSBOW_SHOOT);

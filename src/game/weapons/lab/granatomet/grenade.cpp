@@ -1,6 +1,7 @@
 #include "game/weapons/lab/granatomet/grenade.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/achievements/lab_hooks.h"
 #include "game/core/functions.h"
@@ -24,6 +25,16 @@ REGISTER_COMPONENT(GranatometBullet);
 
 void GranatometBullet::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_stages, m_explotionRadius, m_explotionImpulse);
+  DECLARE_ACTIONS(fields, &GranatometBullet::Disable);
+}
+
+void GranatometBullet::Disable() {
+  Body& body = Get<Body>();
+  body.Stop();
+  body.SetKinematic(true);
+  object().SetAngle(0);
+  Get<CircleCollider>().SetEnabled(false);
+  Child("img").SetActive(false);
 }
 
 void GranatometBullet::OnContactBegin(const Contact& contact) {

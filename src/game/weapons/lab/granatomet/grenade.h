@@ -12,6 +12,8 @@ class RagdollPart;
 class GranatometBullet : public Component {
  public:
   void Init(int weaponLevel) { m_weaponLvl = weaponLevel; }
+  // For an animation: stops it where it lies, upright, out of reach and out of sight.
+  void Disable();
   // To each part in the blast, before it falls off with distance.
   float damage() const { return m_stages.at(m_stage).damage; }
 

@@ -73,6 +73,16 @@ void GravityGun::StopAttack() {
   if (!m_ragdoll->GetInZeroG() && !m_ragdoll->GetInGravityGun()) SetWeightless(m_ragdoll->allPart(), false);
 }
 
+Sequence GravityGun::WaitStopAttack() {
+  co_await NextFrame();
+  StopAttack();
+}
+
+Sequence GravityGun::WaitStartAttack() {
+  co_await NextFrame();
+  StartAttack();
+}
+
 void GravityGun::SetActiveIdleSound(bool on) {
   on ? SoundManager::SetIdleSound(audioSource(), WeaponSoundType::GRAVITY_IDLE) : audioSource()->Stop();
 }

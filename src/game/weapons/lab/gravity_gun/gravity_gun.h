@@ -7,6 +7,11 @@ namespace zorvath {
 // Holds the whole dummy in a weightless field, and wears every part down a little with each pulse.
 class GravityGun : public BurstGun {
  public:
+  // A frame from now the field goes off, or on. Nothing in the game waits so yet.
+  Sequence WaitStopAttack();
+  Sequence WaitStartAttack();
+  bool holdsTheDummy() const { return m_isAttacking; }
+
   void Declare(Fields& fields) override;
   void Update() override;
 

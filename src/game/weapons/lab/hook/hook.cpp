@@ -92,7 +92,9 @@ void Hook::HookRagdoll(RagdollPart& part) {
     if (!isHooking()) StartHold(part);
     m_arrBodyConnectedToHook.emplace_back(part);
     m_bodyToAttack = part;
-    BloodStages::ShowAll(object(), m_partsCaught++ / CATCHES_IN_A_BLOOD_STAGE);
+    // Half a stage a catch, rounded up, so the first catch shows the second stain and the third the last.
+    ++m_partsCaught;
+    BloodStages::ShowAll(object(), (m_partsCaught + CATCHES_IN_A_BLOOD_STAGE - 1) / CATCHES_IN_A_BLOOD_STAGE);
   }
   m_pins.Pin(part, rigidbody());
   part.m_hooked = true;

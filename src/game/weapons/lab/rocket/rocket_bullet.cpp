@@ -65,7 +65,9 @@ void RocketBullet::PhysicsStep() {
   if (!m_isInFatality && !KeepLiveTarget()) return Boom();
   if (!m_detour.empty() && Distance(Position(), m_detour.back()) < ARRIVAL_DISTANCE) m_detour.pop_back();
   SteerAt(m_detour.empty() ? m_part->GetPosition() : m_detour.back());
-  Achievement41::Progress(m_speed * Time::STEP);
+  // The way it really went, pushed or held: nothing on its first step.
+  if (m_prevPos) Achievement41::Progress(Distance(Position(), *m_prevPos));
+  m_prevPos = Position();
 }
 
 bool RocketBullet::KeepLiveTarget() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -45,6 +46,8 @@ class RocketBullet : public Component {
   Ref<Rocket> m_mainRocketGun;
   // The points that lead into a teleport, the next one last.
   std::vector<Vec2> m_detour;
+  // Where it was at the last step, for the distance that it flies.
+  std::optional<Vec2> m_prevPos;
   bool m_isExploded = false;
 };
 

@@ -124,9 +124,10 @@ void Spikes::Tick() {
   }
 }
 
-// Once the charge is spent, only the first part is still hit until the spikes go in.
+// Once the charge is spent, only the first part is still hit until the spikes go in. Each jab spends its charge
+// before the stain is chosen and is given it back after, so the stain is that of one charge less.
 void Spikes::HitPinnedParts() {
-  const float charge = static_cast<float>(m_ammo) / static_cast<float>(m_maxAmmo);
+  const float charge = static_cast<float>(m_ammo - 1) / static_cast<float>(m_maxAmmo);
   for (const Ref<RagdollPart>& part : std::vector(m_arrBodyOnSpikes)) {
     Shot(*part, 0, false);
     if (m_ragdoll->inFatality()) return LetGo();

@@ -34,9 +34,8 @@ void Tesla::PartLeft() {
   if (m_partsCounter == 0) StopLightening();
 }
 
-void Tesla::OnShot(RagdollPart& part, float /*distance*/) {
+void Tesla::OnShot(RagdollPart& /*part*/, float /*distance*/) {
   m_lighting->StrikeAt(GetConnectedPart()->GetCenterPos());
-  SpawnLightningHit(part.GetPosition());
   SoundManager::PlayLightningStrike(1);
   SetRotation(true);
 }
