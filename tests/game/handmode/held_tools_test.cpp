@@ -103,21 +103,24 @@ TEST_F(HeldTools, ARocketsFlightCountsTheWayItWentThroughATeleport) {
   AchievementRule& flights = AchievementRule::Of(280);
   flights.Offer();
   Run("hold ROCKET\ntouch 1 down -8 3\ntouch 2 down 5 3");
-  Object* rocket = nullptr;
+  Ref<Object> rocket;
   RunUntil(
       [&] {
         for (const auto& object : World::instance().Objects()) {
-          if (object->HasTag("hm_rocket") && object->IsActive()) rocket = object.get();
+          if (object->HasTag("hm_rocket") && object->IsActive()) rocket = *object;
         }
-        return rocket != nullptr;
+        return bool(rocket);
       },
       "a rocket", 2);
   Run("touch 2 up 5 3\ntouch 1 up -8 3");
   RunFrames(1);
+  ASSERT_TRUE(rocket) << "the rocket is still in flight";
   const float before = flights.Poll({0, 0});
   const Vec2 from = rocket->Position();
-  ASSERT_TRUE(rocket->Get<Teleportable>().Pass({*rocket, *rocket, from + Vec2{0, -6}, {1, 0}}));
+  // Out in the open, so that it flies on through the frame after its trip.
+  ASSERT_TRUE(rocket->Get<Teleportable>().Pass({*rocket, *rocket, from + Vec2{3, -3}, {1, 0}}));
   RunFrames(1);
+  ASSERT_TRUE(rocket) << "the rocket is still in flight";
   EXPECT_NEAR(flights.Poll({0, 0}) - before, Distance(from, rocket->Position()), 0.01f);
 }
 
