@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 #include "play/play.h"
 
@@ -15,6 +18,20 @@ class PlayTest : public testing::Test, protected Play {
   ~PlayTest() override { EXPECT_EQ(ErrorCount(), 0) << LastError(); }
 
   using Play::Run;
+
+  // Runs on until a stretch of frames that ran at this play speed has ended, and counts them.
+  int FramesAtSpeed(float speed, int within = 300) {
+    int frames = 0;
+    for (int frame = 0; frame < within; ++frame) {
+      RunFrames(1);
+      if (std::abs(Time::Delta() - speed * Time::FRAME) < 1e-7f)
+        ++frames;
+      else if (frames > 0)
+        return frames;
+    }
+    ADD_FAILURE() << "no stretch at speed " << speed << " ended within " << within << " frames";
+    return frames;
+  }
 };
 
 }  // namespace zorvath

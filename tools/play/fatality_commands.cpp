@@ -1,12 +1,15 @@
 // Shortcuts to the finishing scenes.
 
+#include "engine/core/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/wall_manager.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
 #include "play/commands.h"
 #include "play/report.h"
 
@@ -33,15 +36,28 @@ Object* Nearest(const std::vector<Object*>& objects) {
   return nearest == objects.end() ? nullptr : *nearest;
 }
 
-// The nearest goblin that is still to be seen: one that has gone in its puff leaves an empty body behind for a while.
+// One that has gone in its puff leaves an empty body behind for a while.
+bool IsSeen(const Object& goblin) {
+  const Object* art = goblin.FindChild("goblin_animation");
+  return art && art->IsActive();
+}
+
+// The nearest goblin that is still to be seen.
 Object* NearestGoblin() {
   std::vector<Object*> goblins = Object::WithTag("goblin");
   std::vector<Object*> seen;
-  std::ranges::copy_if(goblins, std::back_inserter(seen), [](const Object* goblin) {
-    const Object* art = goblin->FindChild("goblin_animation");
-    return art && art->IsActive();
-  });
+  std::ranges::copy_if(goblins, std::back_inserter(seen), [](const Object* goblin) { return IsSeen(*goblin); });
   return Nearest(seen.empty() ? goblins : seen);
+}
+
+// What each goblin still to be seen is doing, in the order they were made.
+Json Goblins() {
+  Json states = Json::array();
+  for (const auto& object : World::instance().Objects()) {
+    const auto* goblin = object->IsActive() && !object->IsDoomed() ? object->TryGet<Goblin>() : nullptr;
+    if (goblin && IsSeen(*object)) states.push_back(EnumName(goblin->state()));
+  }
+  return states;
 }
 
 // As a hit on the room's boundary: the walls' stand-in moves to the middle of the solid wall nearest the dummy.
@@ -90,6 +106,7 @@ const Commands FATALITY_COMMANDS{
 const Report FATALITY_KEYS{
     {"fatality", []() -> Json { return FatalityManager::TryInstance() ? FatalityManager::instance().SceneId() : -1; }},
     {"announced", Announced},
+    {"goblins", Goblins},
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ struct Clock {
   double now = 0;
   double owedToPhysics = 0;
   float delta = Time::FRAME;
-  float scale = 1;
+  // This frame's, and the next one's.
+  float scale = 1, nextScale = 1;
   bool inStep = false;
 };
 Clock gameClock;
@@ -25,13 +26,14 @@ float Time::Now() { return static_cast<float>(gameClock.now); }
 float Time::RealNow() { return static_cast<float>(gameClock.frame) / FRAME_RATE; }
 std::int64_t Time::Frame() { return gameClock.frame; }
 float Time::Scale() { return gameClock.scale; }
-void Time::SetScale(float scale) { gameClock.scale = std::max(0.f, scale); }
+void Time::SetScale(float scale) { gameClock.nextScale = std::max(0.f, scale); }
 float Time::StepFraction() { return std::clamp(static_cast<float>(gameClock.owedToPhysics) / STEP, 0.f, 1.f); }
 
 void Time::Reset() { gameClock = {}; }
 
 void Time::BeginFrame() {
   ++gameClock.frame;
+  gameClock.scale = gameClock.nextScale;
   gameClock.delta = FRAME * gameClock.scale;
   gameClock.now += gameClock.delta;
   gameClock.owedToPhysics += gameClock.delta;

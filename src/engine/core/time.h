@@ -11,6 +11,8 @@ class Time {
   // Real seconds in a frame, and scaled seconds in a physics step.
   static constexpr float FRAME = 1.f / FRAME_RATE;
   static constexpr float STEP = 0.02f;
+  // Sums of frame times are compared within this, so that thirty frames make a second however they round.
+  static constexpr float ROUNDING = 1e-4f;
 
   // Scaled seconds in this frame; inside a physics step, STEP.
   static float Delta();
@@ -19,7 +21,7 @@ class Time {
   static float RealNow();
   static std::int64_t Frame();
 
-  // A new scale takes effect with the next frame; 0 pauses.
+  // The scale this frame runs at. A new one takes effect with the next frame; 0 pauses.
   static float Scale();
   static void SetScale(float scale);
 

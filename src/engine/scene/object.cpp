@@ -70,7 +70,7 @@ void Object::Destroy() {
   if (!std::exchange(m_doomed, true)) World::instance().m_doomedObjects.emplace_back(this);
 }
 
-void Object::DestroyAfter(float seconds) { World::instance().m_fuses.push_back({this, seconds}); }
+void Object::DestroyAfter(float seconds) { World::instance().m_fuses.push_back({this, seconds, Time::Frame()}); }
 
 bool Object::IsDoomed() const { return m_doomed || (m_parent && m_parent->IsDoomed()); }
 

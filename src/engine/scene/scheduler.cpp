@@ -5,11 +5,8 @@
 namespace zorvath {
 namespace {
 
-// Thirty frames must make a second, whichever way their sum is rounded.
-constexpr float ROUNDING = 1e-4f;
-
 Sequence Progress(float seconds, std::function<void(float)> apply, float (*delta)()) {
-  for (float passed = 0; passed < seconds - ROUNDING; passed += delta()) {
+  for (float passed = 0; passed < seconds - Time::ROUNDING; passed += delta()) {
     apply(passed / seconds);
     co_await NextFrame();
   }
@@ -100,7 +97,7 @@ void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait::Kind kind, float 
 
 void Scheduler::CountDown(RunningSequence& running, float amount) {
   running.waitLeft -= amount;
-  if (!running.stopped && running.waitLeft <= ROUNDING) Resume(running);
+  if (!running.stopped && running.waitLeft <= Time::ROUNDING) Resume(running);
 }
 
 void Scheduler::Resume(RunningSequence& running) {

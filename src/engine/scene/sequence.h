@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/time.h"
+
 namespace zorvath {
 
 struct RunningSequence;
@@ -28,6 +30,9 @@ class Wait {
 
 // A wait always lasts until a later frame, also when it is for nothing.
 inline Wait Seconds(float seconds) { return {Wait::Kind::seconds, seconds}; }
+// Until the first frame by which more than so many seconds have gathered: where a countdown from `seconds` has
+// fallen below 0. At a whole number of frames it is one frame later than Seconds.
+inline Wait MoreThanSeconds(float seconds) { return Seconds(seconds + 2 * Time::ROUNDING); }
 inline Wait RealSeconds(float seconds) { return {Wait::Kind::realSeconds, seconds}; }
 inline Wait Frames(int count) { return {Wait::Kind::frames, static_cast<float>(count)}; }
 inline Wait NextFrame() { return Frames(1); }

@@ -77,8 +77,9 @@ void World::ResumeSequences() {
 
 void World::BurnFuses() {
   for (Fuse& fuse : m_fuses) {
+    if (fuse.litInFrame == Time::Frame()) continue;
     fuse.secondsLeft -= Time::Delta();
-    if (fuse.object && fuse.secondsLeft <= 0) fuse.object->Destroy();
+    if (fuse.object && fuse.secondsLeft <= Time::ROUNDING) fuse.object->Destroy();
   }
   std::erase_if(m_fuses, [](const Fuse& fuse) { return !fuse.object; });
 }

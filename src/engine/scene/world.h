@@ -53,6 +53,8 @@ class World : public Single<World> {
   struct Fuse {
     Ref<Object> object;
     float secondsLeft;
+    // It burns from the frame after this one.
+    std::int64_t litInFrame;
   };
 
   Object& Adopt(std::unique_ptr<Object> object);

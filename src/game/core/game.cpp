@@ -50,8 +50,11 @@ void Game::Update() {
 
 void Game::PhysicsStep() { m_timeoutLastMineExplosion += Time::STEP; }
 
+// The engine takes the speed at once, so the very next frame runs at it: a wait that begins with a change of speed
+// counts every one of its frames at the new speed.
 void Game::SetSpeed(float speed) {
   m_timeSpeed = speed;
+  Time::SetScale(speed);
   SoundManager::SetGameSpeed(speed);
 }
 

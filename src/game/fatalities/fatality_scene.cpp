@@ -88,8 +88,9 @@ Sequence FatalityScene::StickTo(RagdollPart& part, const Object& carrier) {
   part.rigidbody().SetKinematic(true);
   for (Collider* collider : part.object().GetAll<Collider>()) collider->SetEnabled(false);
   const Vec2 place = carrier.ToLocal(part.Position());
+  const float turn = part.object().Angle() - carrier.Angle();
   while (true) {
-    part.object().SetPosition(carrier.ToWorld(place));
+    part.object().SetPose(carrier.ToWorld(place), carrier.Angle() + turn);
     co_await NextFrame();
   }
 }
@@ -108,12 +109,11 @@ Sequence FatalityScene::LetTrunkLand() {
   while (std::ranges::none_of(Trunk(), landed)) co_await NextFrame();
 }
 
-Sequence FatalityScene::LetTrunkSettle(float speed) {
-  constexpr float BRAKING = 0.9f;
+Sequence FatalityScene::LetTrunkSettle(float speed, float braking) {
   co_await LetTrunkLand();
   Body& chest = body0().rigidbody();
   while (Length(chest.Velocity()) > speed) {
-    chest.SetVelocity(chest.Velocity() * BRAKING);
+    chest.SetVelocity(chest.Velocity() * braking);
     co_await NextFrame();
   }
 }

@@ -57,15 +57,16 @@ class FatalityScene : public Component {
   static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
   // Shows a prop's white stain in the colour of the dummy's blood, from 0 (clean) to 1.
   static void Stain(Object& stain, float amount);
-  // Takes a part out of the simulation, and keeps it where it is on the carrier from then on.
+  // Takes a part out of the simulation, and keeps it where it is on the carrier from then on, turning with it.
   static Sequence StickTo(RagdollPart& part, const Object& carrier);
   // Where in the room the first finger, or the mouse, has come down in this frame; and where it is held.
   static std::optional<Vec2> PressedAt();
   static std::optional<Vec2> HeldAt();
   // Ends when a piece of the trunk has fallen to the floor.
   static Sequence LetTrunkLand();
-  // Ends when the trunk has fallen to the floor and been braked to this speed.
-  static Sequence LetTrunkSettle(float speed);
+  // Ends when the trunk has fallen to the floor and the chest is no faster than `speed`; until then each frame
+  // multiplies the chest's velocity by `braking`.
+  static Sequence LetTrunkSettle(float speed, float braking);
 
   // Does nothing once the player has pressed stop.
   static void SetSpeed(float speed);

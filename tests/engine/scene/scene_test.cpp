@@ -215,6 +215,20 @@ Sequence NoteFrames(std::vector<std::int64_t>* frames) {
   frames->push_back(Time::Frame());
 }
 
+// Half a second is fifteen frames; more than half a second, sixteen. At 0.55 s the two are the same.
+TEST_F(Scene, AWaitForMoreThanATimeEndsInTheFirstFrameBeyondIt) {
+  std::vector<std::int64_t> frames;
+  const auto note = [&frames](Wait wait) -> Sequence {
+    co_await wait;
+    frames.push_back(Time::Frame());
+  };
+  Probe& probe = Spawn("Probe: {}").Get<Probe>();
+  for (const Wait wait : {Seconds(0.5f), MoreThanSeconds(0.5f), Seconds(0.55f), MoreThanSeconds(0.55f)})
+    probe.Launch(note(wait));
+  RunFrames(20);
+  EXPECT_THAT(frames, ElementsAre(15, 16, 17, 17));
+}
+
 TEST_F(Scene, SequencesWaitInScaledAndRealTime) {
   std::vector<std::int64_t> frames;
   Time::SetScale(0.5f);
@@ -222,6 +236,28 @@ TEST_F(Scene, SequencesWaitInScaledAndRealTime) {
   RunFrames(120);
   EXPECT_THAT(frames, ElementsAre(0, 1, 61, 91, 100));
   EXPECT_FALSE(task.IsRunning());
+}
+
+// Whether it is left to go before the frames run, or during one, its time starts with the next frame; it goes in the
+// first frame by which that time has passed.
+TEST_F(Scene, AnObjectLeftToGoAfterAWhileGoesInTheFrameItsTimeIsUp) {
+  for (const auto& [seconds, frames] : {std::pair{0.5f, 15}, {0.55f, 17}}) {
+    SCOPED_TRACE(seconds);
+    Ref<Object> before = Object::Create("before"), during = Object::Create("during");
+    before->DestroyAfter(seconds);
+    Probe& probe = Spawn("Probe: {}").Get<Probe>();
+    probe.m_onUpdate = [&] {
+      if (std::exchange(probe.m_power, 1) == 0) during->DestroyAfter(seconds);
+    };
+    RunFrames(frames - 1);
+    EXPECT_TRUE(before);
+    RunFrames(1);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(during);
+    RunFrames(1);
+    EXPECT_FALSE(during);
+    probe.object().Destroy();
+  }
 }
 
 TEST_F(Scene, ASequenceEndsWithItsOwnerEvenFromInside) {

@@ -165,5 +165,14 @@ TEST_F(Cards, ASpectacularFeatSlowsTimeAndLeavesAnotherSpeedAlone) {
   Run("seconds 2\nexpect speed == 0.5");
 }
 
+TEST_F(Cards, ASpectacularFeatRunsSlowForItsWholeWait) {
+  // With more to come, so that the card stays.
+  EnterLabWith({1, 22, 95, 229});
+  Run("play");
+  Achievement22::Progress();
+  // 0.3 s of game time at 0.2.
+  EXPECT_EQ(FramesAtSpeed(0.2f), 45);
+}
+
 }  // namespace
 }  // namespace zorvath

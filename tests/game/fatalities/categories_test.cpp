@@ -93,14 +93,15 @@ TEST_F(CategoriesScene, TheBombsMusicSinksUnderTheSlowMotionAndStaysDown) {
     ASSERT_LT(slowFrames, 30 * 60) << "the disco never started";
     const float volume = music.Volume();
     EXPECT_GE(volume, 0.4f);
-    // Ten times the frame's game time at a step, or what is left to 0.4.
-    if (Time::Scale() < 1) {
+    // A frame that ran slow dips it by ten times its game time, or what is left to 0.4.
+    const bool ranSlow = Time::Delta() < Time::FRAME;
+    if (ranSlow) {
       EXPECT_NEAR(volume, std::max(last - 10 * Time::Delta(), 0.4f), 1e-5f) << "slow frame " << slowFrames;
     } else {
       EXPECT_EQ(volume, last);
     }
     last = volume;
-    slowFrames += Time::Scale() < 1;
+    slowFrames += ranSlow;
   }
   EXPECT_FLOAT_EQ(last, 0.4f);
   EXPECT_GE(slowFrames, 20);

@@ -135,6 +135,24 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
   }
 }
 
+// The pieces that its face touches stick to it, only once it has struck.
+TEST_F(DungeonMonsterScene, TheSwatterCatchesWhatItTouches) {
+  for (const Vec2 trunk : {Vec2(-4, -3), Vec2(4, -3)}) {
+    Kill({M_TESLA}, trunk);
+    const Object& face = *FatalityManager::instance().currentFatality()->FindChild("swatter/arm/face");
+    const auto caught = [] {
+      return std::ranges::count_if(FatalityScene::Trunk(),
+                                   [](RagdollPart* part) { return part->rigidbody().IsKinematic(); });
+    };
+    RunUntil([&] { return face.IsActive(); }, "the swatter", 10);
+    EXPECT_EQ(caught(), 0);
+    RunUntil([&] { return caught() > 0; }, "a catch", 3);
+    Run("until announced == true");
+    EXPECT_GT(caught(), 0);
+    Run("stop");
+  }
+}
+
 TEST_F(DungeonMonsterScene, TheFishSwimsOffUnderTheTitle) {
   // Caught up where the title lands, the fish first dives, and then bounces about under it.
   Kill({M_FISH}, {3, 3});

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "game/fatalities/dungeon/scene_throws.h"
@@ -20,9 +21,19 @@ using DungeonPropScene = SceneTest;
 
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   Kill({WHEEL}, {7, -4});
+  const Animator& cabinet = FatalityManager::instance().currentFatality()->Child("cabinet").Get<Animator>();
+  // It stands still while it fades in, for fifty frames.
+  RunFrames(49);
+  EXPECT_FALSE(cabinet.IsEnabled());
+  RunFrames(1);
+  EXPECT_TRUE(cabinet.IsEnabled());
   Run("until announced == true");
   EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
   EXPECT_LT(Distance(FatalityScene::body0().Position(), {0, -1.9f}), 0.4f);
+  // Only the chest is held; the rest of the trunk hangs on from it.
+  EXPECT_EQ(FatalityScene::body0().rigidbody().Type(), BodyType::fixed);
+  EXPECT_EQ(FatalityScene::body1().rigidbody().Type(), BodyType::dynamic);
+  EXPECT_EQ(FatalityScene::body2().rigidbody().Type(), BodyType::dynamic);
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};

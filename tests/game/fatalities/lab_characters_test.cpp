@@ -61,5 +61,14 @@ TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
   Run("until speed == 0.25\nuntil speed == 1\nseconds 1.1\nexpect dummy.x > 8");
 }
 
+// Each counts the frames of its slow motion: its game seconds at its speed.
+TEST_F(LabCharacterScene, TheSlowMotionLastsItsWholeTime) {
+  Kill({DEATHRAY});
+  EXPECT_EQ(FramesAtSpeed(0.25f), 60);
+  Run("stop");
+  Kill({MINE});
+  EXPECT_EQ(FramesAtSpeed(0.3f), 100);
+}
+
 }  // namespace
 }  // namespace zorvath

@@ -35,6 +35,13 @@ TEST_F(LabMachineScene, TheLaserLeavesFifteenCubesInPlaceOfTheTrunk) {
   EXPECT_EQ(Number("bodies"), bodies - 3 - 1 + 15);
 }
 
+// Its slow motion is a countdown of 0.75 s at 0.25: ninety frames reach it, and the next is past it.
+TEST_F(LabMachineScene, TheHaysSlowMotionEndsInTheFirstFramePastItsTime) {
+  Run("place 65 centre -6 0");
+  Kill({M_HAY});
+  EXPECT_EQ(FramesAtSpeed(0.25f), 91);
+}
+
 TEST_F(LabMachineScene, TheGrenadesBreakTheTrunkHalfwayThroughTheirChain) {
   Kill({GRANATOMET});
   Run("seconds 4.6");

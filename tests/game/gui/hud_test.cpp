@@ -340,6 +340,18 @@ TEST_F(Hud, TheSpeedEasesAndAPauseHoldsUntilPlay) {
   EXPECT_FALSE(At("SpeedGameGUI_mobile/controls/button2").Get<Button>().IsInteractable());
 }
 
+// Each frame runs at the speed that the last one eased to, so from 0.01 it grows by a fifth a frame.
+TEST_F(Hud, ResumingGrowsTheSpeedByAFifthAFrame) {
+  Run("mode 2\nplay\nkey space\nuntil speed == 0 within 2\nclick playButton");
+  for (float speed = SpeedGameGUI::instance().currentSpeed(); speed < 0.5f;) {
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Time::Delta(), speed * Time::FRAME);
+    const float next = SpeedGameGUI::instance().currentSpeed();
+    EXPECT_NEAR(next / speed, 1.2f, 1e-4f);
+    speed = next;
+  }
+}
+
 TEST_F(Hud, ARunningEaseDoesNotRestartAGameThatWasStopped) {
   Run("mode 2\nplay\nkey 1");
   ASSERT_NE(SpeedGameGUI::instance().currentSpeed(), 0.25f);

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
@@ -117,6 +118,18 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::AXE).size(), 1u);
   Run("hold SHOTGUN\nframes 2");
   EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::SHOTGUN).size(), 3u);
+
+  // In the picker, the formation in use is the one that cannot be chosen again.
+  GameSave::SetHandModeFormationsOpened(true);
+  Run("click open_picker\nframes 2");
+  const Object& formations = Object::Named("Canvas").Child("HandModeWeaponsGUI/screen/panel/formations/open");
+  for (const char* name : {"none", "t2", "t3", "c2", "c3"}) {
+    EXPECT_EQ(formations.Child(name).Get<Button>().IsInteractable(), std::string_view(name) != "t2") << name;
+  }
+  Run("click formations/open/c3\nframes 2\nclick open_picker\nframes 2");
+  EXPECT_EQ(HM_WeaponFormation::instance().chosen(), (Formation{CIRCLE, 5}));
+  EXPECT_TRUE(formations.Child("t2").Get<Button>().IsInteractable());
+  EXPECT_FALSE(formations.Child("c3").Get<Button>().IsInteractable());
 }
 
 TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) {

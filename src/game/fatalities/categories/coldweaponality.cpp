@@ -108,6 +108,7 @@ class Coldweaponality : public FatalityScene {
     Fountain(10, 1);
     ragdoll().BreakApartWithImpulse(ragdoll().GetPos(), 0.8f, 0.2f);
     co_await Seconds(1);
+    SetSpeed(1);
     Say(m_name);
     DropWord();
   }

@@ -22,7 +22,12 @@ class Cupcakeality : public FatalityScene {
   Sequence Run() override {
     GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
     CountCategoryScene();
-    co_await LetTrunkSettle(0.1f);
+    co_await LetTrunkLand();
+    // Braked hard, and stopped dead once it is slow.
+    for (Body& chest = body0().rigidbody(); Length(chest.Velocity()) > 0.1f; co_await NextFrame()) {
+      chest.SetVelocity(chest.Velocity() * 0.7f);
+      if (Length(chest.Velocity()) <= 0.1f) chest.SetVelocity({0, 0});
+    }
 
     Object& cake = m_cakeAnim->object();
     for (Object* prop : {&cake, m_cakeEffect.get()}) {

@@ -98,10 +98,11 @@ class Firegunality : public FatalityScene {
   Sequence Run() override {
     GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
     CountCategoryScene();
-    for (; std::abs(ragdoll().GetPos().x) > 8; co_await NextFrame()) {
-      body0().SetImpuls({-0.2f * Sign(ragdoll().GetPos().x), 0});
+    // Nudged off the walls, wherever it lies, until the chest is all but still.
+    for (;; co_await NextFrame()) {
+      if (std::abs(ragdoll().GetPos().x) > 8) body0().SetImpuls({-0.2f * Sign(ragdoll().GetPos().x), 0});
+      if (Length(body0().rigidbody().Velocity()) < 0.05f) break;
     }
-    co_await LetTrunkSettle(0.05f);
 
     m_door->SetPosition({body1().Position().x, m_door->Position().y});
     m_door->SetActive(true);

@@ -45,7 +45,7 @@ class Axeality : public FatalityScene {
 
  private:
   Sequence Run() override {
-    co_await LetTrunkSettle(0.5f);
+    co_await LetTrunkSettle(0.5f, 0.9f);
     m_table->SetActive(true);
     while (m_table->Position().y < TABLE_Y) {
       const float y = MoveTowards(m_table->Position().y, TABLE_Y, TABLE_SPEED * Time::Delta());

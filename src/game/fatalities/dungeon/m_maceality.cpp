@@ -27,7 +27,9 @@ class MMaceality : public FatalityScene {
 
  private:
   Sequence Run() override {
-    co_await LetTrunkSettle(0.2f);
+    // Nothing brakes it: the rat waits for the trunk to lie still on the floor.
+    co_await LetTrunkLand();
+    co_await Until([] { return Length(body0().rigidbody().Velocity()) < 0.2f; });
     Object& rat = m_mouseAnim->object();
     const float side = ragdoll().GetPos().x > 0 ? -1 : 1;
     const auto walk = [&] { rat.SetPosition(rat.Position() - Vec2(side * m_speed * Time::Delta(), 0)); };

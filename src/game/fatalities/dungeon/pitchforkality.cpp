@@ -83,8 +83,11 @@ class Pitchforkality : public FatalityScene {
     ragdoll().SetGravityScale2(FLOATING_GRAVITY, true);
     DecalManager::instance().HideCenterBlood();
     Launch(ThrowPitchforks());
-    co_await Seconds(1.7f);
-    co_await SlowMotion(0.25f, 1.5f);
+    // Two countdowns: the slow motion starts once 1.7 s are past, and ends once 1.5 s more are.
+    co_await MoreThanSeconds(1.7f);
+    SetSpeed(0.25f);
+    co_await MoreThanSeconds(1.5f);
+    SetSpeed(1);
 
     Conclude();
     for (float gravity = FLOATING_GRAVITY; gravity < 1;) {

@@ -22,7 +22,14 @@ class Sheepality : public FatalityScene {
 
  private:
   Sequence Run() override {
-    co_await LetTrunkSettle(0.2f);
+    // The chest slides to rest, braked before each look at its speed.
+    co_await LetTrunkLand();
+    Body& chest = body0().rigidbody();
+    const auto braked = [&chest] {
+      chest.SetVelocity(chest.Velocity() * 0.9f);
+      return Length(chest.Velocity());
+    };
+    while (braked() > 0.2f) co_await NextFrame();
     PlaceSheeps();
     co_await RunUntilGap(BLEAT_GAP);
     SoundManager::PlaySoundWeapon(m_sheepR->Get<SoundSource>(), M_SHEEPALITY_MEE);

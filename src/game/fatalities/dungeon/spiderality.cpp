@@ -66,7 +66,7 @@ class Spiderality : public FatalityScene {
   }
 
  private:
-  static constexpr float RESTING_SPEED = 0.05f, STRIKE_ALPHA = 0.3f;
+  static constexpr float RESTING_SPEED = 0.05f, LOW_Y = -3.4f, STRIKE_ALPHA = 0.3f;
   static constexpr int BROOD = 10;
 
   Sequence Run() override {
@@ -74,12 +74,7 @@ class Spiderality : public FatalityScene {
     for (RagdollPart* part : Trunk()) part->m_inWeb = true;
     DecalManager::instance().HideCenterBlood();
     After(2, HideBody);
-    co_await LetTrunkSettle(RESTING_SPEED);
-
-    PlaceSpider();
-    co_await FadeIn(*m_spider, 0, STRIKE_ALPHA, m_showTime);
-    m_spider->Get<Animator>().SetTrigger("kill");
-    co_await FadeIn(*m_spider, STRIKE_ALPHA, 1, m_showTime);
+    co_await ShowSpider();
     co_await Seconds(1);
 
     PlaceWeb();
@@ -91,6 +86,23 @@ class Spiderality : public FatalityScene {
   static void HideBody() {
     for (RagdollPart* part : Trunk()) part->HideSprite();
     ragdoll().HideNumber();
+  }
+
+  // She fades in only while the chest lies still and low, and each such frame halves what speed it has left.
+  Sequence ShowSpider() {
+    bool struck = false;
+    for (float alpha = 0; alpha < 1; co_await NextFrame()) {
+      Body& chest = body0().rigidbody();
+      if (chest.Position().y >= LOW_Y || Length(chest.Velocity()) >= RESTING_SPEED) continue;
+      if (alpha == 0) {
+        PlaceSpider();
+        m_spider->SetActive(true);
+      }
+      chest.SetVelocity(chest.Velocity() * 0.5f);
+      alpha = std::min(alpha + Time::Delta() / m_showTime, 1.f);
+      if (alpha > STRIKE_ALPHA && !std::exchange(struck, true)) m_spider->Get<Animator>().SetTrigger("kill");
+      HandyFunctions::SetAlphaRecursevly(*m_spider, alpha);
+    }
   }
 
   // `fullTime` is what a fade from 0 to 1 would take.

@@ -27,12 +27,17 @@ class Wheelality : public FatalityScene {
     object().SetPosition({0, -1.9f});
     for (RagdollPart* part : Trunk()) part->SetGravityScale(0);
     SetBloodColor();
-    Launch(FadeIn(*m_body, CABINET_FADE_FRAMES));
+    // The cabinet stands still until it has faded in.
+    m_mainAnim->SetEnabled(false);
+    Launch(ShowCabinet());
     auto& spell = m_magic->Get<SoundSource>();
     SoundManager::SetIdleSound(spell, WHEEL_MAGIC, 0.7f, false);
-    for (float time = 0; !DragBody(time); time += Time::Delta()) co_await NextFrame();
+    while (!DragBody()) co_await NextFrame();
 
-    HoldTrunk();
+    // Only the chest is held; the belly and the hips hang on from it, weightless.
+    Body& chest = body0().rigidbody();
+    chest.Stop();
+    chest.SetType(BodyType::fixed);
     m_mainAnim->SetTrigger("closing");
     m_magic->Stop();
     spell.Stop();
@@ -51,21 +56,30 @@ class Wheelality : public FatalityScene {
     for (Drawable* blood : m_blood->GetAllBelow<Drawable>()) blood->SetColor(color);
   }
 
+  Sequence ShowCabinet() {
+    co_await FadeIn(*m_body, CABINET_FADE_FRAMES);
+    m_mainAnim->SetEnabled(true);
+  }
+
   static Sequence FadeIn(Object& prop, int frames) {
     prop.SetActive(true);
-    for (int frame = 0; frame <= frames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       HandyFunctions::SetAlphaRecursevly(prop, static_cast<float>(frame) / static_cast<float>(frames));
       co_await NextFrame();
     }
+    HandyFunctions::SetAlphaRecursevly(prop, 1);
   }
 
-  // One frame of the wobbling pull. True once the chest stands upright in the cabinet.
-  bool DragBody(float time) {
+  // One frame of the wobbling pull, which takes two seconds to reach its full strength. True once the chest stands
+  // upright in the cabinet.
+  bool DragBody() {
     Body& chest = body0().rigidbody();
     const Vec2 offset = m_body->Position() - chest.Position();
     const Vec2 pull = Length(offset) < 2 ? Normalized(offset) * 2.f : offset;
-    const Vec2 wobble = Vec2(1, 1) * amplitude * std::sin(time * frequency);
-    chest.SetVelocity((pull * m_dragSpeed + wobble) * Time::Delta() * PULL_GAIN * Clamp01(time / 2));
+    m_elapsedTime += Time::Delta();
+    const Vec2 wobble = Vec2(1, 1) * amplitude * std::sin(m_elapsedTime * frequency);
+    chest.SetVelocity((pull * m_dragSpeed + wobble) * Time::Delta() * PULL_GAIN * m_speedMul);
+    m_speedMul = std::min(m_speedMul + Time::Delta() * 0.5f, 1.f);
     m_magic->object().SetPosition(chest.Position() - chest.object().Up() * 0.2f);
 
     const float tilt = DeltaAngle(chest.object().Angle(), 0);
@@ -78,6 +92,7 @@ class Wheelality : public FatalityScene {
   Ref<Animator> m_mainAnim;
   Ref<Particles> m_magic;
   float m_dragSpeed = 2, amplitude = 5, frequency = 1;
+  float m_elapsedTime = 0, m_speedMul = 0;
 };
 
 // On the cabinet: its doors slam at the moment its animation says.

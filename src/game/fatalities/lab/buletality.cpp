@@ -31,7 +31,8 @@ class Buletality : public FatalityScene {
     SetFiring(true);
     PlayOnGuns(BULLETALITY_SHOOTING);
     Task hits = Launch(Hit());
-    co_await Seconds(ATTACK_TIME);
+    // Both are countdowns: they act in the first frame past their time.
+    co_await MoreThanSeconds(ATTACK_TIME);
 
     hits.Stop();
     SetFiring(false);
@@ -58,7 +59,7 @@ class Buletality : public FatalityScene {
 
   Sequence Hit() {
     while (true) {
-      co_await Seconds(HIT_INTERVAL);
+      co_await MoreThanSeconds(HIT_INTERVAL);
       ragdoll().ShadeForBuletality();
       const Vec2 wound = ragdoll().GetPos() + Vec2{Random::Range(-0.8f, 0.8f), Random::Range(-0.4f, 0.4f)};
       DecalManager::instance().SpawnAllBlood(nullptr, wound, {0, EitherWay()});

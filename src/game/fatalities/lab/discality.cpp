@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "game/core/game.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/placement_grid.h"
 #include "game/weapons/lab/disco/disco.h"
@@ -37,7 +38,8 @@ class Discality : public FatalityScene {
     for (int shake = 1; shake <= SHAKES; ++shake) {
       co_await Seconds(0.01f);
       Shake((shake % 2 == 0 ? -1 : 1) * (FIRST_SHAKE + SHAKE_GROWTH * static_cast<float>(shake - 1)));
-      if (shake == FIRST_SLOW_SHAKE) SetSpeed(0.25f);
+      // Only from the player's normal speed.
+      if (shake >= FIRST_SLOW_SHAKE && Game::instance().GetSpeed() == 1) SetSpeed(0.25f);
     }
 
     ragdoll().BreakApart();

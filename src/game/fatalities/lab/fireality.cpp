@@ -14,7 +14,8 @@ constexpr float FLOOR_Y = -4.3f;
 constexpr Vec2 WORD_OVER_KEBAB{0, 2.9f};
 constexpr float WORD_REACH = 1.1f, TRUNK_PIECE_REACH = 0.6f;
 constexpr Vec2 SPIKE_FORCE{0, 2300};
-constexpr float MAX_TIME_TO_KINEMATIC = 5, FIRST_DRAG = 200, LAST_DRAG = 700;
+// The drag rises by DRAG_RISE a second of game time.
+constexpr float MAX_TIME_TO_KINEMATIC = 5, FIRST_DRAG = 200, DRAG_RISE = 100;
 
 // The skewer: takes the first piece of the trunk that it meets along with it.
 class FirealityHitSensor : public Component {
@@ -64,8 +65,13 @@ class Fireality : public FatalityScene {
 
   void SlowNow() { Launch(Brake()); }
 
+  // A countdown from the frame after the cue; the spike stops in the first frame past its time.
   Sequence Brake() {
-    co_await Over(MAX_TIME_TO_KINEMATIC, [this](float t) { m_collider->SetDrag(Lerp(FIRST_DRAG, LAST_DRAG, t)); });
+    for (float timeLeft = MAX_TIME_TO_KINEMATIC; timeLeft >= -Time::ROUNDING;) {
+      co_await NextFrame();
+      m_collider->SetDrag((MAX_TIME_TO_KINEMATIC - timeLeft) * DRAG_RISE + FIRST_DRAG);
+      timeLeft -= Time::Delta();
+    }
     m_collider->Stop();
     m_collider->SetKinematic(true);
   }

@@ -31,7 +31,7 @@ class Frozenality : public FatalityScene {
       part->rigidbody().SetVelocity(part->rigidbody().Velocity() * 0.25f);
       part->FixX();
     }
-    After(LATEST_FREEZE, [this] { StartFreeze(); });
+    Launch(FreezeAtTheLatest());
 
     PlayShared(FROZENALITY_MECH_START);
     while (Position().y < body0().Position().y) {
@@ -47,6 +47,12 @@ class Frozenality : public FatalityScene {
       object().SetPosition({Position().x, MoveTowards(Position().y, SETTLED_Y, SETTLING)});
       co_await NextFrame();
     }
+  }
+
+  // A countdown, so it freezes in the first frame past the time.
+  Sequence FreezeAtTheLatest() {
+    co_await MoreThanSeconds(LATEST_FREEZE);
+    StartFreeze();
   }
 
   void Close() {

@@ -31,8 +31,16 @@ class Grenadality : public FatalityScene {
     co_await Seconds(1);
 
     co_await CreateMines();
+    // Emptied, the crate goes behind the dummy: the trunk that the blasts throw up shows in front of it.
+    for (Sprite* sprite : m_blackFront->object().Parent()->GetAllBelow<Sprite>())
+      sprite->SetSortingLayer("Weapons1Back");
     co_await Seconds(2);
 
+    if (m_arrMines.empty()) {
+      co_await Seconds(0.5f);
+      SetSpeed(1);
+      co_return;
+    }
     co_await ExplodeMines();
     After(3, [this] { CreateText(); });
     co_await Seconds(0.5f);

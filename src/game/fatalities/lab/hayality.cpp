@@ -22,8 +22,15 @@ class Hayality : public FatalityScene {
   Sequence Run() override {
     m_camp->SetPosition({body0().Position().x, m_camp->Position().y});
     m_camp->SetLocalScale({Sign(body0().Position().x), 1});
-    co_await SlowMotion(0.25f, 0.75f);
-    co_await Seconds(0.75f);
+    // Both count down in game time from the start, and act once their time is past.
+    SetSpeed(0.25f);
+    Launch(ShowCamp());
+    co_await MoreThanSeconds(0.75f);
+    SetSpeed(1);
+  }
+
+  Sequence ShowCamp() {
+    co_await MoreThanSeconds(1.5f);
     m_holder->SetActive(true);
     Announce();
   }

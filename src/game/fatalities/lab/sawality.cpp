@@ -32,7 +32,8 @@ class Sawality : public FatalityScene {
 
     FatalitySound::SetIdleSound(Get<SoundSource>(), SAWALITY_IDLE_HARD);
     Task sounds = Launch(PlayFlesh());
-    co_await Over(WORK_TIME, [](float) { Cut(); });
+    // A countdown: it cuts in every frame until the first one past its time, and breaks the body in that one.
+    for (float workTime = WORK_TIME; (workTime -= Time::Delta()) >= -Time::ROUNDING; co_await NextFrame()) Cut();
 
     sounds.Stop();
     Get<SoundSource>().Stop();
@@ -53,10 +54,10 @@ class Sawality : public FatalityScene {
   }
 
   Sequence PlayFlesh() {
-    co_await Seconds(1);
+    co_await MoreThanSeconds(1);
     for (bool first = true;; first = !first) {
       FatalitySound::PlayFatalitySound(first ? SAWALITY_HIT_1 : SAWALITY_HIT_2, Get<SoundSource>(), 1, false);
-      co_await Seconds(Random::Range(1, 2));
+      co_await MoreThanSeconds(Random::Range(1, 2));
     }
   }
 

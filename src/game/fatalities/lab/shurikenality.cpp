@@ -40,10 +40,11 @@ class Shurikenality : public FatalityScene {
     After(0.1f, [this] { Spawn(m_border, {0, 0}); });
     co_await Seconds(0.3f);
 
-    for (RagdollPart* part : Trunk()) {
-      part->rigidbody().SetVelocity({0, 0});
-      part->SetDrag(3);
-    }
+    // The trunk stops dead a moment later, in the next frame.
+    After(0.005f, [] {
+      for (RagdollPart* part : Trunk()) part->rigidbody().SetVelocity({0, 0});
+    });
+    for (RagdollPart* part : Trunk()) part->SetDrag(3);
     SetSpeed(0.25f);
     const Ref<ShurikenalityShurikenTrigger> shuriken = CreateShuriken();
     while (!shuriken->HasCut()) co_await NextFrame();

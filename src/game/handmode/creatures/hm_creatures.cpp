@@ -146,7 +146,9 @@ class HM_Goblin : public HM_BaseRangedWeapon {
 
   void CreateGoblin() {
     SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::GOBLIN_CANNON);
-    m_goblinPref.Instantiate().Get<Goblin>().FireFrom(m_cannonAnim->object(), m_damage);
+    Object& goblin = m_goblinPref.Instantiate();
+    goblin.SetName("goblin");
+    goblin.Get<Goblin>().FireFrom(m_cannonAnim->object(), m_damage);
   }
 
   Template m_goblinPref;

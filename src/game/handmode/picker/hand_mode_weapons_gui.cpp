@@ -123,7 +123,8 @@ void HandModeWeaponsGUI::UpdateLocks() {
   for (const auto& [name, formation] : FORMATION_BUTTONS) {
     Object& button = m_formations->Child(name);
     const bool inUse = formation == HM_WeaponFormation::instance().chosen();
-    button.Get<Button>().SetInteractable(HM_WeaponFormation::Allows(held));
+    // The formation in use is the one button that cannot be pressed.
+    button.Get<Button>().SetInteractable(HM_WeaponFormation::Allows(held) && !inUse);
     button.Child("held").SetActive(inUse);
   }
   ShowSection(*m_formations, HM_WeaponType::FORMATION, GameSave::handModeFormationsOpened());

@@ -7,11 +7,12 @@
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/part_sensor.h"
 #include "game/weapons/lab/lightning/lighting.h"
 
 namespace zorvath {
 
-// Strikes every part in reach at once, for one price. With nothing in reach it only sparks, which is free.
+// Strikes every part in its zone at once, for one price. With nothing in reach it only sparks, which is free.
 class HM_Tesla : public HM_BaseRangedWeapon {
  public:
   void Declare(Fields& fields) override {
@@ -21,29 +22,37 @@ class HM_Tesla : public HM_BaseRangedWeapon {
 
   void OnCreate() override { Achievement292::SetDelay(m_attackDelay); }
 
+  // From the zone's trigger: a part of the dummy, alive or dead, is listed while it stays in it.
+  void Stays(RagdollPart& part) {
+    if (std::ranges::find(m_attackingBodies, &part, &Ref<RagdollPart>::get) == m_attackingBodies.end()) {
+      m_attackingBodies.emplace_back(part);
+    }
+  }
+  void Leaves(RagdollPart& part) { std::erase(m_attackingBodies, &part); }
+
  private:
   static constexpr int BOLT_DIVISIONS = 5;
-  static constexpr float BOLT_LIFE = 0.6f;
+  static constexpr float BOLT_LIFE = 0.6f, EMPTY_VOLUME = 0.4f, STRIKE_VOLUME = 0.7f;
 
   void Attack() override {
     if (!IsCanBeBought()) return;
-    Ragdoll& ragdoll = m_target->GetRagdoll();
-    RagdollParts inReach = ragdoll.GetPartsOfRagdoll(true);
-    std::erase_if(inReach, [this](const Ref<RagdollPart>& part) {
-      return !part || part->isDead() || Distance(part->GetPosition(), Position()) > m_attackRange;
-    });
-    m_particles->Play();
-    SoundManager::PlayMTeslaAttack(audioSource(), inReach.empty() ? 0.4f : 0.7f);
-    if (inReach.empty()) return;
-
+    std::erase(m_attackingBodies, nullptr);
+    if (m_attackingBodies.empty()) {
+      m_particles->Play();
+      SoundManager::PlayMTeslaAttack(audioSource(), EMPTY_VOLUME);
+      return;
+    }
+    // A dead part is not hurt, but it is pushed and struck all the same; a kill ends the strikes.
+    for (const Ref<RagdollPart>& part : RagdollParts(m_attackingBodies)) {
+      Ragdoll& ragdoll = part->GetRagdoll();
+      if (!part->isDead()) ragdoll.DealDamage(part->GetPartType(), m_damage, LIGHTNING);
+      if (ragdoll.isDead()) break;
+      Strike(*part);
+    }
     Buy();
     Get<Animator>().Play("go");
     SpawnLightningHit(Position());
-    for (const Ref<RagdollPart>& part : inReach) {
-      if (!part->isDead()) ragdoll.DealDamage(part->GetPartType(), m_damage, LIGHTNING);
-      if (ragdoll.isDead()) return;
-      Strike(*part);
-    }
+    SoundManager::PlayMTeslaAttack(audioSource(), STRIKE_VOLUME);
   }
 
   void Strike(RagdollPart& part) {
@@ -62,8 +71,21 @@ class HM_Tesla : public HM_BaseRangedWeapon {
 
   Template m_lightningPref;
   Ref<Particles> m_particles;
+  RagdollParts m_attackingBodies;
+};
+
+// On the coil's zone, a child with a circle trigger.
+class HM_TeslaZone : public Component {
+ public:
+  void OnTriggerStay(Collider& other) override {
+    if (RagdollPart* part = PartOf(other)) object().GetAbove<HM_Tesla>().Stays(*part);
+  }
+  void OnTriggerExit(Collider& other) override {
+    if (RagdollPart* part = PartOf(other)) object().GetAbove<HM_Tesla>().Leaves(*part);
+  }
 };
 
 REGISTER_COMPONENT(HM_Tesla);
+REGISTER_COMPONENT(HM_TeslaZone);
 
 }  // namespace zorvath

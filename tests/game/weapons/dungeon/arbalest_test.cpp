@@ -29,7 +29,7 @@ TEST_F(ArbalestTest, AMissSticksInTheWall) {
   RunUntil([&] { return arbalest.ammo() < arbalest.maxAmmo(); }, "the shot");
   Game::instance().GetRagdoll()->SetPosition({-7, 0});
   RunSeconds(0.8f);
-  const Object& bolt = Object::Named("bolt(Clone)");
+  const Object& bolt = Object::Named("arbalet_bolt");
   EXPECT_NEAR(bolt.Position().x, Game::CENTER_AREA.max.x, 0.05f);
   EXPECT_NEAR(DeltaAngle(0, bolt.Angle()), 0, 15);
   EXPECT_TRUE(bolt.Child("crack").IsActive());

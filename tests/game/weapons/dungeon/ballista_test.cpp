@@ -19,8 +19,8 @@ class BallistaTest : public WeaponTest {
  protected:
   Ref<BallistaBullet> Fire() {
     Run("play\nmove-dummy -3 -2.8");
-    RunUntil([] { return Object::Find("harpoon(Clone)") != nullptr; }, "the shot");
-    return Object::Named("harpoon(Clone)").Get<BallistaBullet>();
+    RunUntil([] { return Object::Find("ballistaBullet") != nullptr; }, "the shot");
+    return Object::Named("ballistaBullet").Get<BallistaBullet>();
   }
   // Also keeps the round from ending.
   void Tug(int seconds) {

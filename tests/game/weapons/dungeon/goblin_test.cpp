@@ -40,6 +40,28 @@ TEST_F(Goblins, LandOnTheirFeetRunAndJumpUnderAnyGravity) {
   }
 }
 
+TEST_F(Goblins, TheReportTellsWhatEachIsDoingInTheOrderTheyCame) {
+  PlayWithDummyHeldAt({5, 0});
+  Run("expect goblins == []");
+  const Ref<Goblin> first = Drop({-7, 0});
+  Await(first, GoblinState::RUN);
+  Drop({-5, 3});
+  Run("frames 1\nexpect goblins.0 == RUN\nexpect goblins.1 == FLY_TO_ATTACK");
+  first->object().Destroy();
+  Run("frames 1\nexpect goblins == [\"FLY_TO_ATTACK\"]");
+}
+
+TEST_F(Goblins, ATurnOfGravityAndBackWithinOneStateIsNotMissed) {
+  PlayWithDummyHeldAt({0, 0});
+  const Ref<Goblin> goblin = Drop({-7, 3});
+  RunFrames(1);
+  ASSERT_EQ(goblin->state(), GoblinState::FLY_TO_ATTACK);
+  GravityManager::instance().ChangeGravity(GravityDirection::UP, false);
+  GravityManager::instance().ChangeGravity(GravityDirection::DOWN, false);
+  RunFrames(1);
+  EXPECT_EQ(goblin->state(), GoblinState::FALL_DOWN);
+}
+
 TEST_F(Goblins, SwimUpAndDownInAPool) {
   const Vec2 pool = Place(WATER_POOL, "centre", {-5, -2.5f}).GetCenterPos();
   PlayWithDummyHeldAt({5, 0});

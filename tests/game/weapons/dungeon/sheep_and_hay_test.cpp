@@ -5,6 +5,7 @@
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/blood_stages.h"
 #include "game/weapons/dungeon/hay/hay.h"
 #include "game/weapons/dungeon/sheep/sheep.h"
 #include "support/placed_weapon.h"
@@ -53,6 +54,25 @@ TEST_F(SheepAndHay, HayHurtsOnlyWhatMoves) {
   RunSeconds(1);
   EXPECT_LT(hay.ammo(), hay.maxAmmo());
   EXPECT_GT(Hits(M_HAY), 0);
+}
+
+// Spent, it hurts no more, but a part in it still soaks its straw a little more at every physics step.
+TEST_F(SheepAndHay, SpentHayStillStainsWithEveryStepThatFindsAPartInside) {
+  const BaseWeapon& hay = Place(M_HAY, "centre", {4, 0});
+  const BloodStages& stain = hay.Child("hay_anim/stack/blood").Get<BloodStages>();
+  PlayWithDummyHeldAt({4, 0.3f});
+  Game::instance().GetRagdoll()->UnfreezAllPartsPos();
+  for (int frame = 0; frame < 900 && hay.HaveAmmo(); ++frame) {
+    if (frame % 6 == 0) Run(frame % 12 ? "move-dummy 4 0.3\npush-dummy 9 -9" : "move-dummy 4 0.3\npush-dummy -9 9");
+    RunFrames(1);
+  }
+  ASSERT_FALSE(hay.HaveAmmo());
+  const int stageWhenSpent = stain.stage();
+  const double hits = Hits(M_HAY);
+  Run("move-dummy 4 0.3\npush-dummy 0 0\nframes 1");
+  EXPECT_EQ(stain.stage(), stain.count() - 1) << "spent at stage " << stageWhenSpent;
+  RunSeconds(1);
+  EXPECT_EQ(Hits(M_HAY), hits);
 }
 
 TEST_F(SheepAndHay, TheGargoyleBreathesFireUntilBuildingMode) {

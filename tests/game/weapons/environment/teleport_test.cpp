@@ -1,5 +1,8 @@
 #include "game/weapons/environment/teleport/teleport.h"
 
+#include <map>
+#include <string_view>
+
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -174,6 +177,10 @@ Teleportable* FindTraveller() {
 }
 
 TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {
+  // The teleports know a shot by its name.
+  const std::map<WeaponType, std::string_view> names{
+      {CROSSBOW, "bolt"},          {SAWGUN, "suriken"},       {GRANATOMET, "grenade"}, {ACID, "acid"},
+      {M_ARBALET, "arbalet_bolt"}, {GOBLIN_CANNON, "goblin"}, {MONSTRO, "Bugs"}};
   for (const WeaponType type : {CROSSBOW, SAWGUN, GRANATOMET, ACID, M_ARBALET, GOBLIN_CANNON, MONSTRO}) {
     SCOPED_TRACE(static_cast<int>(type));
     PlacePair("floor 5 -4.4", "left -9.6 2");
@@ -183,6 +190,7 @@ TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {
     RunUntil([] { return FindTraveller() != nullptr; }, Format("a shot of weapon {}", static_cast<int>(type)), 15);
 
     const Ref<Object> shot = FindTraveller()->object();
+    EXPECT_EQ(shot->Name(), names.at(type));
     if (auto* bullet = shot->TryGet<BulletStat>()) bullet->SetIgnoreTeleport(false);
     shot->SetPose(Mouth(0).GetAnchorPos(), -90);
     shot->Get<Body>().SetVelocity({0, -15});

@@ -21,8 +21,8 @@ TEST_F(RocketTest, FiresItsTubesInTurnAndEachRocketExplodesOnce) {
   PlayWithDummyHeldAt({0, 0});
   for (int shot = 0; shot < 4; ++shot) {
     const double before = Hits(ROCKET);
-    RunUntil([] { return Object::Find("rocketBullet(Clone)"); }, "a launch");
-    const Ref<Object> rocket = Object::Named("rocketBullet(Clone)");
+    RunUntil([] { return Object::Find("rocketBullet"); }, "a launch");
+    const Ref<Object> rocket = Object::Named("rocketBullet");
     const int damage = rocket->Get<BulletStat>().m_damage;
     RunFrames(2);
     EXPECT_FALSE(launcher.Child(shot % 2 ? "turret/rocket_bot/tube/load" : "turret/rocket_top/tube/load").IsActive());

@@ -42,7 +42,9 @@ void mArbalet::CreateBolt() {
   if (Game::state() != GameState::play) return;
   if (m_lvl > 1) ChangeState(S_AIM);
   for (const Ref<Object>& from : CurrentBow().shotPositions) {
-    m_bolt.Instantiate(from->Position(), AngleOf(m_weaponObj->Matrix().x)).Get<ArbaletBolt>().Init(*this, m_shotForce);
+    Object& bolt = m_bolt.Instantiate(from->Position(), AngleOf(m_weaponObj->Matrix().x));
+    bolt.SetName("arbalet_bolt");
+    bolt.Get<ArbaletBolt>().Init(*this, m_shotForce);
   }
   --m_ammo;
   CurrentBow().anim->SetBool("have_ammo", HaveAmmo());

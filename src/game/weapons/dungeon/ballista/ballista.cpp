@@ -31,6 +31,7 @@ void Ballista::Attack(RagdollPart& part, float /*distance*/) {
 void Ballista::CreateBullet() {
   const Vec2 muzzle = m_weaponObj->ToWorld(MUZZLE);
   Object& harpoon = m_bullet.Instantiate(muzzle, AngleOf(m_targetPos - muzzle));
+  harpoon.SetName("ballistaBullet");
   harpoon.Get<BallistaBullet>().Init(*this, harpoon.Right() * LAUNCH_FORCE);
   m_bullets.emplace_back(harpoon);
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::CROSSBOW_SHOOT);

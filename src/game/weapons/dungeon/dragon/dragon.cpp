@@ -24,7 +24,8 @@ REGISTER_COMPONENT(Dragon);
 
 void Dragon::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_dragonHead, m_hideAnim, m_headAnim, m_breath, m_breathEndAudio, m_headRotationSpeed);
+  DECLARE_FIELDS(fields, m_dragonHead, m_aimPos, m_hideAnim, m_headAnim, m_breath, m_breathEndAudio,
+                 m_headRotationSpeed);
   DECLARE_ACTIONS(fields, &Dragon::ReadyToAttack);
 }
 
@@ -49,10 +50,11 @@ void Dragon::Update() {
 }
 
 void Dragon::UpdateAngle() {
-  const float angle = AngleOf(object().Matrix().Inverse().Vector(m_ragdoll->GetPos() - m_dragonHead->Position()));
+  const float angle = AngleOf(object().Matrix().Inverse().Vector(m_ragdoll->GetPos() - m_aimPos->Position()));
   m_dragonHead->SetLocalAngle(std::clamp(angle, -MAX_TURN, MAX_TURN));
   if (!m_isInAttackRadius) return;
-  m_isCanAttack = angle >= LOWEST_BREATH && angle <= HIGHEST_BREATH;
+  // Out of its reach, it waits for the next step to find the dummy in range again.
+  m_isCanAttack = m_isInAttackRadius = angle >= LOWEST_BREATH && angle <= HIGHEST_BREATH;
   m_isCanAttack ? StartBreath() : StopAttaking();
 }
 

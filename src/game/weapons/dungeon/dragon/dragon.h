@@ -29,8 +29,8 @@ class Dragon : public BaseWeapon {
   void StartBreath();
   Sequence GoToSleep();
 
-  // It turns about its own origin.
-  Ref<Object> m_dragonHead;
+  // It turns about its own origin, to look at the dummy from the point where its breath runs out straight.
+  Ref<Object> m_dragonHead, m_aimPos;
   Ref<Animator> m_hideAnim, m_headAnim;
   Ref<DragonBreath> m_breath;
   Clip m_breathEndAudio;

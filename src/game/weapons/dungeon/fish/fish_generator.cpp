@@ -18,6 +18,7 @@ void mFishGenerator::ChangeDirection() {
 
 void mFishGenerator::CreateFish() {
   m_currentFish = m_fish.Instantiate(Child("radius_renderer").Position(), &object()).Get<mFishCollider>();
+  m_currentFish->object().SetName("dungeonFish");
   m_currentFish->Init(*this, m_explode);
   m_currentFish->Aim(m_rotationSpeed);
 }

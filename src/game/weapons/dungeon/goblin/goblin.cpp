@@ -21,6 +21,7 @@
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
 #include "game/weapons/common/part_sensor.h"
+#include "game/weapons/environment/gravity/gravity_manager.h"
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "game/weapons/environment/water/swimmer.h"
 
@@ -62,7 +63,10 @@ void Goblin::Declare(Fields& fields) {
 
 void Goblin::OnCreate() {
   m_rigBody = Get<Body>();
-  m_gravityOnEntry = Physics::Gravity();
+  if (GravityManager* gravity = GravityManager::TryInstance()) {
+    gravity->OnGravityChangeEvent.Subscribe(*this,
+                                            [this](GravityDirection, GravityDirection) { m_isGravityChanged = true; });
+  }
   m_fireAndFrost = Get<FireAndFrost>();
   m_fireAndFrost->frozenChanged.Subscribe(*this, [this](bool frozen) { m_animator->SetSpeed(frozen ? 0 : 1); });
   m_fireAndFrost->firstFrozen.Subscribe(*this, [] { Achievement289::ProgressGoblins(); });

@@ -66,7 +66,8 @@ class Goblin : public Component {
   void UpdateRun();
   void UpdateJump();
   void UpdateSwim();
-  bool IsGravityChanged() const;
+  // The room's gravity has changed since the state began, even if it has changed back.
+  bool IsGravityChanged() const { return m_isGravityChanged; }
   float DistanceToFloor() const;
   bool IsSawUnderGoblin() const;
   // Turns round at the room's edges and at the block. True for the block.
@@ -96,7 +97,7 @@ class Goblin : public Component {
   GoblinState m_state = GoblinState::FLY_TO_ATTACK;
   // These three start afresh with each state.
   float m_timeInState = 0;
-  Vec2 m_gravityOnEntry{};
+  bool m_isGravityChanged = false;
   bool m_canSetOnFloor = false;
 
   Vec2 m_direction{1, 0};

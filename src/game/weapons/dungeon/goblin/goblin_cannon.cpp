@@ -49,6 +49,7 @@ void GoblinCannon::Attack(RagdollPart&, float) {
 
 void GoblinCannon::CreateGoblin() {
   m_goblin = m_goblinPref.Instantiate().Get<Goblin>();
+  m_goblin->object().SetName("goblin");
   m_goblin->FireFrom(*m_weaponObj, m_damage);
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::GOBLIN_CANNON);
 }

@@ -46,7 +46,7 @@ void Goblin::ChangeState(GoblinState state) {
   if (state == m_state) return;
   m_state = state;
   m_timeInState = 0;
-  m_gravityOnEntry = Physics::Gravity();
+  m_isGravityChanged = false;
   m_canSetOnFloor = false;
   m_landed |= state == RUN || state == JUMP || state == SWIM_DOWN;
   m_jumpedFromWater |= state == SWIM_UP;
@@ -147,8 +147,6 @@ void Goblin::UpdateSwim() {
 }
 
 // -- Sensing
-
-bool Goblin::IsGravityChanged() const { return Physics::Gravity() != m_gravityOnEntry; }
 
 float Goblin::DistanceToFloor() const {
   for (const RayHit& hit : Physics::RaycastAll(Position(), Down(), NO_FLOOR)) {

@@ -23,7 +23,7 @@ namespace {
 // A part that is this fast takes all of m_damage.
 constexpr float FULL_DAMAGE_SPEED = 10;
 constexpr float MIN_DAMAGE = 0.1f;
-constexpr float STAIN_STEP = 0.4f, BLOOD_SCALE = 2;
+constexpr float STAIN_STEP = 0.4f, MAX_BLOOD_LVL = 3, BLOOD_SCALE = 2;
 constexpr float HIT_VOLUME = 0.9f, FLAME_VOLUME = 0.7f;
 
 }  // namespace
@@ -81,7 +81,8 @@ void Hay::AddPart(RagdollPart& part) {
 void Hay::PhysicsStep() {
   BaseWeapon::PhysicsStep();
   m_atkDelay -= Time::STEP;
-  if (m_atkDelay < 0 && !m_parts.empty() && HaveAmmo() && GetState() != S_FATALITY_WAIT) DealDamage();
+  // Its finishing scene keeps it waiting with the dead dummy inside.
+  if (m_atkDelay < 0 && !m_parts.empty() && GetState() != S_FATALITY_WAIT) DealDamage();
 }
 
 void Hay::DealDamage() {
@@ -96,10 +97,14 @@ void Hay::DealDamage() {
   }
   m_damage = fullDamage;
 
-  m_bloodLvl += STAIN_STEP;
+  m_bloodLvl = std::min(m_bloodLvl + STAIN_STEP, MAX_BLOOD_LVL);
   BloodStages::ShowAll(object(), static_cast<int>(m_bloodLvl));
-  m_atkDelay = m_attackDelay;
-  if (!HaveAmmo()) m_anim->SetBool("hiden", true);
+  // Spent, it sinks, and sets no further delay: it goes on staining at every step that finds a part inside.
+  if (HaveAmmo()) {
+    m_atkDelay = m_attackDelay;
+  } else {
+    m_anim->SetBool("hiden", true);
+  }
 }
 
 void Hay::FatalityMode() {

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(Crossbow);
 void Crossbow::Attack(RagdollPart& part, float /*distance*/) {
   const Vec2 direction = DirectionFromMuzzle(part);
   Object& bolt = CreateBullet(direction);
+  bolt.SetName("bolt");
   bolt.SetAngle(AngleOf(direction));
   bolt.Get<BoltCollision>().SetCrossbow(*this);
   --m_ammo;

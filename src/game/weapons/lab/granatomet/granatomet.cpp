@@ -20,7 +20,10 @@ void Granatomet::Declare(Fields& fields) {
 
 void Granatomet::OnShot(RagdollPart& /*part*/, float /*distance*/) {
   m_anim->SetTrigger("need_attack");
-  CreateBullet(m_lastAim).Get<GranatometBullet>().Init(m_lvl);
+  Object& grenade = CreateBullet(m_lastAim);
+  // The teleports know it by its name.
+  grenade.SetName("grenade");
+  grenade.Get<GranatometBullet>().Init(m_lvl);
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::GRENADEGUN_SHOOT, SHOT_VOLUME);
 }
 

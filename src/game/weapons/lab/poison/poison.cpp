@@ -17,7 +17,9 @@ void Poison::OnShot(RagdollPart& /*part*/, float /*distance*/) { m_anim->SetTrig
 
 void Poison::Spit() {
   if (!IsInPlay()) return;
-  CreateBullet(m_lastAim).Get<AcidBullet>().Init(m_lvl);
+  Object& acid = CreateBullet(m_lastAim);
+  acid.SetName("acid");
+  acid.Get<AcidBullet>().Init(m_lvl);
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::POISONGUN_SHOOT);
 }
 

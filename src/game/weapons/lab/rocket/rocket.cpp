@@ -37,6 +37,7 @@ void Rocket::OnShot(RagdollPart& part, float /*distance*/) {
 
   const Affine& bore = tube.animator->object().Matrix();
   auto& bullet = m_bullet.Instantiate(bore.Point(MUZZLE), AngleOf(bore.x)).Get<RocketBullet>();
+  bullet.object().SetName("rocketBullet");
   bullet.SetRagdollPart(part);
   bullet.SetMainRocketgun(*this);
   m_arrRocketsBullet.emplace_back(bullet);

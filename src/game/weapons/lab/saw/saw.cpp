@@ -20,6 +20,8 @@ namespace zorvath {
 namespace {
 
 constexpr float BLOOD_SCALE = 0.8f, HIT_VOLUME = 0.8f;
+// The stand takes its stages by whole shares of the charges spent, and never goes past its last.
+constexpr float BASE_STAIN_CAP = 0.99f;
 
 // On the blade, which is a body of its own and so hears the contacts.
 class SawPhysics : public Component {
@@ -35,7 +37,8 @@ REGISTER_COMPONENT(SawPhysics);
 
 void Saw::Declare(Fields& fields) {
   MovableByPath::Declare(fields);
-  DECLARE_FIELDS(fields, m_anim, m_handedArt, m_noRotation, m_centerArt, m_wallArt, m_mask, m_sunkX);
+  DECLARE_FIELDS(fields, m_anim, m_dirrectionArrowAnim, m_handedArt, m_noRotation, m_rotationObj, m_centerArt,
+                 m_wallArt, m_centerProgressor, m_wallProgressor, m_baseBlood, m_mask, m_sunkX);
 }
 
 // -- Building
@@ -46,7 +49,7 @@ void Saw::OnCreate() {
   FitToPlacement();
 }
 
-void Saw::ChangeDirection() {
+void Saw::ChangeDirrection() {
   m_rotationSpeed = -m_rotationSpeed;
   FitToPlacement();
 }
@@ -56,17 +59,31 @@ void Saw::FitToPlacement() {
   m_centerArt->SetActive(!onSurface);
   m_wallArt->SetActive(onSurface);
   m_mask->SetEnabled(onSurface);
+  m_centerProgressor->SetActive(!onSurface);
+  m_wallProgressor->SetActive(onSurface);
 
   const Vec2 size = Get<GridElement>().Size();
-  rigidbody().object().SetLocalPosition({onSurface ? m_sunkX : size.x / 2, -size.y / 2});
-  // The spin is the room's, so the mirroring on the right wall must not show in the teeth.
-  const float hand = Sign(m_rotationSpeed) * Sign(object().Scale().x);
+  const Vec2 hub{onSurface ? m_sunkX : size.x / 2, -size.y / 2};
+  rigidbody().object().SetLocalPosition(hub);
+  m_wallProgressor->SetLocalPosition(hub);
+  // The spin is the room's, so the mirroring on the right wall must not show in the teeth, nor in the arrow.
+  const bool mirrored = object().Scale().x < 0;
+  const float hand = Sign(m_rotationSpeed) * (mirrored ? -1.f : 1.f);
   for (const Ref<Object>& art : m_handedArt) art->SetLocalScale({hand, 1});
+  m_dirrectionArrowAnim->SetBool("clockwise", mirrored ? m_rotationSpeed >= 0 : m_rotationSpeed < 0);
+  // Under the ceiling the arrow would point into it.
+  m_rotationObj->SetLocalAngle(GetPlacement() == PLACEMENT_CEILING ? 180 : 0);
+  HoldUpright();
+}
+
+void Saw::HoldUpright() {
+  m_noRotation->SetPosition(rigidbody().Position());
+  m_noRotation->SetAngle(0);
 }
 
 void Saw::AfterUpdate() {
   MovableByPath::AfterUpdate();
-  m_noRotation->SetPosition(rigidbody().Position());
+  HoldUpright();
 }
 
 // -- Playing
@@ -103,7 +120,9 @@ void Saw::DoAttack(RagdollPart& part) {
   WeaponSound::PlaySaw(audioSource(), HIT_VOLUME);
   if (!IsAtWork(*this)) return;
 
-  BloodStages::ShowShareOnAll(object(), 1 - static_cast<float>(m_ammo) / static_cast<float>(m_maxAmmo));
+  const float spent = 1 - static_cast<float>(m_ammo) / static_cast<float>(m_maxAmmo);
+  BloodStages::ShowShareOnAll(rigidbody().object(), spent);
+  if (m_baseBlood) m_baseBlood->Show(static_cast<int>(std::min(spent, BASE_STAIN_CAP) * m_baseBlood->count()));
   m_anim->Play("biting");
   ChangeState(S_AIM);
 }

@@ -5,6 +5,7 @@
 namespace zorvath {
 
 class Animator;
+class BloodStages;
 class ClipBox;
 
 // A spinning blade that cuts what touches it and flings it on. It stands free in the room's centre, and half sunk in a
@@ -15,7 +16,9 @@ class Saw : public MovableByPath {
   // Something solid is touching the blade.
   void Touch(Collider& other);
 
-  void ChangeDirection() override;
+  // Reverses the spin, and turns the art and the arrow with it.
+  void ChangeDirrection();
+  void ChangeDirection() override { ChangeDirrection(); }
 
   void Declare(Fields& fields) override;
   void OnCreate() override;
@@ -29,13 +32,22 @@ class Saw : public MovableByPath {
 
   void FitToPlacement();
   void DoAttack(RagdollPart& part);
+  void HoldUpright();
 
   // Shows the direction while building, and the blur of the spin in play.
   Ref<Animator> m_anim;
+  // The arrow's, with the bool "clockwise", for the picture: on the right wall the saw is mirrored.
+  Ref<Animator> m_dirrectionArrowAnim;
   // Drawn for a counter-clockwise spin, and mirrored for the other.
   std::vector<Ref<Object>> m_handedArt;
-  // What goes with the blade without turning, and what is only there in the centre or only on a surface.
-  Ref<Object> m_noRotation, m_centerArt, m_wallArt;
+  // What goes with the blade without turning, held upright; the arrow in it, turned over on the ceiling.
+  Ref<Object> m_noRotation, m_rotationObj;
+  // What is only there in the centre or only on a surface.
+  Ref<Object> m_centerArt, m_wallArt;
+  // The charges: upright in the centre, turned with the surface on one.
+  Ref<Object> m_centerProgressor, m_wallProgressor;
+  // The dungeon's stand, which is stained by the share of charges spent.
+  Ref<BloodStages> m_baseBlood;
   // Hides what is behind the wall's face.
   Ref<ClipBox> m_mask;
   // The blade's local x on a surface.

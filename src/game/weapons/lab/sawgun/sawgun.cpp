@@ -35,6 +35,7 @@ void Sawgun::CreateSuriken() {
   --m_ammo;
   m_anim->SetBool("empty", !HaveAmmo());
   Object& star = CreateBullet(DirectionFromMuzzle(*m_ragdollToAttack));
+  star.SetName("suriken");
   star.Get<Suriken>().Init(*this);
   star.Get<Body>().SetAngularVelocity(static_cast<float>(Random::Int(MIN_SPIN, MAX_SPIN)));
 }
