@@ -59,7 +59,8 @@ void ClearScreen::AfterUpdate() {
 }
 
 Sequence ClearScreen::Run() {
-  co_await NextFrame();
+  // The first frame takes the picture; the next puts it over the room.
+  co_await Frames(2);
   Cover();
   // A weapon that fails to clear must not leave the screen covered.
   Guarded([this] { RunAction(); });

@@ -5,6 +5,7 @@
 #include "game/core/clear_screen.h"
 #include "game/core/game.h"
 #include "game/core/game_background.h"
+#include "game/fatalities/fatality_counter.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "support/play_test.h"
@@ -26,6 +27,16 @@ TEST_F(RoomDressing, OnlyTheDungeonModeIsADungeon) {
       EXPECT_EQ(Shows(piece + "/dungeon"), mode == 4) << piece << " in mode " << mode;
       EXPECT_EQ(Shows(piece + "/lab"), mode != 4) << piece << " in mode " << mode;
     }
+    Run("menu");
+  }
+}
+
+TEST_F(RoomDressing, TheDungeonBoardCountsTheWallsOnlyWhereThereIsMoney) {
+  for (const int mode : {4, 2}) {
+    Run(Format("mode {}", mode));
+    const auto& board = GameBackground::instance().Child("scene/fatalities_counter_dungeon").Get<FatalityCounter>();
+    EXPECT_EQ(board.GetIconByWeapID(WeaponType::WALLS_WEAPONS) != nullptr, mode == 4) << "mode " << mode;
+    EXPECT_NE(board.GetIconByWeapID(WeaponType::GUILLOTINE), nullptr) << "mode " << mode;
     Run("menu");
   }
 }
@@ -79,6 +90,18 @@ TEST_F(RoomDressing, TheWipeShowsTheOldRoomAheadOfTheSweepAndTheNewOneBehind) {
   EXPECT_TRUE(ClearScreen::instance().inClear());
   RunFrames(3);
   EXPECT_FALSE(ClearScreen::instance().inClear());
+}
+
+// The first frame takes the picture, and the room changes behind it in the next.
+TEST_F(RoomDressing, TheWipeChangesTheRoomInTheSecondFrame) {
+  Run("mode 2\nplay");
+  Game::instance().StopPlay();
+  RunFrames(1);
+  EXPECT_NE(Game::instance().GetRagdoll(), nullptr);
+  EXPECT_FALSE(ClearScreen::instance().Child("ClearPlane").IsActive());
+  RunFrames(1);
+  EXPECT_EQ(Game::instance().GetRagdoll(), nullptr);
+  EXPECT_TRUE(ClearScreen::instance().Child("ClearPlane").IsActive());
 }
 
 TEST_F(RoomDressing, AClearCommandDoesNotCancelTheNextDummy) {
