@@ -32,9 +32,14 @@ void HM_Room::RequestBox(HM_WeaponType box) {
   m_requested.at(index) = !HM_Box::WasDestroyed(index);
 }
 
+// Counts the frames since the stop, and this one only once the boxes have had their chance.
 void HM_Room::Update() {
-  m_framesOfBuilding = Game::state() == GameState::build ? m_framesOfBuilding + 1 : 0;
-  if (m_framesOfBuilding <= FRAMES_BEFORE_BOXES || !Game::instance().GetRagdoll()) return;
+  const bool building = Game::state() == GameState::build;
+  if (building && m_framesOfBuilding > FRAMES_BEFORE_BOXES && Game::instance().GetRagdoll()) CreateRequestedBoxes();
+  m_framesOfBuilding = building ? m_framesOfBuilding + 1 : 0;
+}
+
+void HM_Room::CreateRequestedBoxes() {
   for (std::size_t i = 0; i < BOXES; ++i) {
     if (!std::exchange(m_requested[i], false)) continue;
     m_boxAppearFX.Instantiate(BOX_PLACES[i]).Get<BoxAppearFX>().Init(m_boxPrefs[i].Instantiate(BOX_PLACES[i]));

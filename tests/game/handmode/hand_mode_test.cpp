@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
@@ -232,6 +233,21 @@ TEST_F(HandMode, ANewWaterLevelCountsTheBombsInItAfresh) {
     Run("frames 2");
     EXPECT_EQ(count(), level > 0 ? 1 : 0) << "at " << level;
   }
+}
+
+TEST_F(HandMode, ABoxAskedForInPlayComesOnceAHundredAndTwentyOneFramesHavePassedSinceTheStop) {
+  Enter();
+  Run("play\nseconds 3");
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_2, false);
+  const auto boxes = [] {
+    return std::ranges::count_if(World::instance().Objects(), [](const std::unique_ptr<Object>& thing) { return thing->TryGet<HM_Box>() != nullptr; });
+  };
+  Game::instance().StopPlay();
+  RunFrames(121);
+  ASSERT_NE(Game::instance().GetRagdoll(), nullptr);
+  EXPECT_EQ(boxes(), 0);
+  RunFrames(1);
+  EXPECT_EQ(boxes(), 1);
 }
 
 TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
