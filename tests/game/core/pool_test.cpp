@@ -2,6 +2,7 @@
 #include "game/core/explosion_pool.h"
 #include "game/core/pool_manager.h"
 #include "support/engine_test.h"
+#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
@@ -64,6 +65,17 @@ TEST_F(Pools, TakeAnObjectBackAfterScaledTime) {
   EXPECT_TRUE(hit.IsActive() && blast.IsActive());
   RunSeconds(0.2f);
   EXPECT_FALSE(hit.IsActive() || blast.IsActive());
+}
+
+// Enough that no effect, stain or damage number is made during a usual play.
+using GamePools = PlayTest;
+
+TEST_F(GamePools, StartWithAHundredOfEachStainAndTenOfEverythingElse) {
+  Run("mode 2");
+  for (int id = 0; id <= static_cast<int>(PoolId::sheepExplotion); ++id) {
+    const auto pool = static_cast<PoolId>(id);
+    EXPECT_EQ(PoolManager::instance().GetPool(pool).Size(), pool <= PoolId::explosionDecal ? 100u : 10u) << EnumName(pool);
+  }
 }
 
 }  // namespace
