@@ -74,7 +74,8 @@ TEST_F(GamePools, StartWithAHundredOfEachStainAndTenOfEverythingElse) {
   Run("mode 2");
   for (int id = 0; id <= static_cast<int>(PoolId::sheepExplotion); ++id) {
     const auto pool = static_cast<PoolId>(id);
-    EXPECT_EQ(PoolManager::instance().GetPool(pool).Size(), pool <= PoolId::explosionDecal ? 100u : 10u) << EnumName(pool);
+    EXPECT_EQ(PoolManager::instance().GetPool(pool).Size(), pool <= PoolId::explosionDecal ? 100u : 10u)
+        << EnumName(pool);
   }
 }
 

@@ -240,7 +240,9 @@ TEST_F(HandMode, ABoxAskedForInPlayComesOnceAHundredAndTwentyOneFramesHavePassed
   Run("play\nseconds 3");
   HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_2, false);
   const auto boxes = [] {
-    return std::ranges::count_if(World::instance().Objects(), [](const std::unique_ptr<Object>& thing) { return thing->TryGet<HM_Box>() != nullptr; });
+    return std::ranges::count_if(World::instance().Objects(), [](const std::unique_ptr<Object>& thing) {
+      return thing->TryGet<HM_Box>() != nullptr;
+    });
   };
   Game::instance().StopPlay();
   RunFrames(121);
