@@ -32,14 +32,15 @@ void HM_Room::RequestBox(HM_WeaponType box) {
   m_requested.at(index) = !HM_Box::WasDestroyed(index);
 }
 
-// Counts the frames since the stop, and this one only once the boxes have had their chance.
+// Counts the frames since the stop, this one only after the boxes have had their chance.
 void HM_Room::Update() {
   const bool building = Game::state() == GameState::build;
-  if (building && m_framesOfBuilding > FRAMES_BEFORE_BOXES && Game::instance().GetRagdoll()) CreateRequestedBoxes();
-  m_framesOfBuilding = building ? m_framesOfBuilding + 1 : 0;
+  if (building && Game::instance().GetRagdoll()) TryCreateBoxes();
+  m_boxCounter = building ? m_boxCounter + 1 : 0;
 }
 
-void HM_Room::CreateRequestedBoxes() {
+void HM_Room::TryCreateBoxes() {
+  if (m_boxCounter <= FRAMES_BEFORE_BOXES) return;
   for (std::size_t i = 0; i < BOXES; ++i) {
     if (!std::exchange(m_requested[i], false)) continue;
     m_boxAppearFX.Instantiate(BOX_PLACES[i]).Get<BoxAppearFX>().Init(m_boxPrefs[i].Instantiate(BOX_PLACES[i]));

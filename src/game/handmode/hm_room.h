@@ -27,13 +27,13 @@ class HM_Room : public Component, public Single<HM_Room> {
  private:
   static constexpr std::size_t BOXES = 4;
 
-  void CreateRequestedBoxes();
+  void TryCreateBoxes();
 
   std::array<Template, BOXES> m_boxPrefs;
   Template m_boxAppearFX;
   std::array<bool, BOXES> m_requested{};
   // Since the last stop.
-  int m_framesOfBuilding = 0;
+  int m_boxCounter = 0;
   Ref<WaterPool> m_water;
   float m_waterLevel = 0;
 };
