@@ -81,6 +81,19 @@ TEST_F(Dragons, APatchGoesToTheRoomsLineOnTheSideTheFaceLooksFromAndKeepsOffWeap
   EXPECT_EQ(WallPatch::WallParts(), 5);
 }
 
+// The guns on a bracket keep patches off; the ballista, which shares their bracket, does not.
+TEST_F(Dragons, APatchKeepsOffAGunButMayLieOverTheBallista) {
+  for (const auto& [weapon, laid] : {std::pair{GUN, 0}, {BALLISTA, 1}}) {
+    SCOPED_TRACE(weapon);
+    BaseWeapon& placed = Place(weapon, "left", {-9.6f, -2});
+    Lay(DragonType::FIRE, {-9.35f, placed.GetCenterPos().y}, {1, 0});
+    EXPECT_EQ(WallPatch::WallParts(), laid);
+    Run("click _ClearZones\nseconds 0.5\nclick Clear_all\nseconds 0.5");
+    WallPatch::DestroyAll();
+    RunFrames(1);
+  }
+}
+
 TEST_F(Dragons, ASpikeTakesOffOnlyTheDragThatItAdded) {
   Run("play\nmove-dummy 5 -1");
   const RagdollParts& parts = Game::instance().GetRagdoll()->allPart();
