@@ -60,10 +60,10 @@ TEST_F(Dragons, APatchGoesToTheRoomsLineOnTheSideTheFaceLooksFromAndKeepsOffWeap
   Place(DRAGON_FIRE, "left", {-9.6f, 0});
   const Landing landings[] = {
       {.hit = {5, -4.3f}, .normal = {0, 1}, .at = Vec2{5, -4.2f}, .angle = 90},
-      {.hit = {5.3f, -4.3f}, .normal = {0, 1}},             // on the first patch
-      {.hit = {-9.35f, 0}, .normal = {1, 0}},               // on the dragon itself
-      {.hit = {-5, -4.3f}, .normal = Direction(60)},        // a slope
-      {.hit = {-3, 1}, .normal = {0, 1}, .at = Vec2{-3, -4.2f}, .angle = 90},    // the top of a block: the floor
+      {.hit = {5.3f, -4.3f}, .normal = {0, 1}},                                       // on the first patch
+      {.hit = {-9.35f, 0}, .normal = {1, 0}},                                         // on the dragon itself
+      {.hit = {-5, -4.3f}, .normal = Direction(60)},                                  // a slope
+      {.hit = {-3, 1}, .normal = {0, 1}, .at = Vec2{-3, -4.2f}, .angle = 90},         // the top of a block: the floor
       {.hit = {-1, 1.5f}, .normal = {-1, 0}, .at = Vec2{9.15f, 1.5f}, .angle = 180},  // its left face: the right wall
       {.hit = {1, 3}, .normal = {0, -1}, .at = Vec2{1, 3.7f}, .angle = 270},
       {.hit = {2, 1}, .normal = {}, .at = Vec2{2, 1}, .angle = 0},  // no face to go by
