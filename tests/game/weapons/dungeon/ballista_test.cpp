@@ -1,6 +1,7 @@
 #include "game/weapons/dungeon/ballista/ballista.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/weapons/dungeon/ballista/ballista_bullet.h"
@@ -43,6 +44,26 @@ TEST_F(BallistaTest, TethersTheDummyUntilTheRopeBreaksAndOnlyThenCountsTheShot) 
   EXPECT_FALSE(harpoon);
   Run("stop");
   EXPECT_EQ(m_ballista.ammo(), m_ballista.maxAmmo());
+}
+
+// 300 on the spike, and a tenth of it on every element of the rope, which is then the spike alone. The first links,
+// which it pulls out at once, slow it a little; 300 alone could not make it so fast.
+TEST_F(BallistaTest, TheHarpoonLeavesWithElevenTenthsOfTheLaunchForce) {
+  const Ref<BallistaBullet> harpoon = Fire();
+  RunFrames(1);
+  const Body& spike = *harpoon->rope().front();
+  EXPECT_GT(Length(spike.Velocity()), 300 / spike.Mass() * Time::STEP);
+  EXPECT_LT(Length(spike.Velocity()), 330 / spike.Mass() * Time::STEP);
+}
+
+TEST_F(BallistaTest, AHarpoonStuckInAWallCatchesAPartThatComesBy) {
+  const Ref<BallistaBullet> harpoon = Fire();
+  Run("move-dummy 6 3");
+  const Body& spike = *harpoon->rope().front();
+  RunUntil([&] { return spike.Type() == BodyType::fixed; }, "the wall");
+  ASSERT_FALSE(harpoon->object().TryGet<FixedJoint>());
+  Game::instance().GetRagdoll()->SetPosition(spike.Position() + Vec2(-0.6f, 0.8f));
+  RunUntil([&] { return harpoon->object().TryGet<FixedJoint>() != nullptr; }, "a part on the spike");
 }
 
 TEST_F(BallistaTest, ARebuiltRopeHasItsFullLengthAtOnce) {

@@ -23,6 +23,24 @@ class Goblins : public WeaponTest {
   }
 };
 
+// They turn twice as far as the barrel, the other way, from frame to frame, and start from 0 again in building: the
+// barrel's way home counts as a turn.
+TEST_F(Goblins, TheCannonsCogsFollowTheBarrelFromFrameToFrame) {
+  BaseWeapon& cannon = Place(GOBLIN_CANNON, "centre", {-4, -1});
+  const Object& barrel = cannon.Child("art/m_cannon_hold");
+  const Object& cog = cannon.Child("art/back_cog");
+  PlayWithDummyHeldAt({-1, 3});
+  for (int frame = 0; frame < 45; ++frame) {
+    const float barrelWas = barrel.Angle(), cogWas = cog.LocalAngle();
+    RunFrames(1);
+    EXPECT_NEAR(DeltaAngle(cogWas, cog.LocalAngle()), -2 * DeltaAngle(barrelWas, barrel.Angle()), 1e-2f) << frame;
+  }
+  const float aimed = barrel.Angle();
+  ASSERT_GT(std::abs(DeltaAngle(aimed, 0)), 20);
+  Run("stop");
+  EXPECT_NEAR(DeltaAngle(cog.LocalAngle(), 2 * (aimed - barrel.Angle())), 0, 1e-2f);
+}
+
 TEST_F(Goblins, LandOnTheirFeetRunAndJumpUnderAnyGravity) {
   PlayWithDummyHeldAt({0, 0});
   using enum GravityDirection;

@@ -1,6 +1,7 @@
 #include "game/weapons/dungeon/guillotine/guillotine.h"
 
 #include "game/core/game.h"
+#include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/blood_stages.h"
@@ -27,12 +28,14 @@ class GuillotineTest : public WeaponTest {
 };
 
 TEST_F(GuillotineTest, CutsWhatStaysUnderItAtEveryDropAndStaysDownWhenEmpty) {
+  EXPECT_EQ(MaskManager::needMask(), 1);
   HoldDummyInFrame();
   WaitFor(Guillotine::Blade::down);
   const double firstDrop = Hits(GUILLOTINE);
   EXPECT_GE(firstDrop, 2 * m_guillotine.GetDamage());
   EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo() - 1);
   const auto& blood = m_guillotine.Child("rail/blade/art/blood").Get<BloodStages>();
+  const auto& stocks = m_guillotine.Child("frame/stocks/blood").Get<BloodStages>();
   EXPECT_EQ(blood.stage(), 0);
 
   WaitFor(Guillotine::Blade::rising);
@@ -40,7 +43,14 @@ TEST_F(GuillotineTest, CutsWhatStaysUnderItAtEveryDropAndStaysDownWhenEmpty) {
   EXPECT_EQ(Hits(GUILLOTINE), 2 * firstDrop);
 
   Game::instance().GetRagdoll()->SetPosition({m_guillotine.GetCenterPos().x, -3.7f});
-  RunUntil([&] { return !m_guillotine.HaveAmmo(); }, "the last drop");
+  // Each stain shows a stage a cut, and is gone once the cuts outnumber its stages.
+  for (int cut = 3; m_guillotine.HaveAmmo(); ++cut) {
+    WaitFor(Guillotine::Blade::rising);
+    WaitFor(Guillotine::Blade::down);
+    EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo() - cut);
+    EXPECT_EQ(blood.stage(), cut <= blood.count() ? cut - 1 : BloodStages::CLEAN) << cut;
+    EXPECT_EQ(stocks.stage(), cut <= stocks.count() ? cut - 1 : BloodStages::CLEAN) << cut;
+  }
   RunSeconds(1);
   EXPECT_EQ(m_guillotine.bladeState(), Guillotine::Blade::down);
   Run("stop");
@@ -48,15 +58,32 @@ TEST_F(GuillotineTest, CutsWhatStaysUnderItAtEveryDropAndStaysDownWhenEmpty) {
   EXPECT_EQ(blood.stage(), BloodStages::CLEAN);
 }
 
-TEST_F(GuillotineTest, ADropOnDeadPartsIsFree) {
+TEST_F(GuillotineTest, PartsThatDieUnderTheFallingBladeAreStillCutAndEveryDropRenewsTheMask) {
   HoldDummyInFrame();
   WaitFor(Guillotine::Blade::dropping);
   for (const Ref<RagdollPart>& part : Game::instance().GetRagdoll()->GetPartsOfRagdoll(false)) {
     if (part->GetPartType() >= T_LEG_L_0) part->SetDead(GUN, false);
   }
-  WaitFor(Guillotine::Blade::rising);
-  EXPECT_EQ(Hits(GUILLOTINE), 0);
-  EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo());
+  const int masks = MaskManager::instance().generations();
+  WaitFor(Guillotine::Blade::down);
+  RunFrames(1);
+  EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo() - 1);
+  EXPECT_EQ(m_guillotine.Child("rail/blade/art/blood").Get<BloodStages>().stage(), 0);
+  EXPECT_GT(MaskManager::instance().generations(), masks);
+}
+
+// At 0.6 a frame is one physics step. The rest counts from the step that lands, and the rise stops on the first step
+// past the top. The template's attack delay is 1.5 s: the rest ends on the step that passes 0.3 s (the sixteenth:
+// fifteen fall just short, as they round), and the top is reached in 75 steps.
+TEST_F(GuillotineTest, TheBladeRestsAFifthOfTheAttackDelayAndRisesOverIt) {
+  HoldDummyInFrame();
+  Game::instance().SetSpeed(0.6f);
+  WaitFor(Guillotine::Blade::down);
+  int rest = 0, rise = 0;
+  for (; m_guillotine.bladeState() == Guillotine::Blade::down; ++rest) RunFrames(1);
+  for (; m_guillotine.bladeState() == Guillotine::Blade::rising; ++rise) RunFrames(1);
+  EXPECT_EQ(rest, 15);
+  EXPECT_EQ(rise, 76);
 }
 
 }  // namespace

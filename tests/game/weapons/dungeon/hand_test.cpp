@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/core/game.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/hand/hand_bullet.h"
@@ -46,6 +47,22 @@ TEST_F(WizardsHandTest, RaysAndSoundLastAsLongAsTheRun) {
   EXPECT_EQ(m_hand.rotationSpeed(), speed);
 }
 
+// A run ends with the dummy, whoever kills it: the palm goes out, and lights again for the hand's own scene.
+TEST_F(WizardsHandTest, TheRunEndsWithTheDummyAndTheHandsSceneLightsThePalmAgain) {
+  const Particles& palm = m_hand.Child("turret/arm/palm/magic/casting").Get<Particles>();
+  for (const char* killer : {"kill 1", "weaken"}) {
+    SCOPED_TRACE(killer);
+    PlayWithDummyHeldAt({-3, 0});
+    RunUntil([] { return Hand::idleSounds() == 1; }, "the action sound");
+    ASSERT_TRUE(palm.IsEmitting());
+    Run(killer);
+    RunUntil([] { return Game::state() == GameState::fatality; }, "a scene");
+    RunFrames(5);
+    EXPECT_EQ(palm.IsEmitting(), FatalityManager::currentFatalityType() == HAND);
+    Run("stop");
+  }
+}
+
 TEST_F(WizardsHandTest, ARayEndsOneSpacingShortOfItsTarget) {
   PlayWithDummyHeldAt({8, 0});
   auto& ray = Object::Create("ray").Add<HandSubRay>();
@@ -55,6 +72,17 @@ TEST_F(WizardsHandTest, ARayEndsOneSpacingShortOfItsTarget) {
   ASSERT_EQ(ray.points().size(), 12);
   EXPECT_NEAR(ray.points().back().x, 0.95f, 1e-4f);
   EXPECT_NE(ray.points()[7].y, 0);
+
+  // Closer than a spacing, the line is its two ends and no wave starts; at the target itself, it is one point.
+  for (const float gap : {0.05f, 0.f}) {
+    ray.NewStartPos(Dummy().GetPos() - Vec2(gap, 0));
+    ray.Reset();
+    ray.SetTarget(&Dummy().mainBody(), false);
+    ray.Flow(m_hand, 1);
+    ASSERT_EQ(ray.points().size(), gap > 0 ? 2 : 1) << gap;
+    EXPECT_NEAR(ray.points().back().x, gap, 1e-4f);
+    EXPECT_EQ(ray.points().back().y, 0);
+  }
 
   const std::size_t authored = m_hand.rays().size();
   m_hand.CreateRay();

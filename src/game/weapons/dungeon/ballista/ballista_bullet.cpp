@@ -29,7 +29,9 @@ void BallistaBullet::Init(Ballista& ballista, Vec2 force) {
   m_parentBallista = ballista;
   m_links = Object::Create("harpoon rope");
   m_rope = {Get<Body>()};
+  // The spike takes the push, and the whole rope, the spike with it, a tenth more.
   Get<Body>().AddForce(force);
+  for (const Ref<Body>& element : m_rope) element->AddForce(force / 10.f);
   StringCord();
   After(m_timeToBreak, [this] { Break(); });
 }
@@ -118,8 +120,9 @@ void BallistaBullet::ReturnGravity() {
 
 void BallistaBullet::OnTriggerEnter(Collider& other) {
   Body& spike = Get<Body>();
-  if (spike.Type() == BodyType::fixed) return;
+  // Stuck in a wall, it still catches a part that comes by.
   if (other.object().HasTag("walls")) {
+    if (spike.Type() == BodyType::fixed) return;
     StopRope();
     spike.SetType(BodyType::fixed);
     SoundManager::PlaySoundWeapon(nullptr, WeaponSoundType::CROSSBOW_HIT_WALL);

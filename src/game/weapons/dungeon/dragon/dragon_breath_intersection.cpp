@@ -26,8 +26,11 @@ std::optional<Vec2> DragonBreathIntersection::PointOfIntersection(const DragonBr
 }
 
 void DragonBreathIntersection::AfterUpdate() {
-  const auto point = m_rays.size() >= 2 ? PointOfIntersection(m_rays[0], m_rays[1]) : std::nullopt;
-  m_rays.clear();
+  std::optional<Vec2> point;
+  if (m_rays.size() == 2) {
+    point = PointOfIntersection(m_rays[0], m_rays[1]);
+    m_rays.clear();
+  }
   if (!point) return m_intersectionObject->Hide();
   m_intersectionObject->object().SetPosition(*point);
   m_intersectionObject->Show();

@@ -21,8 +21,11 @@ class DragonBreathIntersection : public Component {
   // Rays that only touch cross; parallel ones never do.
   static std::optional<Vec2> PointOfIntersection(const DragonBreathRay& a, const DragonBreathRay& b);
 
-  // The first two of a frame are compared. None is kept for the next, so a dragon never crosses its own breath.
-  void SetRay(const DragonBreathRay& ray) { m_rays.push_back(ray); }
+  // Two are compared at the end of the frame and forgotten; more are dropped. A lone ray waits for the next one, so a
+  // lone dragon's breath of one frame meets that of a later frame: it crosses itself where it has turned.
+  void SetRay(const DragonBreathRay& ray) {
+    if (m_rays.size() < 2) m_rays.push_back(ray);
+  }
 
   void Declare(Fields& fields) override;
   void AfterUpdate() override;

@@ -15,20 +15,25 @@ namespace {
 
 // Patches lie on the edges of this box, just inside the room.
 const Rect PATCH_LINES{{-9.1f, -4.2f}, {9.15f, 3.7f}};
-// A face that is further than this from its line is not the room's, but the block's.
-constexpr float MAX_GAP_TO_LINE = 0.3f;
+// Only a face that looks straight along an axis takes a patch; a slope takes none.
 constexpr float MAX_TILT = 0.5f;
 // The side of the square that a new patch needs.
 constexpr float FIRE_ROOM = 1, FROST_ROOM = 0.25f;
 
-std::optional<Vec2> PlaceOnWallLine(Vec2 point, Vec2 normal) {
+struct Placing {
+  Vec2 point;
+  float angle = 0;
+};
+
+// A breath stopped by any face that looks along an axis, the block's included, leaves its patch on the room's line
+// on that side, level with the hit. With no face to go by, it stays at the hit.
+std::optional<Placing> PlaceOnWallLine(Vec2 point, Vec2 normal) {
+  if (normal == Vec2{}) return Placing{point};
   const float tilt = std::remainder(AngleOf(normal), 90.f);
   if (std::abs(tilt) > MAX_TILT) return std::nullopt;
   const int axis = std::abs(normal.x) > std::abs(normal.y) ? 0 : 1;
-  const float line = normal[axis] > 0 ? PATCH_LINES.min[axis] : PATCH_LINES.max[axis];
-  if (std::abs(point[axis] - line) > MAX_GAP_TO_LINE) return std::nullopt;
-  point[axis] = line;
-  return point;
+  point[axis] = normal[axis] > 0 ? PATCH_LINES.min[axis] : PATCH_LINES.max[axis];
+  return Placing{point, AngleOf(normal) - tilt};
 }
 
 }  // namespace
@@ -36,10 +41,10 @@ std::optional<Vec2> PlaceOnWallLine(Vec2 point, Vec2 normal) {
 void WallPatch::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_maxTimeWork, m_delay, m_maxActivationCount); }
 
 void WallPatch::CreateParticlesOnWall(Vec2 point, Vec2 normal, DragonType type, const Template& patch, float damage) {
-  const std::optional<Vec2> place = PlaceOnWallLine(point, normal);
+  const std::optional<Placing> place = PlaceOnWallLine(point, normal);
   const Vec2 room(type == DragonType::FIRE ? FIRE_ROOM : FROST_ROOM);
-  if (!place || !MakeRoom(Rect::Around(*place, room), type)) return;
-  patch.Instantiate(*place, AngleOf(normal)).Get<WallPatch>().m_damage = damage;
+  if (!place || !MakeRoom(Rect::Around(place->point, room), type)) return;
+  patch.Instantiate(place->point, place->angle).Get<WallPatch>().m_damage = damage;
 }
 
 // A patch that has been told to go goes, even if a later one is in the way.

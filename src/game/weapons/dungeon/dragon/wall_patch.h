@@ -13,8 +13,8 @@ class RagdollPart;
 // under the other element. Its x axis points into the room.
 class WallPatch : public Component {
  public:
-  // Lays one where a breath has met the room's wall, floor or roof, unless a weapon or a patch is in the way. A patch
-  // of the other element gives way.
+  // Lays one on the room's wall, floor or roof on the side that the face struck looks away from, unless a weapon or
+  // a patch is in the way. A patch of the other element gives way.
   static void CreateParticlesOnWall(Vec2 point, Vec2 normal, DragonType type, const Template& patch, float damage);
   static int WallParts() { return static_cast<int>(m_particlesOnWalls.size()); }
   static void DestroyAll();

@@ -8,8 +8,8 @@
 namespace zorvath {
 namespace {
 
-// Turns of a cog for one of the barrel.
-constexpr float COG_RATIO = -2;
+// Turns of a cog for one of the barrel, the other way.
+constexpr float COG_RATIO = 2;
 
 }  // namespace
 
@@ -28,8 +28,21 @@ void GoblinCannon::PlayMode() {
 
 void GoblinCannon::Update() {
   UpdateReload();
-  m_goblinArt->SetLocalScale({1, Sign(m_weaponObj->Right().x)});
-  for (const Ref<Object>& cog : m_cogs) cog->SetLocalAngle(m_weaponObj->LocalAngle() * COG_RATIO);
+  UpdateGoblinInCannon();
+  UpdateCog();
+}
+
+// The head in the muzzle never shows upside down.
+void GoblinCannon::UpdateGoblinInCannon() {
+  const float z = Repeat(m_weaponObj->Angle(), 360);
+  m_goblinArt->SetLocalScale({1, z > 90 && z < 270 ? -1.f : 1.f});
+}
+
+// The cogs follow the barrel's turn from frame to frame; a turn past 0 adds whole turns.
+void GoblinCannon::UpdateCog() {
+  const float z = Repeat(m_weaponObj->Angle(), 360);
+  for (const Ref<Object>& cog : m_cogs) cog->Rotate((m_prevAngle - z) * COG_RATIO);
+  m_prevAngle = z;
 }
 
 // The next goblin climbs in just in time for its shot.
@@ -57,6 +70,7 @@ void GoblinCannon::CreateGoblin() {
 void GoblinCannon::ResetForBuildingMode() {
   m_animator->Restart();
   m_reloadedGoblin = true;
+  for (const Ref<Object>& cog : m_cogs) cog->SetLocalAngle(0);
 }
 
 }  // namespace zorvath

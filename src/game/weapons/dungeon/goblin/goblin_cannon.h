@@ -26,6 +26,8 @@ class GoblinCannon : public BaseWeapon {
 
   void CreateGoblin();
   void UpdateReload();
+  void UpdateGoblinInCannon();
+  void UpdateCog();
 
   Template m_goblinPref;
   Ref<Animator> m_animator;
@@ -35,6 +37,8 @@ class GoblinCannon : public BaseWeapon {
 
   Ref<Goblin> m_goblin;
   bool m_reloadedGoblin = true;
+  // The barrel's angle in the last frame.
+  float m_prevAngle = 0;
 };
 
 }  // namespace zorvath

@@ -34,6 +34,8 @@ class Guillotine : public BaseWeapon {
   void StepMove();
   void StopAt(Blade rest, float x);
   void DealDamage();
+  void Cut(const Parts& parts);
+  void UpdateBloodLvl();
   float BladeX() const;
 
   // Seconds for the drop. The rise takes m_attackDelay.
@@ -47,7 +49,9 @@ class Guillotine : public BaseWeapon {
   Ref<Particles> m_dust;
 
   Blade m_bladeState = Blade::up;
-  float m_topX = 0, m_currTimeDown = 0;
+  float m_topX = 0, m_prevX = 0, m_currTimeDown = 0;
+  // Drops that have cut.
+  int m_bloodLvl = 0;
   Parts m_partsPotentialTargets, m_partsToDamage;
 };
 

@@ -93,14 +93,12 @@ void Hand::StopAttaking() {
   Achievement190::IncHands(-1);
   m_handAnim->SetBool("casting", false);
   m_hitParticles->Stop();
-  // The run that kills ends after the finishing scene has taken the palm and the sound over.
-  if (Game::state() == GameState::play) {
-    StopParticles();
-    m_soundDelay = 0;
-    if (m_isSoundPlaying) {
-      audioSource()->Stop();
-      SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::M_HAND_STOP, AmongOtherHands(STOP_VOLUME));
-    }
+  StopParticles();
+  // An action sound still to come would follow the stop, and leave the hand counted among those sounding.
+  m_soundDelay = 0;
+  if (m_isSoundPlaying) {
+    audioSource()->Stop();
+    SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::M_HAND_STOP, AmongOtherHands(STOP_VOLUME));
   }
   SetSounding(false);
 }

@@ -10,6 +10,8 @@ namespace {
 // A burst puts one wave in each stretch of this many points, at this one of them.
 constexpr std::size_t BURST_SPACING = 10, BURST_OFFSET = 7;
 constexpr Interval VERTICAL_SPEED{0.1f, 0.5f};
+// A wave swings downward when a draw from 0 to 99 comes out at this or below: a little more often than not.
+constexpr int DOWNWARD_UP_TO = 50, SIDE_DRAWS = 100;
 
 float Pick(Interval interval) { return Random::Range(interval.min, interval.max); }
 float Sixtieths() { return Time::Delta() * 60; }
@@ -54,6 +56,7 @@ void HandRay::LayLine(float length) {
   m_points.clear();
   if (m_segmentLength <= 0) return;
   m_points.emplace_back(0, 0);
+  if (length <= 0) return;
   for (float x = 0; length > m_segmentLength; x += m_segmentLength, length -= m_segmentLength) {
     m_points.emplace_back(x, 0);
   }
@@ -61,13 +64,11 @@ void HandRay::LayLine(float length) {
 }
 
 void HandRay::AddWave(std::size_t index) {
-  const float side = Random::Chance(0.5f) ? -1 : 1;
-  const float height = side * Pick(m_height);
-  m_waves.push_back({.index = index,
-                     .maxHeight = height,
-                     .height = height,
-                     .speed = Pick(m_speed),
-                     .verticalSpeed = Pick(VERTICAL_SPEED)});
+  const int side = Random::Int(0, SIDE_DRAWS - 1);
+  const float speed = Pick(m_speed);
+  const float height = (side <= DOWNWARD_UP_TO ? -1 : 1) * Pick(m_height);
+  m_waves.push_back(
+      {.index = index, .maxHeight = height, .height = height, .speed = speed, .verticalSpeed = Pick(VERTICAL_SPEED)});
 }
 
 void HandRay::StartWaveIfDue() {
@@ -105,9 +106,9 @@ void HandRay::ShapeWave(Wave& wave, const Hand& hand) const {
   } else if (along > hand.endFadeOffset()) {
     wave.height *= 1 - InverseLerp(hand.endFadeOffset(), 1, along);
   } else {
-    const float limit = std::abs(wave.maxHeight);
-    wave.height = std::clamp(wave.height - wave.verticalSpeed * Sixtieths(), -limit, limit);
-    if (std::abs(wave.height) == limit) wave.verticalSpeed = -wave.verticalSpeed;
+    // It may overshoot its crest by a step before it turns.
+    wave.height -= wave.verticalSpeed * Sixtieths();
+    if (std::abs(wave.height) >= std::abs(wave.maxHeight)) wave.verticalSpeed = -wave.verticalSpeed;
   }
 }
 
