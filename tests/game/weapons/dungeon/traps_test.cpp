@@ -2,6 +2,7 @@
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/spears/spear.h"
 #include "game/weapons/dungeon/spears/spear_center.h"
 #include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/dungeon/spider/spider_web.h"
@@ -95,6 +96,29 @@ TEST_F(DungeonTrapsTest, EveryThrustOfTheSpearsImpalesAndCostsOneCharge) {
     EXPECT_LE(Hits(SPEAR) - before, 8 * spears.GetDamage());
     RunSeconds(0.4f);
     Run("move-dummy -4 0");
+  }
+}
+
+// Askew away from the middle of the fan by up to 5 degrees; the middle one leans as the right half does.
+TEST_F(DungeonTrapsTest, EachSpearOfTheFanLeansAwayFromItsMiddle) {
+  SpearSensor& spear = Template("weapons/dungeon/spears/long_pole").Instantiate({0, 0}).Get<SpearSensor>();
+  const auto leans = [&](float across, float scaleX) {
+    spear.object().SetLocalScale({scaleX, 1});
+    float least = 360, most = -360;
+    for (int thrust = 0; thrust < 40; ++thrust) {
+      spear.StartAttack(across);
+      const float angle = spear.object().LocalAngle() - (scaleX < 0 ? 180 : 0);
+      least = std::min(least, DeltaAngle(0, angle));
+      most = std::max(most, DeltaAngle(0, angle));
+    }
+    return std::pair{least, most};
+  };
+  for (const auto& [across, scaleX, right] :
+       {std::tuple{-0.54f, 1.f, true}, {0.54f, 1.f, false}, {0.f, 1.f, false}, {-0.3f, -1.f, true}}) {
+    const auto [least, most] = leans(across, scaleX);
+    EXPECT_GE(least, right ? 0 : -5) << across << " " << scaleX;
+    EXPECT_LE(most, right ? 5 : 0) << across << " " << scaleX;
+    EXPECT_GT(most - least, 1) << across << " " << scaleX;
   }
 }
 
