@@ -1,3 +1,5 @@
+#include "game/achievements/mechanisms.h"
+#include "engine/physics/joint.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
@@ -159,6 +161,30 @@ TEST_F(DungeonTrapsTest, AWebbedDummySticksToTheRoofForAWhile) {
   EXPECT_EQ(dummy().m_inWebOnWall, 0);
   EXPECT_EQ(dummy().m_inWebOnRoof, 0);
   EXPECT_FALSE(dummy().GetPartByType(T_HEAD)->m_connectedToWallByWeb);
+}
+
+// Worn out, a patch lets go without a sound; torn off, it bursts into shreds, and a tear by the Storm Staff counts.
+TEST_F(DungeonTrapsTest, AWebPatchBurstsOnlyWhenItIsTornOff) {
+  const auto stick = [this] {
+    DropDummyAt({-4, 2});
+    dummy().GetPartByType(T_HEAD)->m_inWeb = true;
+    Run("push-dummy 0 7");
+    RunUntil([] { return dummy().m_inWebOnRoof == 1; }, "the patch");
+    Run("hit 1 1 69");
+  };
+  stick();
+  RunUntil([] { return dummy().m_inWebOnRoof == 0; }, "wearing out");
+  EXPECT_EQ(Object::Find("particles"), nullptr);
+  EXPECT_EQ(AchievementRule::Of(203).Poll({}), 0);
+
+  Run("stop");
+  stick();
+  Object& patch = Object::Named("web_on_wall(Clone)");
+  patch.Get<HingeJoint>().Remove();
+  Run("frames 2");
+  EXPECT_EQ(dummy().m_inWebOnRoof, 0);
+  EXPECT_NE(Object::Find("particles"), nullptr);
+  EXPECT_EQ(AchievementRule::Of(203).Poll({}), 1);
 }
 
 TEST_F(DungeonTrapsTest, ADollScalesTheDummyAndBackWithItsJointsClosedAndDoesNoHarm) {
