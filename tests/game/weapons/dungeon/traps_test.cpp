@@ -1,6 +1,6 @@
-#include "game/achievements/mechanisms.h"
-#include "engine/physics/joint.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/joint.h"
+#include "game/achievements/mechanisms.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
