@@ -72,15 +72,19 @@ TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNeitherItNorTheDummyAtATele
   EXPECT_EQ(chest.GetCurrHealth(), health) << "the dummy is not cut at a mouth";
   EXPECT_EQ(axe.ammo(), 3);
 
-  Object& entry = EngineTest::Spawn("position: [-6, 4]");
-  Object& exit = EngineTest::Spawn("position: [6, 4]");
+  Object& entry = EngineTest::Spawn("position: [-2, 1]");
+  Object& exit = EngineTest::Spawn("position: [4, -1.5]");
   Teleportable& traveller = axe.Get<Teleportable>();
   ASSERT_TRUE(traveller.Pass({entry, exit, exit.Position(), {-1, 0}}));
   EXPECT_EQ(Distance(axe.Position(), exit.Position()), 0) << "at the point it was given";
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "what the step found at the entry is not struck at the exit";
+  Run("frames 1");
   EXPECT_FALSE(axe.IsCrossingTeleport());
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 2) << "out of the teleport";
+  const Vec2 out = axe.Position();
   EXPECT_FALSE(traveller.Pass({exit, entry, entry.Position(), {1, 0}})) << "the exit's mouth, brushed on the way out";
-  EXPECT_EQ(Distance(axe.Position(), exit.Position()), 0);
+  EXPECT_EQ(axe.Position(), out);
+  EXPECT_FALSE(axe.IsStuck());
   EXPECT_TRUE(traveller.Pass({exit, entry, entry.Position(), {1, 0}})) << "the next mouth it meets sends it on";
 }
 

@@ -41,6 +41,7 @@ void m_Axe::Start() {
     ResetTeleportation();
     if (onItsWay) return false;
     m_targetTeleport = &passage.exit;
+    m_justThrough = true;
     return true;
   };
   traveller.leaving.Subscribe(*this, [](const Passage&) { Achievement213::Complete(); });
@@ -48,7 +49,7 @@ void m_Axe::Start() {
 
 void m_Axe::ResetTeleportation() {
   m_targetTeleport = nullptr;
-  m_inTeleport = false;
+  m_inTeleport = m_justThrough = false;
 }
 
 void m_Axe::Init(float damage, int maxAmmo, float attackDelay, float spin) {
@@ -86,6 +87,7 @@ void m_Axe::ResetForBuildingMode() {
 
 void m_Axe::PhysicsStep() {
   BaseWeapon::PhysicsStep();
+  m_justThrough = false;
   if (m_broken && !m_connectedToWall && GravityManager::GetGravityDirection() != GravityDirection::DOWN) {
     Achievement135::Complete();
   }
