@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/grid/circle_progressor.h"
 #include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/axes/dungeon_axe.h"
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "support/engine_test.h"
@@ -43,7 +44,7 @@ TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfte
   EXPECT_TRUE(axe.Child("weight").IsActive());
 }
 
-TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNotWhileComingOutOfATeleport) {
+TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNeitherItNorTheDummyAtATeleportsMouth) {
   BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
   auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
   PlayWithDummyHeldAt({7, 0});
@@ -65,15 +66,26 @@ TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNotWhileComingOutOfATelepor
   blade.OnTriggerEnter(mouth.Get<Collider>());
   EXPECT_TRUE(axe.IsCrossingTeleport());
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "at a teleport's mouth";
-  Object& entry = EngineTest::Spawn("position: [-6, 4]");
-  Object& exit = EngineTest::Spawn("position: [6, 4]");
-  ASSERT_TRUE(axe.Get<Teleportable>().Pass({entry, exit, exit.Position(), {-1, 0}}));
-  blade.OnTriggerEnter(mouth.Get<Collider>());
-  EXPECT_TRUE(axe.IsCrossingTeleport());
-  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "just out of a teleport";
-  RunSeconds(0.5f);
-  EXPECT_FALSE(axe.IsCrossingTeleport()) << "the exit's mouth, brushed on the way out, is not a new trip";
-  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 2);
+  const float health = chest.GetCurrHealth();
+  axe.ChangeState(BaseWeapon::S_SHOT);
+  blade.OnContactBegin({blade.Get<Collider>(), chest.Get<Collider>(), chest.Position(), {0, 1}, {34, 0}});
+  EXPECT_EQ(chest.GetCurrHealth(), health) << "the dummy is not cut at a mouth";
+  EXPECT_EQ(axe.ammo(), 3);
+
+  Object& entry = EngineTest::Spawn("position: [-2, 1]");
+  Object& exit = EngineTest::Spawn("position: [4, -1.5]");
+  Teleportable& traveller = axe.Get<Teleportable>();
+  ASSERT_TRUE(traveller.Pass({entry, exit, exit.Position(), {-1, 0}}));
+  EXPECT_EQ(Distance(axe.Position(), exit.Position()), 0) << "at the point it was given";
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1) << "what the step found at the entry is not struck at the exit";
+  Run("frames 1");
+  EXPECT_FALSE(axe.IsCrossingTeleport());
+  EXPECT_EQ(strike(BaseWeapon::S_SHOT), 2) << "out of the teleport";
+  const Vec2 out = axe.Position();
+  EXPECT_FALSE(traveller.Pass({exit, entry, entry.Position(), {1, 0}})) << "the exit's mouth, brushed on the way out";
+  EXPECT_EQ(axe.Position(), out);
+  EXPECT_FALSE(axe.IsStuck());
+  EXPECT_TRUE(traveller.Pass({exit, entry, entry.Position(), {1, 0}})) << "the next mouth it meets sends it on";
 }
 
 TEST_F(BattleAxesTest, BothAxesOfAReversedRotorSpinClockwise) {

@@ -32,6 +32,20 @@ TEST_F(SheepAndHay, ASheepBlowsUpOnceHoweverManyPartsTouchIt) {
   EXPECT_EQ(Hits(M_SHEEP), once);
 }
 
+// 30 where it goes off, falling off with the distance beyond a unit, out to 4.
+TEST_F(SheepAndHay, ASheepsBlastDealsThirtyWhereItGoesOff) {
+  PlayWithDummyHeldAt({0, 0});
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  const Vec2 centre = chest.GetPosition();
+  double expected = 0;
+  for (const Ref<RagdollPart>& part : chest.GetRagdoll().GetPartsOfRagdoll(true)) {
+    const float distance = std::max(Distance(part->GetPosition(), centre), 1.f);
+    if (distance <= 4) expected += std::ceil(30 / distance);
+  }
+  Template("weapons/dungeon/sheep/sheep").Instantiate(centre).Get<Sheep>().HitRagdoll(chest);
+  EXPECT_EQ(Hits(M_SHEEP), expected);
+}
+
 // The flight that counts towards the sheep's card is the way it really went, however it was moved.
 TEST_F(SheepAndHay, ASheepCountsTheDistanceItMovedInPlay) {
   PlayWithDummyHeldAt({-6, 0});

@@ -1,7 +1,10 @@
 #include "engine/audio/sound_source.h"
+#include "engine/physics/joint.h"
+#include "game/achievements/mechanisms.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/dungeon/spears/spear.h"
 #include "game/weapons/dungeon/spears/spear_center.h"
 #include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/dungeon/spider/spider_web.h"
@@ -98,6 +101,29 @@ TEST_F(DungeonTrapsTest, EveryThrustOfTheSpearsImpalesAndCostsOneCharge) {
   }
 }
 
+// Askew away from the middle of the fan by up to 5 degrees; the middle one leans as the right half does.
+TEST_F(DungeonTrapsTest, EachSpearOfTheFanLeansAwayFromItsMiddle) {
+  SpearSensor& spear = Template("weapons/dungeon/spears/long_pole").Instantiate({0, 0}).Get<SpearSensor>();
+  const auto leans = [&](float across, float scaleX) {
+    spear.object().SetLocalScale({scaleX, 1});
+    float least = 360, most = -360;
+    for (int thrust = 0; thrust < 40; ++thrust) {
+      spear.StartAttack(across);
+      const float angle = spear.object().LocalAngle() - (scaleX < 0 ? 180 : 0);
+      least = std::min(least, DeltaAngle(0, angle));
+      most = std::max(most, DeltaAngle(0, angle));
+    }
+    return std::pair{least, most};
+  };
+  for (const auto& [across, scaleX, right] :
+       {std::tuple{-0.54f, 1.f, true}, {0.54f, 1.f, false}, {0.f, 1.f, false}, {-0.3f, -1.f, true}}) {
+    const auto [least, most] = leans(across, scaleX);
+    EXPECT_GE(least, right ? 0 : -5) << across << " " << scaleX;
+    EXPECT_LE(most, right ? 5 : 0) << across << " " << scaleX;
+    EXPECT_GT(most - least, 1) << across << " " << scaleX;
+  }
+}
+
 TEST_F(DungeonTrapsTest, ABurstWhoseLastSpearMissesEndsAndTheMissIsFree) {
   auto& shield = Place(M_CENTER_SPEAR, "centre", {-4, 0}).Get<SpearCenter>();
   PlayWithDummyHeldAt({5, 0});
@@ -135,6 +161,30 @@ TEST_F(DungeonTrapsTest, AWebbedDummySticksToTheRoofForAWhile) {
   EXPECT_EQ(dummy().m_inWebOnWall, 0);
   EXPECT_EQ(dummy().m_inWebOnRoof, 0);
   EXPECT_FALSE(dummy().GetPartByType(T_HEAD)->m_connectedToWallByWeb);
+}
+
+// Worn out, a patch lets go without a sound; torn off, it bursts into shreds, and a tear by the Storm Staff counts.
+TEST_F(DungeonTrapsTest, AWebPatchBurstsOnlyWhenItIsTornOff) {
+  const auto stick = [this] {
+    DropDummyAt({-4, 2});
+    dummy().GetPartByType(T_HEAD)->m_inWeb = true;
+    Run("push-dummy 0 7");
+    RunUntil([] { return dummy().m_inWebOnRoof == 1; }, "the patch");
+    Run("hit 1 1 69");
+  };
+  stick();
+  RunUntil([] { return dummy().m_inWebOnRoof == 0; }, "wearing out");
+  EXPECT_EQ(Object::Find("particles"), nullptr);
+  EXPECT_EQ(AchievementRule::Of(203).Poll({}), 0);
+
+  Run("stop");
+  stick();
+  Object& patch = Object::Named("web_on_wall(Clone)");
+  patch.Get<HingeJoint>().Remove();
+  Run("frames 2");
+  EXPECT_EQ(dummy().m_inWebOnRoof, 0);
+  EXPECT_NE(Object::Find("particles"), nullptr);
+  EXPECT_EQ(AchievementRule::Of(203).Poll({}), 1);
 }
 
 TEST_F(DungeonTrapsTest, ADollScalesTheDummyAndBackWithItsJointsClosedAndDoesNoHarm) {

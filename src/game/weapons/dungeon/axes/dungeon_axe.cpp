@@ -34,10 +34,22 @@ void m_Axe::Declare(Fields& fields) {
 
 void m_Axe::Start() {
   BaseWeapon::Start();
-  Get<Teleportable>().leaving.Subscribe(*this, [this](const Passage&) {
-    m_inTeleport = false;
-    Achievement213::Complete();
-  });
+  Teleportable& traveller = Get<Teleportable>();
+  // An axe on its way to a mouth is not sent on from it: touching that mouth only ends the trip.
+  traveller.accepts = [this](const Passage& passage) {
+    const bool onItsWay = static_cast<bool>(m_targetTeleport);
+    ResetTeleportation();
+    if (onItsWay) return false;
+    m_targetTeleport = &passage.exit;
+    m_justThrough = true;
+    return true;
+  };
+  traveller.leaving.Subscribe(*this, [](const Passage&) { Achievement213::Complete(); });
+}
+
+void m_Axe::ResetTeleportation() {
+  m_targetTeleport = nullptr;
+  m_inTeleport = m_justThrough = false;
 }
 
 void m_Axe::Init(float damage, int maxAmmo, float attackDelay, float spin) {
@@ -63,7 +75,7 @@ void m_Axe::ResetForPlayMode() {
 void m_Axe::ResetForBuildingMode() {
   SetBroken(false);
   m_connectedToWall = false;
-  m_inTeleport = false;
+  ResetTeleportation();
   Get<Body>().SetEnabled(false);
   Get<Body>().Stop();
   m_wallBreak->object().SetActive(false);
@@ -75,6 +87,7 @@ void m_Axe::ResetForBuildingMode() {
 
 void m_Axe::PhysicsStep() {
   BaseWeapon::PhysicsStep();
+  m_justThrough = false;
   if (m_broken && !m_connectedToWall && GravityManager::GetGravityDirection() != GravityDirection::DOWN) {
     Achievement135::Complete();
   }
@@ -110,15 +123,12 @@ void m_Axe::SetBroken(bool broken) {
   m_weight->SetActive(!broken && m_lvl == 1);
 }
 
-bool m_Axe::IsCrossingTeleport() const { return m_inTeleport || Get<Teleportable>().IsIgnored(); }
-
-// Coming out of the other mouth, it brushes that one's face too.
 void m_Axe::EnterTeleport() {
-  if (m_broken && !Get<Teleportable>().IsIgnored()) m_inTeleport = true;
+  if (m_broken) m_inTeleport = true;
 }
 
 void m_Axe::ConnectToWall(const Contact& contact) {
-  // Just out of a teleport, it may still hear of the wall behind the mouth that it entered.
+  // At a mouth, the wall behind it is the teleport's.
   if (!m_broken || m_connectedToWall || IsCrossingTeleport()) return;
   m_connectedToWall = true;
   Get<Teleportable>().SetEnabled(false);
@@ -147,13 +157,14 @@ void m_Axe::SetTrailsEmitting(bool emitting) {
 void mAxeBlade::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_axe, m_blood); }
 
 void mAxeBlade::OnContactBegin(const Contact& contact) {
+  if (m_axe->IsCrossingTeleport()) return;
   OnContactStay(contact);
   if (m_axe->GetState() != BaseWeapon::S_SHOT || !m_axe->HaveAmmo()) return;
   if (RagdollPart* part = LivePartOf(contact.other)) {
     m_axe->DealDamage(*part, Length(contact.relativeVelocity));
     m_blood->Advance();
   }
-  if (contact.other.object().HasTag("goblin") && !m_axe->IsCrossingTeleport()) Achievement218::Progress();
+  if (contact.other.object().HasTag("goblin")) Achievement218::Progress();
 }
 
 void mAxeBlade::OnContactStay(const Contact& contact) {

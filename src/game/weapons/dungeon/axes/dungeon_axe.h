@@ -19,9 +19,9 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void Init(float damage, int maxAmmo, float attackDelay, float spin);
   bool IsBroken() const override { return m_broken; }
   bool IsStuck() const { return m_connectedToWall; }
-  // From the moment a blade reaches a teleport's mouth until it is just out of the other one, it ignores the walls and
-  // what it strikes on the way.
-  bool IsCrossingTeleport() const;
+  // From the moment a blade reaches a teleport's mouth until the trip, it ignores the walls and what it strikes; so it
+  // does for the rest of the trip's step, whose contacts were found at the mouth that it entered.
+  bool IsCrossingTeleport() const { return m_inTeleport || m_justThrough; }
   // A blade is at a teleport's mouth.
   void EnterTeleport();
 
@@ -43,6 +43,7 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void SetBroken(bool broken);
   void SetSortingLayer(SortingLayer layer);
   void SetTrailsEmitting(bool emitting);
+  void ResetTeleportation();
 
   Ref<Object> m_weight;
   Ref<Sprite> m_wallBreak;
@@ -50,7 +51,9 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
 
   bool m_broken = false, m_connectedToWall = false;
   // Between a mouth and the trip.
-  bool m_inTeleport = false;
+  bool m_inTeleport = false, m_justThrough = false;
+  // The mouth it was sent out of, until it next touches a mouth.
+  Ref<Object> m_targetTeleport;
 };
 
 // One of an axe's two edges, each with a stain of its own.

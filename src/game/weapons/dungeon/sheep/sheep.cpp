@@ -106,8 +106,11 @@ void Sheep::HitRagdoll(RagdollPart& part) {
 
 void Sheep::SpillBlood(RagdollPart& part) const {
   for (int left = Random::Int(MIN_SPLASHES, MAX_SPLASHES); left > 0; --left) {
-    const Vec2 position = part.GetPosition() + Random::InCircle(SPLASH_SCATTER);
-    const Vec2 aim = Direction(Random::Range(0, 360));
+    const float dx = Random::Range(-SPLASH_SCATTER, SPLASH_SCATTER);
+    const Vec2 position = part.GetPosition() + Vec2{dx, Random::Range(-SPLASH_SCATTER, SPLASH_SCATTER)};
+    // A whole number of radians, which scatters the aims all round.
+    const auto turn = static_cast<float>(Random::Int(0, 359));
+    const Vec2 aim{std::cos(turn), std::sin(turn)};
     DecalManager::instance().SpawnAllBlood(&part, position, aim, Random::Range(1, 1.5f));
   }
 }

@@ -26,7 +26,9 @@ REGISTER_COMPONENT(SpearSensor);
 
 void SpearSensor::StartAttack(float across) {
   object().SetLocalPosition({Random::Range(-MAX_SETBACK, 0), across});
-  object().SetLocalAngle(-Sign(across) * Random::Range(0, MAX_SKEW));
+  // Turned away from the fan's middle, the middle one and those beyond it the other way; a mirrored one is reversed.
+  const float skew = Random::Range(0, MAX_SKEW) * (across < 0 ? 1 : -1);
+  object().SetLocalAngle(skew + (object().LocalScale().x < 0 ? 180 : 0));
   object().SetActive(true);
 }
 

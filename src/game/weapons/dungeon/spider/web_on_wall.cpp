@@ -47,9 +47,12 @@ class WebOnWall : public Component, public WebPatch {
     object().Destroy();
   }
 
+  // Only a joint that the physics broke bursts; one that wore out or lost its web just lets go.
   void Tear() {
+    const bool torn = !m_joint;
     if (m_joint) m_joint->Remove();
     Count(-1);
+    if (!torn) return;
     m_particles->SetParent(nullptr);
     m_particles->SetActive(true);
     if (m_part && m_part->lastDamageType() == M_TESLA) Achievement203::Progress();
