@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
@@ -176,6 +177,25 @@ TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt
       EXPECT_EQ(dragon == DRAGON_FROST ? part->IsFrozen() : part->IsInBurn(), true) << part->object().Name();
     Run("stop");
   }
+}
+
+// The dragon comes in aiming 10 beside the trunk, an aim that closes on it at 2.5 a second; what it swallows fades
+// out over a few frames rather than vanishing.
+TEST_F(DungeonMonsterScene, TheDragonAimsBesideTheTrunkAndWhatItSwallowsFadesOut) {
+  Kill({DRAGON_FIRE}, {-3, 2});
+  const Object& dragon = FatalityManager::instance().currentFatality()->Child("dragon");
+  const Vec2 start = dragon.Position();
+  RunUntil([&] { return dragon.Position() != start; }, "the swoop", 10);
+  const Vec2 trunk = FatalityScene::ragdoll().GetPos();
+  const Vec2 aim = trunk + Vec2(10 - 2.5f * Time::FRAME, 0);
+  EXPECT_GT(Dot(Normalized(dragon.Position() - start), Normalized(aim - start)), 0.9995f);
+
+  const Sprite& belly = *FatalityScene::body1().object().GetAllBelow<Sprite>().front();
+  RunUntil([&] { return belly.Alpha() < 1; }, "the bite", 10);
+  EXPECT_GT(belly.Alpha(), 0);
+  Run("frames 4");
+  EXPECT_EQ(belly.Alpha(), 0);
+  Run("stop");
 }
 
 TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
