@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -76,6 +77,26 @@ TEST_F(DungeonPropScene, TheSawAndThePitchforksLeaveTheRoomsMasksAsTheyWere) {
     EXPECT_EQ(MaskManager::needMask(), masks) << EnumName(killer);
     Run("stop");
   }
+}
+
+// The saw sets off in the frame after it is fully shown, and stops once it has run just past x 15 along the floor.
+TEST_F(DungeonPropScene, TheSawSetsOffOnceShownAndStopsJustOutsideTheRoom) {
+  Kill({SAW_DUNGEON}, {3, 2});
+  const Object& saw = FatalityManager::instance().currentFatality()->Child("saw");
+  const Sprite& blade = saw.Child("blade").Get<Sprite>();
+  const Vec2 start = saw.Position();
+  RunUntil([&] { return saw.IsActive() && blade.Alpha() >= 1; }, "the saw's fade", 10);
+  const Vec2 shown = saw.Position();
+  EXPECT_EQ(shown, start);
+  RunFrames(1);
+  EXPECT_NE(saw.Position(), shown);
+  RunUntil([&] { return saw.Position().x < -15; }, "the saw's way out", 30);
+  const Vec2 out = saw.Position();
+  Run("seconds 1");
+  EXPECT_EQ(saw.Position(), out);
+  EXPECT_LT(out.x, -15);
+  EXPECT_FLOAT_EQ(out.y, -4.3f);
+  Run("stop");
 }
 
 TEST(DungeonSceneThrows, AThrowStraightDownAndABlastAtItsCentreStayFinite) {
