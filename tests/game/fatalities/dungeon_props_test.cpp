@@ -69,6 +69,14 @@ TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
   }
 }
 
+// The block's trunk is tossed and then set afloat, which keeps a tenth of what it had: it drifts, it does not fly.
+TEST_F(DungeonPropScene, TheBlocksFloatTakesBackMostOfTheToss) {
+  Kill({M_BLOCK});
+  for (const RagdollPart* part : FatalityScene::Trunk())
+    EXPECT_LT(Length(part->rigidbody().Velocity()), 0.5f) << part->object().Name();
+  Run("stop");
+}
+
 TEST_F(DungeonPropScene, TheSawAndThePitchforksLeaveTheRoomsMasksAsTheyWere) {
   const int masks = MaskManager::needMask();
   for (const WeaponType killer : {SAW_DUNGEON, SPEAR}) {
