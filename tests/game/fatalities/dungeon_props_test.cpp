@@ -70,6 +70,22 @@ TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
 }
 
 // The block's trunk is tossed and then set afloat, which keeps a tenth of what it had: it drifts, it does not fly.
+// The first axe flies in the frame the table's top reaches its place under the trunk, and the rest follow.
+TEST_F(DungeonPropScene, TheAxesFlyOnceTheTableIsUpUnderTheTrunk) {
+  Kill({M_AXE}, {2, 1});
+  const Object& table = FatalityManager::instance().currentFatality()->Child("table");
+  const auto axes = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* prop) { return prop->Name() == "axeFatality"; });
+  };
+  RunUntil([&] { return table.IsActive() && table.Position().y >= -3.6f; }, "the table", 15);
+  EXPECT_EQ(axes(), 1);
+  EXPECT_NEAR(table.Position().x, FatalityScene::body0().Position().x, 0.5f);
+  Run("seconds 4");
+  EXPECT_EQ(axes(), 10);
+  Run("stop");
+}
+
 TEST_F(DungeonPropScene, TheBlocksFloatTakesBackMostOfTheToss) {
   Kill({M_BLOCK});
   for (const RagdollPart* part : FatalityScene::Trunk())
