@@ -86,6 +86,32 @@ TEST_F(DungeonPropScene, TheAxesFlyOnceTheTableIsUpUnderTheTrunk) {
   Run("stop");
 }
 
+// The turkey's bombs go off where they reach the scene's trigger by the floor; the turkey is out of sight once past
+// x 20 on the far side, flies on, and brings the word once it is 30 past the middle.
+TEST_F(DungeonPropScene, TheTurkeysBombsGoOffByTheFloorAndTheWordWaitsForItToBeFarOff) {
+  Kill({M_MINE});
+  const Object& turkey = FatalityManager::instance().currentFatality()->Child("bombchick");
+  const float heading = -Sign(turkey.Position().x);
+  const auto bombs = [](bool burst) {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(), [burst](const Object* prop) {
+      return prop->Name() == "bombFatality" && prop->Child("boom").IsActive() == burst;
+    });
+  };
+  RunUntil([&] { return bombs(true) > 0; }, "the first blast", 15);
+  for (const Object* prop : FatalityManager::instance().object().Children()) {
+    if (prop->Name() == "bombFatality" && prop->Child("boom").IsActive()) {
+      EXPECT_GT(prop->Position().y, -4.5f);
+    }
+  }
+  RunUntil([&] { return turkey.Position().x * heading > 20; }, "the turkey's way out", 15);
+  RunFrames(1);
+  EXPECT_FALSE(turkey.IsActive());
+  EXPECT_EQ(Number("announced"), 0);
+  Run("until announced == true within 5");
+  EXPECT_GT(turkey.Position().x * heading, 30);
+  Run("stop");
+}
+
 TEST_F(DungeonPropScene, TheBlocksFloatTakesBackMostOfTheToss) {
   Kill({M_BLOCK});
   for (const RagdollPart* part : FatalityScene::Trunk())
