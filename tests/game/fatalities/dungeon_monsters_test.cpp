@@ -67,13 +67,26 @@ TEST_F(DungeonMonstersConcert, ALostConcertHasNoTitleAndGivesTheGifBack) {
   EXPECT_TRUE(CanRecordAGif());
   const auto& lives = FatalityManager::instance().currentFatality()->Child("actions/life").Get<WorldText>();
   EXPECT_EQ(lives.GetText(), "0");
-  EXPECT_EQ(lives.GetColor(), Color::Hex(0xff4040));
+  EXPECT_EQ(lives.GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(DungeonMonstersConcert, AStopInTheMiddleGivesTheGifBack) {
   Kill({GUILLOTINE});
   Run("seconds 6\nstop");
   EXPECT_TRUE(CanRecordAGif());
+}
+
+// The help fades out over half a second once the practice is over, and goes.
+TEST_F(DungeonMonstersConcert, TheHelpFadesOutWhenThePracticeEnds) {
+  Kill({GUILLOTINE});
+  const Object& help = FatalityManager::instance().currentFatality()->Child("help_text");
+  Run("seconds 5.25");
+  ASSERT_TRUE(help.IsActive());
+  EXPECT_GT(help.Get<WorldText>().Alpha(), 0.2f);
+  EXPECT_LT(help.Get<WorldText>().Alpha(), 0.8f);
+  Run("seconds 0.4");
+  EXPECT_FALSE(help.IsActive());
+  Run("stop");
 }
 
 TEST_F(DungeonMonstersConcert, TapsBetweenTheNotesCostALifeOnlyAfterThePractice) {
