@@ -167,6 +167,9 @@ TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
   }
   EXPECT_EQ(left, Vec2(-2, 2));
   EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+  // The step that reaches the target passes it by what is left of the step; the next settles.
+  EXPECT_FLOAT_EQ(scene_throws::GrownScale({1.98f, 1.98f}, 2, 0.07f).x, 2.05f);
+  EXPECT_EQ(scene_throws::GrownScale({2.05f, 2.05f}, 2, 0.07f), Vec2(2, 2));
 }
 
 // A fireball's frame at 7 units a second is longer than twice its reach: from some distances a full step would leap
