@@ -211,6 +211,20 @@ TEST_F(DungeonMonsterScene, TheDragonAimsBesideTheTrunkAndWhatItSwallowsFadesOut
   Run("stop");
 }
 
+// The hand's ball bursts where it reaches the dummy, and the parts fly out from the pose in the frame after.
+TEST_F(DungeonMonsterScene, TheHandsBallBurstsTheDummyAFrameAfterItsHit) {
+  Run(HAND_ON_THE_WALL);
+  Kill({.killer = HAND, .beforeKill = "seconds 1"});
+  const Object& ball = FatalityManager::instance().currentFatality()->Child("ball");
+  RunUntil([&] { return ball.IsActive(); }, "the ball", 30);
+  RunUntil([&] { return !ball.IsActive(); }, "the ball's hit", 5);
+  EXPECT_TRUE(FatalityScene::body1().rigidbody().IsKinematic());
+  RunFrames(1);
+  EXPECT_FALSE(FatalityScene::body1().rigidbody().IsKinematic());
+  EXPECT_TRUE(FatalityScene::body1().isDead());
+  Run("stop");
+}
+
 TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
   Run(A_CANNON);
   Run("play");
