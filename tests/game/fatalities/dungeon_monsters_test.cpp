@@ -225,6 +225,20 @@ TEST_F(DungeonMonsterScene, TheHandsBallBurstsTheDummyAFrameAfterItsHit) {
   Run("stop");
 }
 
+// The arbalest's magic bolt fades in over a second of game time, sews through the floating trunk, and once time runs
+// normally again sticks in the next part it meets, before the word.
+TEST_F(DungeonMonsterScene, TheArbalestsBoltFadesInAndSticksOnceTimeRunsAgain) {
+  Kill({M_ARBALET});
+  const Object& bolt = FatalityManager::instance().currentFatality()->Child("bolt");
+  RunFrames(2);
+  EXPECT_LT(bolt.Get<Sprite>().Alpha(), 0.1f);
+  Run("until announced == true within 20");
+  EXPECT_EQ(bolt.Get<Sprite>().Alpha(), 1);
+  ASSERT_NE(bolt.Parent(), nullptr);
+  EXPECT_NE(bolt.Parent()->TryGet<RagdollPart>(), nullptr);
+  Run("stop");
+}
+
 TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
   Run(A_CANNON);
   Run("play");
