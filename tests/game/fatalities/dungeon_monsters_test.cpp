@@ -239,6 +239,17 @@ TEST_F(DungeonMonsterScene, TheArbalestsBoltFadesInAndSticksOnceTimeRunsAgain) {
   Run("stop");
 }
 
+// The skull's sword cuts the trunk where its blade meets it, and the pieces jump up or up and to the left, never right.
+TEST_F(DungeonMonsterScene, TheSkullsSwordThrowsThePiecesUpOrLeftNeverRight) {
+  for (int cut = 0; cut < 5; ++cut) {
+    Kill({M_MINIGUN}, {static_cast<float>(cut) - 2, 1});
+    RunUntil([] { return FatalityScene::ragdoll().isBreaked(); }, "the cut", 15);
+    for (const RagdollPart* part : FatalityScene::Trunk())
+      EXPECT_LT(part->rigidbody().Velocity().x, 1) << "cut " << cut << ", " << part->object().Name();
+    Run("stop");
+  }
+}
+
 TEST_F(DungeonMonsterScene, AGoblinFacingLeftGrowsWithoutTurningOver) {
   Run(A_CANNON);
   Run("play");
