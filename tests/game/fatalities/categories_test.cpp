@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -136,6 +137,31 @@ TEST_F(CategoriesScene, OnlyWhatLiesOverTheTeleportsMouthFallsIn) {
   EXPECT_GT(crate.Position().y, -4.5f);
   EXPECT_LT(FatalityScene::body1().Position().y, -6.f);
   crate.Destroy();
+}
+
+// Down the tunnel only the chest is driven: straight down, swaying back and forth across the middle line, wherever it
+// fell in. The wind rises only once the fall is under way, and dies away after it.
+TEST_F(CategoriesScene, TheTeleportsTunnelSwaysTheChestAcrossTheMiddleAndTheWindOutlastsIt) {
+  Kill({FUNALITY}, {3, -1});
+  const SoundSource& wind = FatalityManager::instance().currentFatality()->FindChild("wind")->Get<SoundSource>();
+  const Object& tunnel = *FatalityManager::instance().currentFatality()->FindChild("tunnel");
+  RunUntil([&] { return tunnel.IsActive(); }, "the fall into the mouth", 15);
+  Run("seconds 0.25");
+  EXPECT_FALSE(wind.IsPlaying());
+  float nearest = 10, lowest = 0;
+  RunUntil(
+      [&] {
+        nearest = std::min(nearest, std::abs(FatalityScene::body0().Position().x));
+        lowest = std::min(lowest, FatalityScene::body0().Position().y);
+        return !tunnel.IsActive();
+      },
+      "the fade", 15);
+  EXPECT_LT(nearest, 0.5f);
+  EXPECT_LT(lowest, -60.f);
+  EXPECT_TRUE(wind.IsPlaying());
+  EXPECT_GT(wind.Volume(), 0.5f);
+  Run("seconds 1.5");
+  EXPECT_EQ(wind.Volume(), 0);
 }
 
 TEST_F(CategoriesScene, ThePlainArrowSwordAndBladeAnswerTurnsBreakAndStick) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
@@ -66,13 +67,26 @@ TEST_F(DungeonMonstersConcert, ALostConcertHasNoTitleAndGivesTheGifBack) {
   EXPECT_TRUE(CanRecordAGif());
   const auto& lives = FatalityManager::instance().currentFatality()->Child("actions/life").Get<WorldText>();
   EXPECT_EQ(lives.GetText(), "0");
-  EXPECT_EQ(lives.GetColor(), Color::Hex(0xff4040));
+  EXPECT_EQ(lives.GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(DungeonMonstersConcert, AStopInTheMiddleGivesTheGifBack) {
   Kill({GUILLOTINE});
   Run("seconds 6\nstop");
   EXPECT_TRUE(CanRecordAGif());
+}
+
+// The help fades out over half a second once the practice is over, and goes.
+TEST_F(DungeonMonstersConcert, TheHelpFadesOutWhenThePracticeEnds) {
+  Kill({GUILLOTINE});
+  const Object& help = FatalityManager::instance().currentFatality()->Child("help_text");
+  Run("seconds 5.25");
+  ASSERT_TRUE(help.IsActive());
+  EXPECT_GT(help.Get<WorldText>().Alpha(), 0.2f);
+  EXPECT_LT(help.Get<WorldText>().Alpha(), 0.8f);
+  Run("seconds 0.4");
+  EXPECT_FALSE(help.IsActive());
+  Run("stop");
 }
 
 TEST_F(DungeonMonstersConcert, TapsBetweenTheNotesCostALifeOnlyAfterThePractice) {
@@ -174,6 +188,64 @@ TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt
     RunUntil([] { return FatalityScene::body1().IsFrozen() || FatalityScene::body1().IsInBurn(); }, "the breath", 10);
     for (RagdollPart* part : FatalityScene::Trunk())
       EXPECT_EQ(dragon == DRAGON_FROST ? part->IsFrozen() : part->IsInBurn(), true) << part->object().Name();
+    Run("stop");
+  }
+}
+
+// The dragon comes in aiming 10 beside the trunk, an aim that closes on it at 2.5 a second; what it swallows fades
+// out over a few frames rather than vanishing.
+TEST_F(DungeonMonsterScene, TheDragonAimsBesideTheTrunkAndWhatItSwallowsFadesOut) {
+  Kill({DRAGON_FIRE}, {-3, 2});
+  const Object& dragon = FatalityManager::instance().currentFatality()->Child("dragon");
+  const Vec2 start = dragon.Position();
+  RunUntil([&] { return dragon.Position() != start; }, "the swoop", 10);
+  const Vec2 trunk = FatalityScene::ragdoll().GetPos();
+  const Vec2 aim = trunk + Vec2(10 - 2.5f * Time::FRAME, 0);
+  EXPECT_GT(Dot(Normalized(dragon.Position() - start), Normalized(aim - start)), 0.9995f);
+
+  const Sprite& belly = *FatalityScene::body1().object().GetAllBelow<Sprite>().front();
+  RunUntil([&] { return belly.Alpha() < 1; }, "the bite", 10);
+  EXPECT_GT(belly.Alpha(), 0);
+  Run("frames 4");
+  EXPECT_EQ(belly.Alpha(), 0);
+  Run("stop");
+}
+
+// The hand's ball bursts where it reaches the dummy, and the parts fly out from the pose in the frame after.
+TEST_F(DungeonMonsterScene, TheHandsBallBurstsTheDummyAFrameAfterItsHit) {
+  Run(HAND_ON_THE_WALL);
+  Kill({.killer = HAND, .beforeKill = "seconds 1"});
+  const Object& ball = FatalityManager::instance().currentFatality()->Child("ball");
+  RunUntil([&] { return ball.IsActive(); }, "the ball", 30);
+  RunUntil([&] { return !ball.IsActive(); }, "the ball's hit", 5);
+  EXPECT_TRUE(FatalityScene::body1().rigidbody().IsKinematic());
+  RunFrames(1);
+  EXPECT_FALSE(FatalityScene::body1().rigidbody().IsKinematic());
+  EXPECT_TRUE(FatalityScene::body1().isDead());
+  Run("stop");
+}
+
+// The arbalest's magic bolt fades in over a second of game time, sews through the floating trunk, and once time runs
+// normally again sticks in the next part it meets, before the word.
+TEST_F(DungeonMonsterScene, TheArbalestsBoltFadesInAndSticksOnceTimeRunsAgain) {
+  Kill({M_ARBALET});
+  const Object& bolt = FatalityManager::instance().currentFatality()->Child("bolt");
+  RunFrames(2);
+  EXPECT_LT(bolt.Get<Sprite>().Alpha(), 0.1f);
+  Run("until announced == true within 20");
+  EXPECT_EQ(bolt.Get<Sprite>().Alpha(), 1);
+  ASSERT_NE(bolt.Parent(), nullptr);
+  EXPECT_NE(bolt.Parent()->TryGet<RagdollPart>(), nullptr);
+  Run("stop");
+}
+
+// The skull's sword cuts the trunk where its blade meets it, and the pieces jump up or up and to the left, never right.
+TEST_F(DungeonMonsterScene, TheSkullsSwordThrowsThePiecesUpOrLeftNeverRight) {
+  for (int cut = 0; cut < 5; ++cut) {
+    Kill({M_MINIGUN}, {static_cast<float>(cut) - 2, 1});
+    RunUntil([] { return FatalityScene::ragdoll().isBreaked(); }, "the cut", 15);
+    for (const RagdollPart* part : FatalityScene::Trunk())
+      EXPECT_LT(part->rigidbody().Velocity().x, 1) << "cut " << cut << ", " << part->object().Name();
     Run("stop");
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -68,6 +69,56 @@ TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
   }
 }
 
+// The block's trunk is tossed and then set afloat, which keeps a tenth of what it had: it drifts, it does not fly.
+// The first axe flies in the frame the table's top reaches its place under the trunk, and the rest follow.
+TEST_F(DungeonPropScene, TheAxesFlyOnceTheTableIsUpUnderTheTrunk) {
+  Kill({M_AXE}, {2, 1});
+  const Object& table = FatalityManager::instance().currentFatality()->Child("table");
+  const auto axes = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* prop) { return prop->Name() == "axeFatality"; });
+  };
+  RunUntil([&] { return table.IsActive() && table.Position().y >= -3.6f; }, "the table", 15);
+  EXPECT_EQ(axes(), 1);
+  EXPECT_NEAR(table.Position().x, FatalityScene::body0().Position().x, 0.5f);
+  Run("seconds 4");
+  EXPECT_EQ(axes(), 10);
+  Run("stop");
+}
+
+// The turkey's bombs go off where they reach the scene's trigger by the floor; the turkey is out of sight once past
+// x 20 on the far side, flies on, and brings the word once it is 30 past the middle.
+TEST_F(DungeonPropScene, TheTurkeysBombsGoOffByTheFloorAndTheWordWaitsForItToBeFarOff) {
+  Kill({M_MINE});
+  const Object& turkey = FatalityManager::instance().currentFatality()->Child("bombchick");
+  const float heading = -Sign(turkey.Position().x);
+  const auto bombs = [](bool burst) {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(), [burst](const Object* prop) {
+      return prop->Name() == "bombFatality" && prop->Child("boom").IsActive() == burst;
+    });
+  };
+  RunUntil([&] { return bombs(true) > 0; }, "the first blast", 15);
+  for (const Object* prop : FatalityManager::instance().object().Children()) {
+    if (prop->Name() == "bombFatality" && prop->Child("boom").IsActive()) {
+      EXPECT_GT(prop->Position().y, -4.5f);
+    }
+  }
+  RunUntil([&] { return turkey.Position().x * heading > 20; }, "the turkey's way out", 15);
+  RunFrames(1);
+  EXPECT_FALSE(turkey.IsActive());
+  EXPECT_EQ(Number("announced"), 0);
+  Run("until announced == true within 5");
+  EXPECT_GT(turkey.Position().x * heading, 30);
+  Run("stop");
+}
+
+TEST_F(DungeonPropScene, TheBlocksFloatTakesBackMostOfTheToss) {
+  Kill({M_BLOCK});
+  for (const RagdollPart* part : FatalityScene::Trunk())
+    EXPECT_LT(Length(part->rigidbody().Velocity()), 0.5f) << part->object().Name();
+  Run("stop");
+}
+
 TEST_F(DungeonPropScene, TheSawAndThePitchforksLeaveTheRoomsMasksAsTheyWere) {
   const int masks = MaskManager::needMask();
   for (const WeaponType killer : {SAW_DUNGEON, SPEAR}) {
@@ -76,6 +127,26 @@ TEST_F(DungeonPropScene, TheSawAndThePitchforksLeaveTheRoomsMasksAsTheyWere) {
     EXPECT_EQ(MaskManager::needMask(), masks) << EnumName(killer);
     Run("stop");
   }
+}
+
+// The saw sets off in the frame after it is fully shown, and stops once it has run just past x 15 along the floor.
+TEST_F(DungeonPropScene, TheSawSetsOffOnceShownAndStopsJustOutsideTheRoom) {
+  Kill({SAW_DUNGEON}, {3, 2});
+  const Object& saw = FatalityManager::instance().currentFatality()->Child("saw");
+  const Sprite& blade = saw.Child("blade").Get<Sprite>();
+  const Vec2 start = saw.Position();
+  RunUntil([&] { return saw.IsActive() && blade.Alpha() >= 1; }, "the saw's fade", 10);
+  const Vec2 shown = saw.Position();
+  EXPECT_EQ(shown, start);
+  RunFrames(1);
+  EXPECT_NE(saw.Position(), shown);
+  RunUntil([&] { return saw.Position().x < -15; }, "the saw's way out", 30);
+  const Vec2 out = saw.Position();
+  Run("seconds 1");
+  EXPECT_EQ(saw.Position(), out);
+  EXPECT_LT(out.x, -15);
+  EXPECT_FLOAT_EQ(out.y, -4.3f);
+  Run("stop");
 }
 
 TEST(DungeonSceneThrows, AThrowStraightDownAndABlastAtItsCentreStayFinite) {
@@ -96,6 +167,9 @@ TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
   }
   EXPECT_EQ(left, Vec2(-2, 2));
   EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+  // The step that reaches the target passes it by what is left of the step; the next settles.
+  EXPECT_FLOAT_EQ(scene_throws::GrownScale({1.98f, 1.98f}, 2, 0.07f).x, 2.05f);
+  EXPECT_EQ(scene_throws::GrownScale({2.05f, 2.05f}, 2, 0.07f), Vec2(2, 2));
 }
 
 // A fireball's frame at 7 units a second is longer than twice its reach: from some distances a full step would leap

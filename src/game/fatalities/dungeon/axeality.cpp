@@ -14,7 +14,10 @@ namespace {
 using enum WeaponSoundType;
 
 constexpr float TABLE_Y = -3.6f, TABLE_SPEED = 3, MAX_VOLUME = 0.5f;
+// Once down, the trunk is braked by this share a frame until the chest is no faster than RESTING_SPEED.
+constexpr float BRAKING = 0.9f, RESTING_SPEED = 0.5f;
 constexpr float THROWER_X = 11, KNOCK_HEIGHT = 0.4f;
+constexpr int BLOOD_LEVELS = 4;
 
 // The dungeon axe's scene: the trunk is served on a tavern's table, and the guests throw axes at it.
 class Axeality : public FatalityScene {
@@ -29,13 +32,18 @@ class Axeality : public FatalityScene {
     tavern.SetVolume(MoveTowards(tavern.Volume(), MAX_VOLUME, Time::Delta()));
   }
 
+  // The trunk has come down to the scene's trigger by the floor.
+  void OnTriggerEnter(Collider& other) override {
+    if (!m_bodyOnFloor && TrunkPartOf(other)) m_bodyOnFloor = true;
+  }
+
   void AxeInTable(Vec2 axe) {
     const auto knock = [&](const Object& thing) -> std::optional<Vec2> {
       const Vec2 offset = thing.Position() - axe;
       if (std::abs(offset.x) > m_axeImpulsRadius || std::abs(offset.y) > KNOCK_HEIGHT) return std::nullopt;
       return Normalized(offset) * m_axeImpulse;
     };
-    for (RagdollPart* part : Trunk()) {
+    for (const auto& part : ragdoll().allPart()) {
       if (const auto impulse = knock(part->object())) part->SetImpuls(*impulse * 0.1f);
     }
     for (const Ref<Object>& dish : m_objOnTable) {
@@ -45,12 +53,16 @@ class Axeality : public FatalityScene {
 
  private:
   Sequence Run() override {
-    co_await LetTrunkSettle(0.5f, 0.9f);
+    co_await Until([this] { return m_bodyOnFloor; });
+    for (Body& chest = body0().rigidbody(); Length(chest.Velocity()) > RESTING_SPEED; co_await NextFrame()) {
+      chest.SetVelocity(chest.Velocity() * BRAKING);
+    }
+    // Up under the trunk, following it, until the top is in place.
     m_table->SetActive(true);
-    while (m_table->Position().y < TABLE_Y) {
-      const float y = MoveTowards(m_table->Position().y, TABLE_Y, TABLE_SPEED * Time::Delta());
+    for (float y = m_table->Position().y; y < TABLE_Y; co_await NextFrame()) {
+      y = std::min(y + TABLE_SPEED * Time::Delta(), TABLE_Y);
       m_table->SetPosition({body0().Position().x, y});
-      co_await NextFrame();
+      if (y >= TABLE_Y) break;
     }
 
     for (int axe = 0; axe < m_axeCount; ++axe) {
@@ -65,13 +77,14 @@ class Axeality : public FatalityScene {
     const Vec2 source{side * THROWER_X, Random::Range(0, 4)};
     const Vec2 target = m_table->Position() + Vec2(Random::Range(-2, 2), 0);
     const float flightTime = scene_throws::FlightTime(source, target, Random::Range(5, 15));
-    const float turns = static_cast<float>(Random::Int(3, 6)) - 0.5f;
+    const float turns = static_cast<float>(Random::Int(3, 5)) - 0.5f;
 
     Object& axe = Spawn(m_axePref, source);
+    axe.SetName("axeFatality");
     axe.SetLocalScale({-side, 1});
     axe.Get<Body>().SetVelocity(ThrowVelocity(source, target, flightTime));
     axe.Get<Body>().SetAngularVelocity(side * turns * 360 / flightTime);
-    for (Sprite* sprite : axe.GetAllBelow<Sprite>()) sprite->SetOrder(sprite->Order() + index * 2);
+    for (Sprite* sprite : axe.GetAllBelow<Sprite>()) sprite->SetOrder(sprite->Order() + index);
   }
 
   static void KnockOver(Object& dish, Vec2 impulse) {
@@ -91,6 +104,7 @@ class Axeality : public FatalityScene {
   std::vector<Ref<Object>> m_objOnTable;
   int m_axeCount = 10;
   float m_axeImpulse = 1, m_axeImpulsRadius = 1;
+  bool m_bodyOnFloor = false;
 };
 
 // A thrown axe.
@@ -100,13 +114,12 @@ class AxealityBlade : public Component {
 
   void OnTriggerEnter(Collider& other) override {
     auto& body = Get<Body>();
-    if (m_stuck) return;
-    if (const RagdollPart* part = FatalityScene::TrunkPartOf(other)) {
-      FatalityScene::Stain(*m_blood, static_cast<float>(Random::Int(1, 5)) / 4);
+    if (const RagdollPart* part = other.TryGet<RagdollPart>()) {
+      FatalityScene::Stain(*m_blood, static_cast<float>(Random::Int(1, BLOOD_LEVELS)) / BLOOD_LEVELS);
       FatalityScene::Spray(part->Position(), part->Position() - Position());
       SoundManager::PlaySoundWeapon(Get<SoundSource>(), AXE_HIT, 0.4f);
-      FatalityScene::ragdoll().BreakApart();
-    } else if (other.object().Name() == "table_physics") {
+      if (IsTrunkType(part->GetPartType())) FatalityScene::ragdoll().BreakApart();
+    } else if (!m_stuck && other.object().Name() == "table_physics") {
       m_stuck = true;
       body.SetType(BodyType::kinematic);
       body.SetVelocity({0, 0});

@@ -43,14 +43,20 @@ class Goblinality : public FatalityScene {
   }
 
   Sequence Enrage() {
-    for (float time = 0; m_goblin; time += Time::Delta()) {
-      Object& goblin = m_goblin->object();
-      goblin.SetLocalScale(scene_throws::GrownScale(goblin.LocalScale(), TARGET_SCALE, GROWTH_SPEED * Time::Delta()));
-      goblin.ForSubtree([&](Object& piece) {
+    std::vector<Ref<Sprite>> fury;
+    if (m_goblin) {
+      m_goblin->object().ForSubtree([&fury](Object& piece) {
         if (piece.Name() != "fatalitySprite") return;
         piece.SetActive(true);
-        piece.Get<Sprite>().SetAlpha(Clamp01(time));
+        fury.emplace_back(piece.Get<Sprite>());
       });
+    }
+    while (m_goblin) {
+      Object& goblin = m_goblin->object();
+      goblin.SetLocalScale(scene_throws::GrownScale(goblin.LocalScale(), TARGET_SCALE, GROWTH_SPEED * Time::Delta()));
+      for (const Ref<Sprite>& sprite : fury) {
+        if (sprite) sprite->SetAlpha(std::min(sprite->Alpha() + Time::Delta(), 1.f));
+      }
       co_await NextFrame();
     }
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/core/sound/sound_manager.h"
@@ -37,8 +38,11 @@ class MFishality : public FatalityScene {
     for (const auto& part : ragdoll().allPart()) Launch(Catch(*part));
     for (; m_inflated < 1; co_await NextFrame()) m_inflated = MoveTowards(m_inflated, 1, Time::Delta() / INFLATE_TIME);
 
-    for (RagdollPart* part : Trunk()) {
-      for (int spray = 0; spray < 5; ++spray) Spray(part->Position(), part->Position() - m_fish->Position());
+    std::array<Vec2, 3> aims;
+    std::ranges::transform(Trunk(), aims.begin(),
+                           [this](const RagdollPart* part) { return part->Position() - m_fish->Position(); });
+    for (int round = 0; round < 5; ++round) {
+      for (std::size_t piece = 0; piece < aims.size(); ++piece) Spray(Trunk()[piece]->Position(), aims[piece]);
     }
     co_await SlowMotion(0.25f, 0.2f);
     Launch(Swim());
@@ -52,7 +56,8 @@ class MFishality : public FatalityScene {
     const auto skin = [this] { return RADIUS * m_inflated + 0.05f; };
     while (Distance(part.Position(), m_fish->Position()) > skin() + 0.3f) co_await NextFrame();
     SoundManager::PlaySoundWeapon(m_fish->Get<SoundSource>(), WHEEL_ATTACK, 0.4f);
-    for (int spray = 0; spray < 3; ++spray) Spray(part.Position(), RoughlyUp(45));
+    for (int spray = 0; spray < 3; ++spray)
+      Spray(part.Position(), Rotated({0, 1}, static_cast<float>(Random::Int(-45, 44))));
 
     const Vec2 outwards = Direction(AngleOf(part.Position() - m_fish->Position()));
     part.rigidbody().Stop();

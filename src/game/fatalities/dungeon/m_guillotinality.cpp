@@ -16,11 +16,11 @@ namespace {
 
 // Half the width of the window in which a mark can be hit.
 constexpr float DISTANCE = 0.4f;
-constexpr float FAIL_DELAY = 0.2f, PRACTICE_TIME = 5;
+constexpr float FAIL_DELAY = 0.2f, PRACTICE_TIME = 5, HELP_FADE = 2;
 constexpr int LIVES = 5;
 constexpr std::array BONUS_STREAKS{20, 40};
 // The colours of the life counter.
-constexpr Color LIVING = Color::Hex(0x6fff70), DEAD = Color::Hex(0xff4040);
+constexpr Color LIVING{0, 1, 0, 1}, DEAD{1, 0, 0, 1};
 
 // The skeleton's "state_id". The marks cue the first three.
 enum SkeletonMove { NONE, STRUM, NOD, SOLO, SULK, LAST_CHORD, TRIUMPH };
@@ -70,14 +70,16 @@ class MGuillotinality : public FatalityScene {
     DECLARE_FIELDS(fields, m_dumies, m_rowSpeed, m_centerAnim, m_guitarManAnim, m_crowd, m_fires, m_ragdollPos,
                    m_magic);
     DECLARE_FIELDS(fields, m_hearts, m_streakText, m_lifeText, m_helpText, m_okFXTemplate, m_holdFX, m_failGuitar,
-                   m_booSound, m_music);
+                   m_booSound);
     DECLARE_ACTIONS(fields, &MGuillotinality::SlowTime, &MGuillotinality::StartFire);
   }
 
   void Update() override {
-    m_dumies->SetLocalPosition(m_dumies->LocalPosition() - Vec2(m_rowSpeed * Time::Delta(), 0));
     m_lifeText->SetText(std::to_string(m_life));
     m_lifeText->SetColor(m_life > 0 ? LIVING : DEAD);
+    m_lastFail -= Time::Delta();
+    m_dumies->SetLocalPosition(m_dumies->LocalPosition() - Vec2(m_rowSpeed * Time::Delta(), 0));
+    if (m_inHideHelp) HideHelp();
   }
 
   void OnDestroy() override {
@@ -120,7 +122,14 @@ class MGuillotinality : public FatalityScene {
 
   void EndPractice() {
     m_decLifeNow = true;
-    m_helpText->Get<Animator>().SetTrigger("hide");
+    m_inHideHelp = true;
+  }
+
+  void HideHelp() {
+    m_helpText->SetAlpha(m_helpText->Alpha() - HELP_FADE * Time::Delta());
+    if (m_helpText->Alpha() > 0) return;
+    m_inHideHelp = false;
+    m_helpText->object().SetActive(false);
   }
 
   // Negative while the mark is still coming.
@@ -143,8 +152,11 @@ class MGuillotinality : public FatalityScene {
     m_centerAnim->SetBool("redy", false);
     action.SetState(hit ? Action::COMPLETED : Action::FAILED);
     if (hit) {
-      Spawn(m_okFXTemplate, m_centerAnim->Position());
-      SetStreak(m_streak + 1);
+      // A held mark is the last, and the win counts it.
+      if (action.m_holdLength == 0) {
+        Spawn(m_okFXTemplate, m_centerAnim->Position());
+        SetStreak(m_streak + 1);
+      }
     } else {
       // Letting go too soon costs a life, but not the streak.
       if (!pressed) SetStreak(0);
@@ -174,11 +186,11 @@ class MGuillotinality : public FatalityScene {
     m_holdFX->Stop();
   }
 
-  void SetStreak(int streak) {
+  void SetStreak(int streak, bool bonus = true) {
     m_streak = streak;
     m_streakText->SetText(std::to_string(streak));
     if (streak > 0) m_streakText->Get<Animator>().SetTrigger("pulse");
-    if (std::ranges::count(BONUS_STREAKS, streak) == 0) return;
+    if (!bonus || std::ranges::count(BONUS_STREAKS, streak) == 0) return;
     ++m_life;
     m_hearts->AddHeart(true);
   }
@@ -189,11 +201,12 @@ class MGuillotinality : public FatalityScene {
     m_hearts->DecHeart();
   }
 
+  // The first of the fail sounds is never played.
   void WrongPress() {
     LoseLife();
-    if (Time::Now() < m_nextFailSound) return;
-    m_nextFailSound = Time::Now() + FAIL_DELAY;
-    Get<SoundSource>().PlayOneShot(Random::Pick(m_failGuitar), 0.5f);
+    if (m_lastFail >= 0 || m_failGuitar.size() < 2) return;
+    m_lastFail = FAIL_DELAY;
+    Get<SoundSource>().PlayOneShot(m_failGuitar[Random::Int(1, static_cast<int>(m_failGuitar.size()) - 1)], 0.5f);
   }
 
   void SetSkeleton(int move) { m_guitarManAnim->SetInt("state_id", move); }
@@ -208,16 +221,17 @@ class MGuillotinality : public FatalityScene {
     }
   }
 
+  // The game is over, so the recording may start again.
   void Lose() {
     SetSkeleton(SULK);
     SetCrowdLvl(1);
-    m_music->Stop();
     Get<SoundSource>().PlayOneShot(m_booSound);
     GUIManager::instance().EnableGIFButtonGUI();
   }
 
   Sequence Win() {
     SetSkeleton(TRIUMPH);
+    SetStreak(m_streak + 1, false);
     m_crowd->Play();
     co_await PullOntoStage();
     co_await Seconds(1);
@@ -243,15 +257,18 @@ class MGuillotinality : public FatalityScene {
     m_magic->Stop();
   }
 
-  void SlowTime() { SetSpeed(0.25f); }
+  void SlowTime() {
+    SetSpeed(0.25f);
+    m_guitarManAnim->SetInt("state_id", -1);
+  }
 
   void StartFire() {
     Fountain(7, 1.5f);
     ragdoll().BreakApart();
-    ragdoll().StartBurn();
     for (const auto& part : ragdoll().fatalityParts()) {
-      part->rigidbody().AddForce({Random::Range(-50, 50), Random::Range(100, 150)});
-      part->rigidbody().AddTorque(Random::Range(-10, 10));
+      const float sideways = static_cast<float>(Random::Int(-50, 49));
+      part->rigidbody().AddForce({sideways, static_cast<float>(Random::Int(100, 149))});
+      part->rigidbody().AddTorque(static_cast<float>(Random::Int(-10, 9)));
     }
     Achievement143::Complete();
     m_fires->Get<SoundSource>().Play();
@@ -270,7 +287,7 @@ class MGuillotinality : public FatalityScene {
   Ref<Object> m_dumies, m_fires, m_ragdollPos;
   float m_rowSpeed = 1;
   Ref<Animator> m_centerAnim, m_guitarManAnim;
-  Ref<SoundSource> m_crowd, m_music;
+  Ref<SoundSource> m_crowd;
   Ref<Particles> m_magic, m_holdFX;
   Ref<GuillotineHearts> m_hearts;
   Ref<WorldText> m_streakText, m_lifeText, m_helpText;
@@ -279,8 +296,9 @@ class MGuillotinality : public FatalityScene {
   Clip m_booSound;
 
   int m_streak = 0, m_life = LIVES;
-  bool m_decLifeNow = false;
-  float m_nextFailSound = 0;
+  bool m_decLifeNow = false, m_inHideHelp = false;
+  // A fail sound may play once this has run below 0.
+  float m_lastFail = 0;
 };
 
 }  // namespace

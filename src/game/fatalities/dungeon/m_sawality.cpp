@@ -11,8 +11,9 @@ namespace {
 
 using enum WeaponSoundType;
 
-constexpr float WALL_X = 9.35f, TOP_Y = 3.8f, FLOOR_Y = -4.3f, OUT_X = 15;
-constexpr float FADE_TIME = 0.2f, SPRAY_INTERVAL = 0.05f;
+constexpr float WALL_X = 9.35f, TOP_Y = 3.8f, FLOOR_Y = -4.3f, BEYOND_THE_ROOM = 100, OUT_X = 15;
+// The saw fades in at FADE_SPEED alpha a second.
+constexpr float FADE_SPEED = 5, SPRAY_INTERVAL = 0.05f;
 // Sprays until the blades are soaked. The base takes as many again.
 constexpr float SPRAYS_TO_SOAK = 8;
 
@@ -46,18 +47,22 @@ class MSawality : public FatalityScene {
 
     m_saw->SetActive(true);
     m_physic->SetActive(true);
-    for (float time = 0; time < FADE_TIME; time += Time::Delta()) {
-      HandyFunctions::SetAlphaRecursevly(*m_saw, time / FADE_TIME);
+    for (float alpha = 0; alpha < 1; alpha += Time::Delta() * FADE_SPEED) {
+      HandyFunctions::SetAlphaRecursevly(*m_saw, alpha);
       ShowClean();
       co_await NextFrame();
     }
     HandyFunctions::SetAlphaRecursevly(*m_saw, 1);
     ShowClean();
+    co_await NextFrame();
 
-    const std::array path{Vec2(side * WALL_X, TOP_Y), Vec2(side * WALL_X, FLOOR_Y), Vec2(-side * OUT_X, FLOOR_Y)};
+    // Along the ceiling, down the nearer wall, and along the floor out of the room.
+    const std::array path{Vec2(side * WALL_X, TOP_Y), Vec2(side * WALL_X, FLOOR_Y),
+                          Vec2(-side * (WALL_X + BEYOND_THE_ROOM), FLOOR_Y)};
     for (const Vec2 corner : path) {
       while (m_saw->Position() != corner) {
         m_saw->SetPosition(MoveTowards(m_saw->Position(), corner, m_speed * Time::Delta()));
+        if (std::abs(m_saw->Position().x) > OUT_X) co_return;
         co_await NextFrame();
       }
     }
@@ -70,11 +75,17 @@ class MSawality : public FatalityScene {
 
   Sequence RealBreakBody(Vec2 aim) {
     co_await Seconds(0.1f);
+    SetSpeed(0.25f);
+    m_speed /= 2;
+    Launch(ReturnTime(0.3f));
     ragdoll().BreakApart();
     for (RagdollPart* part : Trunk()) part->SetImpuls(aim * 0.4f);
-    m_speed /= 2;
-    co_await SlowMotion(0.25f, 0.3f);
+  }
+
+  Sequence ReturnTime(float slowFor) {
+    co_await Seconds(slowFor);
     m_speed *= 2;
+    SetSpeed(1);
     co_await Seconds(3);
     Conclude();
   }
@@ -87,25 +98,31 @@ class MSawality : public FatalityScene {
 
 class MSawalitySensor : public Component {
  public:
+  void Update() override {
+    for (auto& [part, sinceSpray] : m_sinceSpray) sinceSpray += Time::Delta();
+  }
+
   void OnTriggerEnter(Collider& other) override {
     if (other.TryGet<RagdollPart>()) SoundManager::PlaySoundWeapon(Get<SoundSource>(), GOBLIN_FLESH, 0.5f);
   }
 
+  // A part sprays as it first touches the blade, and again each SPRAY_INTERVAL that it stays.
   void OnTriggerStay(Collider& other) override {
     const RagdollPart* part = other.TryGet<RagdollPart>();
     if (!part) return;
     auto& scene = object().GetAbove<MSawality>();
     const Vec2 aim = Normalized(part->Position() - Position());
-    if (float& due = m_nextSpray[part->GetPartType()]; Time::Now() >= due) {
-      due = Time::Now() + SPRAY_INTERVAL;
+    if (float& sinceSpray = m_sinceSpray.try_emplace(part->GetPartType(), SPRAY_INTERVAL).first->second;
+        sinceSpray >= SPRAY_INTERVAL) {
+      sinceSpray = 0;
       scene.SpawnBlood(part->Position(), aim);
     }
     if (part->GetPartType() == T_BODY_1) scene.BreakBody(aim);
   }
 
  private:
-  // By part type.
-  std::map<int, float> m_nextSpray;
+  // By part type: scaled seconds since its last spray.
+  std::map<int, float> m_sinceSpray;
 };
 
 }  // namespace

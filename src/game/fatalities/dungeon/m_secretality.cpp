@@ -36,9 +36,10 @@ class MSecretality : public FatalityScene {
     // The dragon keeps to the side of the room that the trunk is not on.
     m_headAnim->object().SetPosition({-Sign(body0().Position().x) * 6, -2});
     m_headAnim->object().SetLocalScale({Sign(body0().Position().x), 1});
-    ragdoll().SetGravityScale2(0.2f, true);
-    const Vec2 toss = RoughlyUp(20) * 1.7f;
+    // One toss for the three, most of which the float then takes back.
+    const Vec2 toss = Rotated({0, 1}, static_cast<float>(Random::Int(-20, 19))) * 1.7f;
     for (RagdollPart* part : Trunk()) part->SetImpuls(toss);
+    ragdoll().SetGravityScale2(0.2f, true);
 
     const std::array targets{&body0(), &body0(), &body1(), &body2()};
     for (RagdollPart* target : targets) {
@@ -54,8 +55,10 @@ class MSecretality : public FatalityScene {
   Sequence FlyFireball(RagdollPart& target) {
     Object& fireball = Spawn(m_fireballPref, m_fireballPos->Position());
     const Object& head = *m_headAnim->object().FindChild("head");
-    while (!FlyTowards(fireball, head.ToWorld({1, 0}))) co_await NextFrame();
-    while (!FlyTowards(fireball, target.Position())) co_await NextFrame();
+    // Into the mouth first, and out of it at the target from the next frame.
+    while (!FlyTowards(fireball, head.ToWorld({1, 0}), false)) co_await NextFrame();
+    co_await NextFrame();
+    while (!FlyTowards(fireball, target.Position(), true)) co_await NextFrame();
 
     Spawn(m_boom, fireball.Position());
     target.StartBurn(0);
@@ -69,8 +72,8 @@ class MSecretality : public FatalityScene {
   }
 
   // True once it is there.
-  static bool FlyTowards(Object& fireball, Vec2 goal) {
-    fireball.SetAngle(AngleOf(goal - fireball.Position()));
+  static bool FlyTowards(Object& fireball, Vec2 goal, bool turning) {
+    if (turning) fireball.SetAngle(AngleOf(goal - fireball.Position()));
     Vec2 position = fireball.Position();
     const bool there = scene_throws::StepTowards(position, goal, FIREBALL_SPEED * Time::Delta(), REACH);
     fireball.SetPosition(position);

@@ -23,9 +23,10 @@ inline Vec2 AwayFrom(Vec2 centre, Vec2 point) {
   return Length(offset) > BLAST_CENTRE ? Normalized(offset) : Vec2(0, 1);
 }
 
-// One step of a growth to `target` times the usual size, keeping the way it faces.
+// One step of a growth to `target` times the usual size, keeping the way it faces. The step that reaches the target
+// may pass it; the next one settles on it.
 inline Vec2 GrownScale(Vec2 scale, float target, float step) {
-  const float size = std::min(std::abs(scale.x) + step, target);
+  const float size = std::abs(scale.x) >= target ? target : std::abs(scale.x) + step;
   return {std::copysign(size, scale.x), size};
 }
 
