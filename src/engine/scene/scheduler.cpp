@@ -113,8 +113,10 @@ void Scheduler::ResumeIfMet(RunningSequence& running) {
     met = running.condition();
     failed = false;
   });
-  if (failed) running.Stop();
-  else if (met) Resume(running);
+  if (failed)
+    running.Stop();
+  else if (met)
+    Resume(running);
 }
 
 void Scheduler::CountDown(RunningSequence& running, float amount) {
