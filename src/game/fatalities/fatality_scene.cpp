@@ -59,10 +59,17 @@ void FatalityScene::ScatterTrunk(float impulse) {
   for (RagdollPart* part : Trunk()) part->SetImpuls(Direction(Random::Range(0, 360)) * impulse);
 }
 
-void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale) {
+void FatalityScene::ScatterTrunkFromSquare(float impulse) {
+  for (RagdollPart* part : Trunk()) {
+    const Vec2 point{Random::Range(-1, 1), Random::Range(-1, 1)};
+    part->SetImpuls(Normalized(point) * impulse);
+  }
+}
+
+void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale, std::optional<Vec2> aim) {
+  if (!aim) aim = BloodAim();
   position += scatter * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)};
-  const Vec2 aim{-1, EitherWay() * 0.5f};
-  DecalManager::instance().SpawnAllBlood(nullptr, position, aim, scale, splash != Splash::particles,
+  DecalManager::instance().SpawnAllBlood(nullptr, position, *aim, scale, splash != Splash::particles,
                                          splash != Splash::decal);
 }
 

@@ -40,17 +40,24 @@ class FatalityScene : public Component {
   static void ReleaseTrunk();
   // Pushes each piece of the trunk in a random direction.
   static void ScatterTrunk(float impulse);
-  // One splash of blood within `scatter` of a point on each axis, thrown left and a little up or down.
+  // The same, in the direction of a point drawn in the square from (-1, -1) to (1, 1): more often along a diagonal.
+  static void ScatterTrunkFromSquare(float impulse);
+  // Left and a little up or down, as a whole number from 1 to 99 falls.
+  static Vec2 BloodAim() { return {-1, EitherWay(FIFTY_OR_LESS_OF_99) * 0.5f}; }
+  // One splash of blood within `scatter` of a point on each axis, thrown along `aim`, or else along a BloodAim of
+  // its own.
   enum class Splash { both, decal, particles };
-  static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);
+  static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1,
+                    std::optional<Vec2> aim = std::nullopt);
   // A splash thrown along `aim`.
   static void Spray(Vec2 position, Vec2 aim);
   // So many splashes straight up from the dummy.
   static void Fountain(int count, float scale);
   // -1 or 1, as a coin falls; a coin that favours one side comes up -1 with that chance.
   static float EitherWay(float chanceOfMinus = 0.5f) { return Random::Chance(chanceOfMinus) ? -1 : 1; }
-  // The chance that a whole number from 0 to 99 is 50 or less.
+  // The chance that a whole number from 0 to 99 is 50 or less; and one from 1 to 99.
   static constexpr float FIFTY_OR_LESS = 0.51f;
+  static constexpr float FIFTY_OR_LESS_OF_99 = 50.f / 99;
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
   // What takes a prop from one point to the other in that time, under the room's gravity.

@@ -28,10 +28,10 @@ class Blackholeality : public FatalityScene {
     FatalitySound::PlayFatalitySound(BLACKHOLE_DOTA, nullptr, 0.15f);
     FatalitySound::SetIdleSound(Get<SoundSource>(), BLACKHOLEALITY_IDLE, 0.5f, false);
     DecalManager::instance().HideAllCenterBlood();
-    co_await Until([this] { return m_torn; });
+    co_return;
+  }
 
-    Burst();
-    Launch(SlowMotion(0.3f, 0.2f));
+  Sequence Title() {
     ShowWord(ClearOfTrunk());
     co_await Seconds(1.2f);
     PlayShared(BLACKHOLEALITY_TEXT);
@@ -43,18 +43,17 @@ class Blackholeality : public FatalityScene {
     FatalitySound::PlayFatalitySound(BLACKHOLEALITY_FLESH, ragdoll().audioSourceMain());
   }
 
-  void EndTear() { m_torn = true; }
-
-  static void Burst() {
+  // In the frame of the hole's cue, as the animation reaches it.
+  void EndTear() {
     ragdoll().BreakApart();
     body0().SetImpuls({-1, 0});
     body1().SetImpuls({0.5f, 0});
     body2().SetImpuls({1, 0});
     for (RagdollPart* part : Trunk()) part->SetGravityScale(1);
+    Launch(SlowMotion(0.3f, 0.2f));
+    Launch(Title());
     for (int i = 0; i < SPLASHES; ++i) Bleed(ragdoll().GetPos(), Vec2(0.2f), Splash::particles);
   }
-
-  bool m_torn = false;
 };
 
 }  // namespace

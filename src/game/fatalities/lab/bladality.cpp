@@ -62,8 +62,9 @@ class Bladality : public FatalityScene {
 
   static Sequence Spray() {
     for (;; co_await Seconds(0.01f)) {
+      const Vec2 aim = BloodAim();
       for (int i = 0; i < 2; ++i)
-        Bleed(ragdoll().GetPos() + Vec2(0, 0.2f), {0.2f, 0}, Splash::decal, Random::Range(0.8f, 1));
+        Bleed(ragdoll().GetPos() + Vec2(0, 0.2f), {0.2f, 0}, Splash::decal, Random::Range(0.8f, 1), aim);
     }
   }
 

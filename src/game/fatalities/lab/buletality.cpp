@@ -62,7 +62,7 @@ class Buletality : public FatalityScene {
       co_await MoreThanSeconds(HIT_INTERVAL);
       ragdoll().ShadeForBuletality();
       const Vec2 wound = ragdoll().GetPos() + Vec2{Random::Range(-0.8f, 0.8f), Random::Range(-0.4f, 0.4f)};
-      DecalManager::instance().SpawnAllBlood(nullptr, wound, {0, EitherWay()});
+      DecalManager::instance().SpawnAllBlood(nullptr, wound, {0, EitherWay(FIFTY_OR_LESS_OF_99)});
       for (const Ref<Animator>& gun : m_guns) CreateSleeve(gun->Child("sleev_pos").Position());
     }
   }

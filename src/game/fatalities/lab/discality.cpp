@@ -64,8 +64,9 @@ class Discality : public FatalityScene {
 
   static void Shake(float distance) {
     for (RagdollPart* part : Trunk()) part->object().Move({part == &body1() ? -distance : distance, 0});
-    Bleed(ragdoll().GetPos(), Vec2(0.2f), Splash::particles);
-    Bleed(ragdoll().GetPos(), Vec2(1.5f), Splash::decal, Random::Range(1, 2));
+    const Vec2 aim = BloodAim();
+    Bleed(ragdoll().GetPos(), Vec2(0.2f), Splash::particles, 1, aim);
+    Bleed(ragdoll().GetPos(), Vec2(1.5f), Splash::decal, Random::Range(1, 2), aim);
   }
 
   Ref<Object> m_speakers;

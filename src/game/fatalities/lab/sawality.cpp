@@ -49,8 +49,9 @@ class Sawality : public FatalityScene {
 
   static void Cut() {
     ragdoll().ShadeForBuletality();
-    Bleed(ragdoll().GetPos() + Vec2(0, 0.2f), {0.2f, 0}, Splash::particles);
-    Bleed(ragdoll().GetPos() - Vec2(0, 0.5f), {2, 1.5f}, Splash::decal, 2);
+    const Vec2 aim = BloodAim();
+    Bleed(ragdoll().GetPos() + Vec2(0, 0.2f), {0.2f, 0}, Splash::particles, 1, aim);
+    Bleed(ragdoll().GetPos() - Vec2(0, 0.5f), {2, 1.5f}, Splash::decal, 2, aim);
   }
 
   Sequence PlayFlesh() {
