@@ -61,6 +61,25 @@ TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
   Run("until speed == 0.25\nuntil speed == 1\nseconds 1.1\nexpect dummy.x > 8");
 }
 
+// The bow's mine comes back a moment after each bolt leaves; the chest, thrown by the mine, no longer turns.
+TEST_F(LabCharacterScene, TheCrossbowReloadsItsMineAndTheChestFliesWithoutTurning) {
+  Kill({CROSSBOW});
+  const Object& mine = FatalityManager::instance().currentFatality()->Child("crossbow_bow/cupid/bolt/mine");
+  const auto bolts = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* child) { return child->TryGet<HingeJoint>() != nullptr; });
+  };
+  for (int frame = 0; frame < 180 && bolts() == 0; ++frame) RunFrames(1);
+  ASSERT_EQ(bolts(), 1);
+  EXPECT_FALSE(mine.IsActive());
+  RunSeconds(0.03f);
+  EXPECT_TRUE(mine.IsActive());
+
+  Run("until announced == true within 4\nseconds 0.1");
+  EXPECT_TRUE(Includes(FatalityScene::body0().rigidbody().Frozen(), Freeze::rotation));
+  EXPECT_FALSE(mine.IsActive());
+}
+
 // Each counts the frames of its slow motion: its game seconds at its speed.
 TEST_F(LabCharacterScene, TheSlowMotionLastsItsWholeTime) {
   Kill({DEATHRAY});
