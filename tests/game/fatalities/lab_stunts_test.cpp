@@ -1,6 +1,9 @@
+#include <map>
+
 #include "engine/content/node.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -51,6 +54,32 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
+}
+
+// A part that lands across several spikes is held by each; a spike lets go of all it holds at the first release.
+TEST_F(LabStuntScene, ThePiecesAreHeldByEverySpikeTheyMeetAndLetGoTogether) {
+  Kill({SPICKE});
+  std::map<const Object*, int> held;
+  int mostSpikesOnAPiece = 0, releases = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    RunFrames(1);
+    std::map<const Object*, int> spikesOn;
+    for (const Object* spike : Scene().object().Children()) {
+      int holding = 0;
+      for (const HingeJoint* joint : spike->GetAll<HingeJoint>()) {
+        if (!joint->IsEnabled() || !joint->Connected()) continue;
+        ++holding;
+        mostSpikesOnAPiece = std::max(mostSpikesOnAPiece, ++spikesOn[&joint->Connected()->object()]);
+      }
+      if (holding < held[spike]) {
+        ++releases;
+        EXPECT_EQ(holding, 0) << "frame " << frame;
+      }
+      held[spike] = holding;
+    }
+  }
+  EXPECT_GT(releases, 0);
+  EXPECT_GT(mostSpikesOnAPiece, 1);
 }
 
 TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
