@@ -82,6 +82,20 @@ TEST_F(LabStuntScene, ThePiecesAreHeldByEverySpikeTheyMeetAndLetGoTogether) {
   EXPECT_GT(mostSpikesOnAPiece, 1);
 }
 
+// For its first frame the chest is held in front of the spring, turned across it; then the pushes take it up.
+TEST_F(LabStuntScene, TheSpringHoldsTheChestForAFrameAndThenPushesItUp) {
+  Run("place 1 floor -6 -4.5");
+  Kill({SPRING}, {-2, -1});
+  const Body& chest = FatalityScene::body0().rigidbody();
+  EXPECT_TRUE(chest.IsKinematic());
+  EXPECT_NEAR(FatalityScene::body0().Position().x, Scene().Position().x, 0.01f);
+  EXPECT_NEAR(FatalityScene::body0().object().Angle(), 90, 0.01f);
+  RunFrames(2);
+  EXPECT_FALSE(chest.IsKinematic());
+  EXPECT_EQ(chest.Frozen(), Freeze::x | Freeze::rotation);
+  EXPECT_GT(chest.Velocity().y, 0);
+}
+
 TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
   Object& turret = Place(GRAVITY, "left", {-9.6f, 2.5f}).object().Child("turret");
   const float resting = turret.Angle();
