@@ -61,7 +61,7 @@ void FatalityScene::ScatterTrunk(float impulse) {
 
 void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale) {
   position += scatter * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)};
-  const Vec2 aim{-1, EitherWay() * 0.5f};
+  const Vec2 aim{-1, EitherWay(FIFTY_OR_LESS_OF_99) * 0.5f};
   DecalManager::instance().SpawnAllBlood(nullptr, position, aim, scale, splash != Splash::particles,
                                          splash != Splash::decal);
 }

@@ -40,7 +40,7 @@ class FatalityScene : public Component {
   static void ReleaseTrunk();
   // Pushes each piece of the trunk in a random direction.
   static void ScatterTrunk(float impulse);
-  // One splash of blood within `scatter` of a point on each axis, thrown left and a little up or down.
+  // One splash of blood within `scatter` of a point on each axis, thrown left and a little down (50 times in 99) or up.
   enum class Splash { both, decal, particles };
   static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);
   // A splash thrown along `aim`.
@@ -49,8 +49,9 @@ class FatalityScene : public Component {
   static void Fountain(int count, float scale);
   // -1 or 1, as a coin falls; a coin that favours one side comes up -1 with that chance.
   static float EitherWay(float chanceOfMinus = 0.5f) { return Random::Chance(chanceOfMinus) ? -1 : 1; }
-  // The chance that a whole number from 0 to 99 is 50 or less.
+  // The chance that a whole number from 0 to 99 is 50 or less; and one from 1 to 99.
   static constexpr float FIFTY_OR_LESS = 0.51f;
+  static constexpr float FIFTY_OR_LESS_OF_99 = 50.f / 99;
   // A unit vector within so many degrees of straight up.
   static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
