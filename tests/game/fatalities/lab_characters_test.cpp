@@ -55,6 +55,15 @@ TEST_F(LabCharacterScene, ThePiranhasEatAHighTrunkUnderTheTopBar) {
   Run("stop");
 }
 
+// Ten bites, each in the first frame by which more than 0.05 s has gathered since the last, the scene's first frame
+// counted: every second frame, the tenth, which takes the trunk, in the scene's twentieth.
+TEST_F(LabCharacterScene, ThePiranhasBiteTenTimesAndThenTheTrunkIsGone) {
+  Kill({WATER_POOL});
+  int frame = 1;
+  for (; frame < 100 && FatalityScene::body0().object().IsActive(); ++frame) RunFrames(1);
+  EXPECT_EQ(frame, 20);
+}
+
 TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
   Run("place 25 right 9.6 2.5");
   Kill({DEATHRAY}, {0, 0});
