@@ -1,4 +1,5 @@
 #include <map>
+#include <tuple>
 
 #include "engine/content/node.h"
 #include "engine/particles/particles.h"
@@ -94,6 +95,24 @@ TEST_F(LabStuntScene, TheSpringHoldsTheChestForAFrameAndThenPushesItUp) {
   EXPECT_FALSE(chest.IsKinematic());
   EXPECT_EQ(chest.Frozen(), Freeze::x | Freeze::rotation);
   EXPECT_GT(chest.Velocity().y, 0);
+}
+
+// The crane is out of sight for half a second; it carries the trunk over the vat in whole steps of 0.1, and stops
+// 0.1 to 0.2 past the vat coming from the left, 0 to 0.1 before it coming from the right.
+TEST_F(LabStuntScene, TheCraneStopsOverTheVatByItsSteps) {
+  for (const auto& [trunk, nearest, furthest] : {std::tuple{-5.f, 0.1f, 0.2f}, {5.f, 0.f, 0.1f}}) {
+    SCOPED_TRACE(trunk);
+    Kill({ACID}, {trunk, -1});
+    const Object& hook = Scene().Child("KRUK_POISONALITY");
+    EXPECT_FALSE(hook.IsActive());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hook.IsActive());
+    Run("until announced == true within 12");
+    const float past = hook.Position().x - Scene().Position().x;
+    EXPECT_GE(past, nearest - 0.001f);
+    EXPECT_LE(past, furthest + 0.001f);
+    Run("stop");
+  }
 }
 
 TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
