@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
@@ -62,6 +63,22 @@ TEST_F(LabCharacterScene, ThePiranhasBiteTenTimesAndThenTheTrunkIsGone) {
   int frame = 1;
   for (; frame < 100 && FatalityScene::body0().object().IsActive(); ++frame) RunFrames(1);
   EXPECT_EQ(frame, 20);
+}
+
+// The mark tries the head, then the trunk, and locks on as it first gets to the trunk, before its pause there.
+TEST_F(LabCharacterScene, TheBombsMarkLocksOnAsItReachesTheTrunk) {
+  Kill({BARREL});
+  const auto& holder = FatalityManager::instance().object().Children();
+  const auto found = std::ranges::find(holder, "aim(Clone)", &Object::Name);
+  ASSERT_NE(found, holder.end());
+  const Object& aim = **found;
+  const auto onTrunk = [&] { return Distance(aim.Position(), FatalityScene::body0().Position()) <= 0.1f; };
+  RunUntil([&] { return Distance(aim.Position(), FatalityScene::ragdoll().GetPartByType(T_HEAD)->Position()) <= 0.1f; },
+           "the mark on the head");
+  RunUntil(onTrunk, "the mark on the trunk");
+  EXPECT_FALSE(aim.Get<Animator>().IsIn("locked"));
+  RunFrames(2);
+  EXPECT_TRUE(aim.Get<Animator>().IsIn("locked"));
 }
 
 TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
