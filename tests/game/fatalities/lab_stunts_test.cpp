@@ -10,6 +10,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
+#include "game/ragdoll/decal_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -128,6 +129,20 @@ TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLa
   for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
   Run("stop");
   EXPECT_FLOAT_EQ(turret.Angle(), resting);
+}
+
+// The torn pieces bleed together: one splash each whenever more than 0.05 s has gathered, so never in two frames
+// running, until the third has been torn (after which the first splashes' drops land and stain too).
+TEST_F(LabStuntScene, TheTornPiecesBleedTogether) {
+  Kill({GRAVITY});
+  std::vector<std::size_t> added;
+  while (added.size() < 90 && (added.empty() || added.back() < 3)) {
+    const std::size_t before = DecalManager::instance().DecalCount();
+    RunFrames(1);
+    added.push_back(DecalManager::instance().DecalCount() - before);
+  }
+  ASSERT_GE(added.back(), 3U) << "three pieces bleeding at once";
+  EXPECT_EQ(std::ranges::adjacent_find(added, [](auto a, auto b) { return a > 0 && b > 0; }), added.end());
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
