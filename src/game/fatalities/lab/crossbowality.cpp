@@ -142,7 +142,7 @@ class Crossbowality : public FatalityScene {
 
 void CrossbowalityBolt::OnTriggerEnter(Collider& other) {
   const RagdollPart* part = FatalityScene::TrunkPartOf(other);
-  if (other.object().HasTag("walls") && !other.IsTrigger()) After(STICK_DELAY, [this] { Stick(); });
+  if (other.object().HasTag("walls")) After(STICK_DELAY, [this] { Stick(); });
   if (!part || part == &FatalityScene::body2() || !m_scene || std::exchange(m_hit, true)) return;
   m_scene->ConnectWithBody(*this);
 }
