@@ -62,7 +62,8 @@ class Fishality : public FatalityScene {
 
   void Bite() const {
     DecalManager::instance().SpawnAllBlood(nullptr, Position(), Direction(static_cast<float>(Random::Int(0, 359))));
-    for (int i = 0; i < DECALS_PER_SPAWN; ++i) Bleed(ragdoll().GetPos(), Vec2(0.5f), Splash::decal, Random::Range(0.8f, 1));
+    for (int i = 0; i < DECALS_PER_SPAWN; ++i)
+      Bleed(ragdoll().GetPos(), Vec2(0.5f), Splash::decal, Random::Range(0.8f, 1));
   }
 
   float m_wordHeight = 0;
