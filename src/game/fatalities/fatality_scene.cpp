@@ -59,6 +59,13 @@ void FatalityScene::ScatterTrunk(float impulse) {
   for (RagdollPart* part : Trunk()) part->SetImpuls(Direction(Random::Range(0, 360)) * impulse);
 }
 
+void FatalityScene::ScatterTrunkBySquare(float impulse) {
+  for (RagdollPart* part : Trunk()) {
+    const Vec2 point{Random::Range(-1, 1), Random::Range(-1, 1)};
+    part->SetImpuls(Normalized(point) * impulse);
+  }
+}
+
 void FatalityScene::Bleed(Vec2 position, Vec2 scatter, Splash splash, float scale) {
   position += scatter * Vec2{Random::Range(-1, 1), Random::Range(-1, 1)};
   const Vec2 aim{-1, EitherWay(FIFTY_OR_LESS_OF_99) * 0.5f};

@@ -38,8 +38,10 @@ class FatalityScene : public Component {
   // Makes the trunk kinematic and stops it; or lets it fall again.
   static void HoldTrunk();
   static void ReleaseTrunk();
-  // Pushes each piece of the trunk in a random direction.
+  // Pushes each piece of the trunk in a random direction; or towards a random point of the square from (-1, -1) to
+  // (1, 1), which favours the diagonals (none for a point at the centre).
   static void ScatterTrunk(float impulse);
+  static void ScatterTrunkBySquare(float impulse);
   // One splash of blood within `scatter` of a point on each axis, thrown left and a little down (50 times in 99) or up.
   enum class Splash { both, decal, particles };
   static void Bleed(Vec2 position, Vec2 scatter, Splash splash = Splash::both, float scale = 1);

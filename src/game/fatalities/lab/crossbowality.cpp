@@ -123,7 +123,7 @@ class Crossbowality : public FatalityScene {
       if (arrow) arrow->Get<HingeJoint>().SetEnabled(false);
     }
     ragdoll().BreakApart();
-    ScatterTrunk(1);
+    ScatterTrunkBySquare(1);
     m_arrArrows.back()->object().SetActive(false);
     ShowWord(ClearOfTrunk());
     PlayShared(CROSSBOWALITY_TEXT);
