@@ -26,7 +26,13 @@ class Spikality : public FatalityScene {
     DECLARE_FIELDS(fields, m_spike, m_hedgehog);
   }
 
-  void OnTriggerEnter(Collider& other) override { m_landed = m_landed || TrunkPartOf(other); }
+  // The first piece of the trunk on the floor raises the spikes, in that very step.
+  void OnTriggerEnter(Collider& other) override {
+    if (m_spikeCreated || !TrunkPartOf(other)) return;
+    m_spikeCreated = true;
+    CreateSpikeFloor();
+    Launch(CreateText());
+  }
 
   // A part is listed once it is pinned, so that two spikes it meets at once both take it.
   void AddOnSpike(RagdollPart& part) {
@@ -38,8 +44,10 @@ class Spikality : public FatalityScene {
   Sequence Run() override {
     object().SetPosition(FLOOR);
     PlayShared(SPIKALITY_SHOW);
-    co_await Until([this] { return m_landed; });
+    co_return;
+  }
 
+  void CreateSpikeFloor() {
     for (int i = 0; i < SPIKES; ++i) {
       Object& spike = m_spike.Instantiate(&object());
       spike.Move({FIRST_X + STEP * static_cast<float>(i), 0});
@@ -47,8 +55,10 @@ class Spikality : public FatalityScene {
     }
     m_hedgehog->SetTrigger("wake");
     PlayShared(SPIKALITY_HIT);
-    co_await Seconds(1);
+  }
 
+  Sequence CreateText() {
+    co_await Seconds(1);
     ShowWord(ClearOfTrunk());
     PlayShared(SPIKALITY_TEXT);
     Announce();
@@ -61,7 +71,7 @@ class Spikality : public FatalityScene {
   Template m_spike;
   Ref<Animator> m_hedgehog;
   RagdollParts m_bodyWasOnSpike;
-  bool m_landed = false;
+  bool m_spikeCreated = false;
 };
 
 // One quill: lifts what it meets, and then lets it sink while the stain grows.
