@@ -59,7 +59,7 @@ void FatalityScene::ScatterTrunk(float impulse) {
   for (RagdollPart* part : Trunk()) part->SetImpuls(Direction(Random::Range(0, 360)) * impulse);
 }
 
-void FatalityScene::ScatterTrunkFromSquare(float impulse) {
+void FatalityScene::ScatterTrunkBySquare(float impulse) {
   for (RagdollPart* part : Trunk()) {
     const Vec2 point{Random::Range(-1, 1), Random::Range(-1, 1)};
     part->SetImpuls(Normalized(point) * impulse);

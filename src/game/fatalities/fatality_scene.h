@@ -38,11 +38,11 @@ class FatalityScene : public Component {
   // Makes the trunk kinematic and stops it; or lets it fall again.
   static void HoldTrunk();
   static void ReleaseTrunk();
-  // Pushes each piece of the trunk in a random direction.
+  // Pushes each piece of the trunk in a random direction; or towards a random point of the square from (-1, -1) to
+  // (1, 1), which favours the diagonals (none for a point at the centre).
   static void ScatterTrunk(float impulse);
-  // The same, in the direction of a point drawn in the square from (-1, -1) to (1, 1): more often along a diagonal.
-  static void ScatterTrunkFromSquare(float impulse);
-  // Left and a little up or down, as a whole number from 1 to 99 falls.
+  static void ScatterTrunkBySquare(float impulse);
+  // Left and a little down (50 times in 99, as a whole number from 1 to 99 falls) or up.
   static Vec2 BloodAim() { return {-1, EitherWay(FIFTY_OR_LESS_OF_99) * 0.5f}; }
   // One splash of blood within `scatter` of a point on each axis, thrown along `aim`, or else along a BloodAim of
   // its own.

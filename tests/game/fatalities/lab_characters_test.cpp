@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
@@ -55,10 +56,54 @@ TEST_F(LabCharacterScene, ThePiranhasEatAHighTrunkUnderTheTopBar) {
   Run("stop");
 }
 
+// Ten bites, each in the first frame by which more than 0.05 s has gathered since the last, the scene's first frame
+// counted: every second frame, the tenth, which takes the trunk, in the scene's twentieth.
+TEST_F(LabCharacterScene, ThePiranhasBiteTenTimesAndThenTheTrunkIsGone) {
+  Kill({WATER_POOL});
+  int frame = 1;
+  for (; frame < 100 && FatalityScene::body0().object().IsActive(); ++frame) RunFrames(1);
+  EXPECT_EQ(frame, 20);
+}
+
+// The mark tries the head, then the trunk, and locks on as it first gets to the trunk, before its pause there.
+TEST_F(LabCharacterScene, TheBombsMarkLocksOnAsItReachesTheTrunk) {
+  Kill({BARREL});
+  const auto& holder = FatalityManager::instance().object().Children();
+  const auto found = std::ranges::find(holder, "aim(Clone)", &Object::Name);
+  ASSERT_NE(found, holder.end());
+  const Object& aim = **found;
+  const auto onTrunk = [&] { return Distance(aim.Position(), FatalityScene::body0().Position()) <= 0.1f; };
+  RunUntil([&] { return Distance(aim.Position(), FatalityScene::ragdoll().GetPartByType(T_HEAD)->Position()) <= 0.1f; },
+           "the mark on the head");
+  RunUntil(onTrunk, "the mark on the trunk");
+  EXPECT_FALSE(aim.Get<Animator>().IsIn("locked"));
+  RunFrames(2);
+  EXPECT_TRUE(aim.Get<Animator>().IsIn("locked"));
+}
+
 TEST_F(LabCharacterScene, DeathDrivesTheTrunkIntoTheKillersWall) {
   Run("place 25 right 9.6 2.5");
   Kill({DEATHRAY}, {0, 0});
   Run("until speed == 0.25\nuntil speed == 1\nseconds 1.1\nexpect dummy.x > 8");
+}
+
+// The bow's mine comes back a moment after each bolt leaves; the chest, thrown by the mine, no longer turns.
+TEST_F(LabCharacterScene, TheCrossbowReloadsItsMineAndTheChestFliesWithoutTurning) {
+  Kill({CROSSBOW});
+  const Object& mine = FatalityManager::instance().currentFatality()->Child("crossbow_bow/cupid/bolt/mine");
+  const auto bolts = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* child) { return child->TryGet<HingeJoint>() != nullptr; });
+  };
+  for (int frame = 0; frame < 180 && bolts() == 0; ++frame) RunFrames(1);
+  ASSERT_EQ(bolts(), 1);
+  EXPECT_FALSE(mine.IsActive());
+  RunSeconds(0.03f);
+  EXPECT_TRUE(mine.IsActive());
+
+  Run("until announced == true within 4\nseconds 0.1");
+  EXPECT_TRUE(Includes(FatalityScene::body0().rigidbody().Frozen(), Freeze::rotation));
+  EXPECT_FALSE(mine.IsActive());
 }
 
 // Each counts the frames of its slow motion: its game seconds at its speed.

@@ -1,11 +1,16 @@
+#include <map>
+#include <tuple>
+
 #include "engine/content/node.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
+#include "game/ragdoll/decal_manager.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -53,6 +58,64 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
 }
 
+// A part that lands across several spikes is held by each; a spike lets go of all it holds at the first release.
+TEST_F(LabStuntScene, ThePiecesAreHeldByEverySpikeTheyMeetAndLetGoTogether) {
+  Kill({SPICKE});
+  std::map<const Object*, int> held;
+  int mostSpikesOnAPiece = 0, releases = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    RunFrames(1);
+    std::map<const Object*, int> spikesOn;
+    for (const Object* spike : Scene().object().Children()) {
+      int holding = 0;
+      for (const HingeJoint* joint : spike->GetAll<HingeJoint>()) {
+        if (!joint->IsEnabled() || !joint->Connected()) continue;
+        ++holding;
+        mostSpikesOnAPiece = std::max(mostSpikesOnAPiece, ++spikesOn[&joint->Connected()->object()]);
+      }
+      if (holding < held[spike]) {
+        ++releases;
+        EXPECT_EQ(holding, 0) << "frame " << frame;
+      }
+      held[spike] = holding;
+    }
+  }
+  EXPECT_GT(releases, 0);
+  EXPECT_GT(mostSpikesOnAPiece, 1);
+}
+
+// For its first frame the chest is held in front of the spring, turned across it; then the pushes take it up.
+TEST_F(LabStuntScene, TheSpringHoldsTheChestForAFrameAndThenPushesItUp) {
+  Run("place 1 floor -6 -4.5");
+  Kill({SPRING}, {-2, -1});
+  const Body& chest = FatalityScene::body0().rigidbody();
+  EXPECT_TRUE(chest.IsKinematic());
+  EXPECT_NEAR(FatalityScene::body0().Position().x, Scene().Position().x, 0.01f);
+  EXPECT_NEAR(FatalityScene::body0().object().Angle(), 90, 0.01f);
+  RunFrames(2);
+  EXPECT_FALSE(chest.IsKinematic());
+  EXPECT_EQ(chest.Frozen(), Freeze::x | Freeze::rotation);
+  EXPECT_GT(chest.Velocity().y, 0);
+}
+
+// The crane is out of sight for half a second; it carries the trunk over the vat in whole steps of 0.1, and stops
+// 0.1 to 0.2 past the vat coming from the left, 0 to 0.1 before it coming from the right.
+TEST_F(LabStuntScene, TheCraneStopsOverTheVatByItsSteps) {
+  for (const auto& [trunk, nearest, furthest] : {std::tuple{-5.f, 0.1f, 0.2f}, {5.f, 0.f, 0.1f}}) {
+    SCOPED_TRACE(trunk);
+    Kill({ACID}, {trunk, -1});
+    const Object& hook = Scene().Child("KRUK_POISONALITY");
+    EXPECT_FALSE(hook.IsActive());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hook.IsActive());
+    Run("until announced == true within 12");
+    const float past = hook.Position().x - Scene().Position().x;
+    EXPECT_GE(past, nearest - 0.001f);
+    EXPECT_LE(past, furthest + 0.001f);
+    Run("stop");
+  }
+}
+
 TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLastTear) {
   Object& turret = Place(GRAVITY, "left", {-9.6f, 2.5f}).object().Child("turret");
   const float resting = turret.Angle();
@@ -66,6 +129,20 @@ TEST_F(LabStuntScene, TheGravityGunTurnsToEachPieceAndFiresItsOwnWavesUntilTheLa
   for (RagdollPart* piece : FatalityScene::Trunk()) EXPECT_GT(piece->Position().x, -2);
   Run("stop");
   EXPECT_FLOAT_EQ(turret.Angle(), resting);
+}
+
+// The torn pieces bleed together: one splash each whenever more than 0.05 s has gathered, so never in two frames
+// running, until the third has been torn (after which the first splashes' drops land and stain too).
+TEST_F(LabStuntScene, TheTornPiecesBleedTogether) {
+  Kill({GRAVITY});
+  std::vector<std::size_t> added;
+  while (added.size() < 90 && (added.empty() || added.back() < 3)) {
+    const std::size_t before = DecalManager::instance().DecalCount();
+    RunFrames(1);
+    added.push_back(DecalManager::instance().DecalCount() - before);
+  }
+  ASSERT_GE(added.back(), 3U) << "three pieces bleeding at once";
+  EXPECT_EQ(std::ranges::adjacent_find(added, [](auto a, auto b) { return a > 0 && b > 0; }), added.end());
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -12,9 +13,9 @@ using enum FatalitySoundType;
 constexpr Vec2 HOVER_POSITION{0, 3};
 // In each frame.
 constexpr float AIM_SPEED = 0.2f, TURN = 1, FLASH_STEP = 0.1f;
-constexpr float AIM_TOLERANCE = 0.1f, TURN_TOLERANCE = 2;
+constexpr float AIM_TOLERANCE = 0.1f, TURN_TOLERANCE = 2, AIM_PAUSE = 0.2f;
 constexpr float ROCKET_SPEED = 5;
-constexpr float BRIGHT_FLASH = 0.85f;
+constexpr float BRIGHT_FLASH = 0.9f;
 constexpr int LETTERS = 9;
 
 // The barrel's scene: a bomb sniffs the trunk out, dives on it, and leaves a mushroom cloud and a title that blows up.
@@ -52,12 +53,13 @@ class Bombality : public FatalityScene {
 
   void AttackEnded() { m_ready = true; }
 
-  // It tries the head first, and then keeps to the trunk.
+  // It tries the head first, and then keeps to the trunk, pausing at each arrival; it locks on as it first gets there.
   static Sequence Search(Ref<Object> aim) {
     co_await Track(aim, ragdoll().GetPartByType(T_HEAD));
+    co_await Seconds(AIM_PAUSE);
     co_await Track(aim, body0());
     aim->Get<Animator>().SetTrigger("onTarget");
-    while (true) co_await Track(aim, body0());
+    for (;; co_await Track(aim, body0())) co_await Seconds(AIM_PAUSE);
   }
 
   static Sequence Track(Ref<Object> aim, Ref<RagdollPart> target) {
@@ -65,16 +67,21 @@ class Bombality : public FatalityScene {
       aim->SetPosition(MoveTowards(aim->Position(), target->Position(), AIM_SPEED));
       co_await NextFrame();
     }
-    co_await Seconds(0.2f);
   }
 
+  // It turns a degree a frame towards the trunk, the short way or the long, as its angle lies below the target's or
+  // not, reading its own angle from 0 to 360.
   Sequence Dive() {
-    const Vec2 heading = Normalized(body0().Position() - Position());
-    const float angle = DeltaAngle(0, AngleOf(heading) + 90);
-    while (std::abs(angle - object().Angle()) > TURN_TOLERANCE) {
-      object().SetAngle(MoveTowards(object().Angle(), angle, TURN));
-      co_await NextFrame();
+    const Vec2 direction = Position() - body0().Position();
+    const float target = AngleOf(direction) - 90;
+    const auto angle = [this] { return Repeat(object().Angle(), 360); };
+    if (angle() < target) {
+      for (; std::abs(target - angle()) > TURN_TOLERANCE; co_await NextFrame()) object().SetAngle(angle() + TURN);
+    } else {
+      for (; std::abs(target - (angle() - 360)) > TURN_TOLERANCE; co_await NextFrame())
+        object().SetAngle(angle() - TURN);
     }
+    const Vec2 heading = -Normalized(direction);
     m_rocket->SetTrigger("attack");
     Get<Body>().SetVelocity(heading * ROCKET_SPEED);
     Get<Collider>().SetEnabled(true);
@@ -107,7 +114,8 @@ class Bombality : public FatalityScene {
   Sequence ExplodeLetters(Ref<Object> word) {
     for (int letter = 0; letter < LETTERS; ++letter) {
       Spawn(m_explosion, word->Child(std::to_string(letter)).Position());
-      Play(letter % 2 == 0 ? BOMBALITY_TEXT_BOOM_2 : BOMBALITY_TEXT_BOOM_1);
+      FatalitySound::PlayFatalitySound(letter % 2 == 0 ? BOMBALITY_TEXT_BOOM_2 : BOMBALITY_TEXT_BOOM_1,
+                                       word->Get<SoundSource>());
       co_await Seconds(0.15f);
     }
   }

@@ -13,18 +13,25 @@ constexpr float BOW_X = 10;
 constexpr Vec2 NOCK{0, 2.6f};
 constexpr float BOLT_FORCE = 4500;
 constexpr float FLOATING_DRAG = 3;
+constexpr float MINE_DELAY = 0.03f, STICK_DELAY = 0.03f, JOIN_DELAY = 0.05f;
+
+class Crossbowality;
 
 // Runs the chest through, carries it along, and sticks in the wall.
 class CrossbowalityBolt : public Component {
  public:
-  bool HasHit() const { return m_hit; }
+  void ShotBy(Crossbowality& scene) { m_scene = scene; }
 
-  void OnTriggerEnter(Collider& other) override {
-    const RagdollPart* part = FatalityScene::TrunkPartOf(other);
-    if (other.object().HasTag("walls") && !other.IsTrigger()) After(0.03f, [this] { Stick(); });
-    if (!part || part == &FatalityScene::body2() || std::exchange(m_hit, true)) return;
-    FatalitySound::PlayFatalitySound(CROSSBOWALITY_HIT, FatalityScene::ragdoll().audioSourceMain(), 0.7f);
-    After(0.05f, [this] { Join(); });
+  void OnTriggerEnter(Collider& other) override;
+
+  // Pins the chest to the bolt where it is, and keeps the chest from turning.
+  void Join() {
+    RagdollPart& chest = FatalityScene::body0();
+    chest.rigidbody().SetKinematic(false);
+    Get<HingeJoint>().Connect(&chest.rigidbody());
+    Get<HingeJoint>().SetAnchor(object().ToLocal(chest.Position()));
+    Get<HingeJoint>().SetEnabled(true);
+    chest.FreezRotation();
   }
 
  private:
@@ -33,14 +40,7 @@ class CrossbowalityBolt : public Component {
     Get<Body>().Stop();
   }
 
-  void Join() {
-    RagdollPart& chest = FatalityScene::body0();
-    Get<HingeJoint>().Connect(&chest.rigidbody());
-    Get<HingeJoint>().SetAnchor(object().ToLocal(chest.Position()));
-    Get<HingeJoint>().SetEnabled(true);
-    chest.FreezRotation();
-  }
-
+  Ref<Crossbowality> m_scene;
   bool m_hit = false;
 };
 
@@ -64,24 +64,31 @@ class Crossbowality : public FatalityScene {
     After(0.7f, [this] { Play(CROSSBOWALITY_SHOOT); });
     co_await AimUntilRelease();
 
-    const Ref<CrossbowalityBolt> first = CreateBolt();
-    m_mine->SetActive(true);
+    CreateBolt();
     After(1, [this] {
       Play(CROSSBOWALITY_SHOOT);
       m_bow->SetTrigger("attack");
     });
     co_await AimUntilRelease();
 
-    const Ref<CrossbowalityBolt> second = CreateBolt();
-    second->Child("mine").SetActive(true);
-    m_mine->SetActive(false);
-    while (!second->HasHit()) co_await NextPhysicsStep();
-
-    first->Get<HingeJoint>().SetEnabled(false);
-    second->object().SetActive(false);
-    Explode();
+    // The bow's own mine is shown again, and at once hidden: the second bolt has taken it.
+    CreateBolt().Child("mine").SetActive(true);
+    After(MINE_DELAY, [this] { m_mine->SetActive(false); });
   }
 
+ public:
+  // A bolt has run into the chest or the belly. The second one carries the mine.
+  void ConnectWithBody(CrossbowalityBolt& bolt) {
+    m_arrArrows.emplace_back(bolt);
+    if (m_arrowCount == 2) Explode();
+    FatalitySound::PlayFatalitySound(CROSSBOWALITY_HIT, ragdoll().audioSourceMain(), 0.7f);
+    // Scheduled here, since the mine's bolt is hidden by then: its joint does not act, but the chest stops turning.
+    After(JOIN_DELAY, [bolt = Ref(bolt)] {
+      if (bolt) bolt->Join();
+    });
+  }
+
+ private:
   void AttackEnded() { m_released = true; }
 
   Sequence AimUntilRelease() {
@@ -91,10 +98,14 @@ class Crossbowality : public FatalityScene {
     }
   }
 
-  CrossbowalityBolt& CreateBolt() {
+  // Each bolt that leaves the bow shows the bow's mine again a moment later, ready for the next one.
+  Object& CreateBolt() {
+    ++m_arrowCount;
     Object& bolt = Spawn(m_bolt, object().ToWorld(NOCK), object().Angle());
     bolt.Get<Body>().AddForce(object().Up() * BOLT_FORCE);
-    return bolt.Get<CrossbowalityBolt>();
+    bolt.Get<CrossbowalityBolt>().ShotBy(*this);
+    After(MINE_DELAY, [this] { m_mine->SetActive(true); });
+    return bolt;
   }
 
   static void SetFloating(bool floating) {
@@ -108,8 +119,12 @@ class Crossbowality : public FatalityScene {
   void Explode() {
     SetFloating(false);
     Spawn(m_boom, body0().Position());
+    for (const Ref<CrossbowalityBolt>& arrow : m_arrArrows) {
+      if (arrow) arrow->Get<HingeJoint>().SetEnabled(false);
+    }
     ragdoll().BreakApart();
-    ScatterTrunk(1);
+    ScatterTrunkBySquare(1);
+    m_arrArrows.back()->object().SetActive(false);
     ShowWord(ClearOfTrunk());
     PlayShared(CROSSBOWALITY_TEXT);
     Announce();
@@ -120,7 +135,17 @@ class Crossbowality : public FatalityScene {
   Ref<Object> m_mine;
   Template m_bolt, m_boom;
   bool m_released = false;
+  int m_arrowCount = 0;
+  // In the order they hit.
+  std::vector<Ref<CrossbowalityBolt>> m_arrArrows;
 };
+
+void CrossbowalityBolt::OnTriggerEnter(Collider& other) {
+  const RagdollPart* part = FatalityScene::TrunkPartOf(other);
+  if (other.object().HasTag("walls")) After(STICK_DELAY, [this] { Stick(); });
+  if (!part || part == &FatalityScene::body2() || !m_scene || std::exchange(m_hit, true)) return;
+  m_scene->ConnectWithBody(*this);
+}
 
 }  // namespace
 

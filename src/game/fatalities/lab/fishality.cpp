@@ -48,17 +48,26 @@ class Fishality : public FatalityScene {
     ShowWord(std::abs(m_wordHeight - Position().y) < SHOAL_REACH ? ClearOf(Position()) : Vec2(0, m_wordHeight));
   }
 
+  // A bite in each frame by which more than MAX_WAIT_TIME has gathered since the last, counting the scene's first.
   Sequence Devour() {
-    for (int bite = 0; bite < MAX_BLOOD_SPAWNS; ++bite) {
-      co_await Seconds(MAX_WAIT_TIME);
-      DecalManager::instance().SpawnAllBlood(nullptr, Position(), Direction(Random::Range(0, 360)));
-      for (int i = 0; i < DECALS_PER_SPAWN; ++i)
-        Bleed(ragdoll().GetPos(), Vec2(0.5f), Splash::decal, Random::Range(0.8f, 1));
+    for (int bites = 0;; co_await NextFrame()) {
+      m_currTime += Time::Delta();
+      if (m_currTime <= MAX_WAIT_TIME) continue;
+      m_currTime = 0;
+      Bite();
+      if (++bites == MAX_BLOOD_SPAWNS) break;
     }
     ragdoll().HideBody();
   }
 
+  void Bite() const {
+    DecalManager::instance().SpawnAllBlood(nullptr, Position(), Direction(static_cast<float>(Random::Int(0, 359))));
+    for (int i = 0; i < DECALS_PER_SPAWN; ++i)
+      Bleed(ragdoll().GetPos(), Vec2(0.5f), Splash::decal, Random::Range(0.8f, 1));
+  }
+
   float m_wordHeight = 0;
+  float m_currTime = 0;
 };
 
 }  // namespace

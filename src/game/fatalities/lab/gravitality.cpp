@@ -35,21 +35,35 @@ class Gravitality : public FatalityScene {
   }
 
   // The pieces go in their order, whichever of them a wave touches.
+  // A wave front tears at most once in TEAR_COOLDOWN, whether or not a piece is left to tear.
+  void OnWave() {
+    if (!std::exchange(m_canTear, false)) return;
+    Tear();
+  }
+
   void Tear() {
-    if (m_countTearBody == Trunk().size() || Time::Now() < m_nextTear) return;
-    m_nextTear = Time::Now() + TEAR_COOLDOWN;
+    if (m_countTearBody == Trunk().size()) return;
     RagdollPart& piece = *Trunk()[m_countTearBody];
     piece.SetImpuls(Normalized(piece.Position() - m_source) * TEAR_IMPULSE);
     piece.rigidbody().SetAngularVelocity(static_cast<float>(Random::Int(500, 999)));
     const bool first = m_countTearBody++ % 2 == 0;
     FatalitySound::PlayFatalitySound(first ? GRAVITALITY_FLESH_1 : GRAVITALITY_FLESH_2, ragdoll().audioSourceMain());
-    Launch(SpawnBlood(piece));
+    m_arrList.emplace_back(piece);
+    After(BLEEDING_TIME, [this, piece = Ref(piece)] { std::erase(m_arrList, piece); });
     // The last tear silences the gun at once.
     if (m_countTearBody == Trunk().size()) SetFiring(false);
   }
 
   // For an animation event: in a while, the loose letters stop passing through one another.
   void TextOntrigger() { Launch(SolidifyLetters()); }
+
+  void Update() override {
+    if (!m_canTear && (m_offset -= Time::Delta()) < 0) {
+      m_canTear = true;
+      m_offset = TEAR_COOLDOWN;
+    }
+    BleedTorn();
+  }
 
   // The gun turns back itself, as the room is built again.
   void OnDestroy() override { SetFiring(false); }
@@ -113,8 +127,11 @@ class Gravitality : public FatalityScene {
     for (BoxCollider* letter : m_letters->GetAllBelow<BoxCollider>()) letter->SetTrigger(false);
   }
 
-  static Sequence SpawnBlood(Ref<RagdollPart> piece) {
-    for (const float end = Time::Now() + BLEEDING_TIME; Time::Now() < end; co_await Seconds(BLOOD_INTERVAL)) {
+  // Every piece torn in the last second splashes whenever more than BLOOD_INTERVAL has gathered.
+  void BleedTorn() {
+    if (m_arrList.empty() || (m_waitTime += Time::Delta()) <= BLOOD_INTERVAL) return;
+    m_waitTime = 0;
+    for (const Ref<RagdollPart>& piece : m_arrList) {
       Bleed(piece->Position() + Vec2(0, 0.2f), {0.2f, 0}, Splash::both, Random::Range(0.8f, 1));
     }
   }
@@ -126,14 +143,18 @@ class Gravitality : public FatalityScene {
   Ref<Particles> m_spray;
   Ref<Object> m_letters;
   std::size_t m_countTearBody = 0;
-  float m_nextTear = 0;
+  bool m_canTear = true;
+  float m_offset = TEAR_COOLDOWN;
+  // The pieces that bleed.
+  std::vector<Ref<RagdollPart>> m_arrList;
+  float m_waitTime = 0;
 };
 
 class GravitalityWave : public Component {
  public:
   void OnTriggerEnter(Collider& other) override {
     if (!FatalityScene::TrunkPartOf(other)) return;
-    for (Gravitality* scene : object().Parent()->GetAllBelow<Gravitality>()) scene->Tear();
+    for (Gravitality* scene : object().Parent()->GetAllBelow<Gravitality>()) scene->OnWave();
   }
 };
 

@@ -24,10 +24,12 @@ class Laserality : public FatalityScene {
  private:
   Sequence Run() override {
     HoldTrunk();
+    m_curSkin = &m_laseralityParts.Current();
     object().SetPose(body0().object().ToWorld(CUTTING_CENTRE), body0().object().Angle());
     Play(LASERALITY_SHOW);
     After(2, [this] { Play(LASERALITY_HIT); });
     co_await Until([this] { return m_animator->HasEnded(); });
+    m_animator->SetEnabled(false);
 
     for (const Ref<Body>& cube : m_arrParts) Scatter(*cube);
     ShowWord();
@@ -40,7 +42,7 @@ class Laserality : public FatalityScene {
     // The cubes are as large as the trunk is drawn.
     const float scale = body0().object().LocalScale().y;
     for (RagdollPart* part : Trunk()) part->object().SetActive(false);
-    for (const SpriteImage& picture : m_laseralityParts.Current()) {
+    for (const SpriteImage& picture : *m_curSkin) {
       const auto [row, column] = std::div(static_cast<int>(m_arrParts.size()), CUBE_COLUMNS);
       const Vec2 place = (m_firstCube + Vec2(column, -row) * m_cubeSize) * scale;
       Object& cube = Spawn(m_cube, object().ToWorld(place), object().Angle());
@@ -53,6 +55,7 @@ class Laserality : public FatalityScene {
   // To the left, down, both or not at all.
   static void Scatter(Body& cube) {
     cube.SetKinematic(false);
+    cube.SetVelocity(cube.Velocity() / 100.f);
     const Vec2 direction{Random::Int(-1, 0), Random::Int(-1, 0)};
     cube.AddImpulse(Normalized(direction) * static_cast<float>(Random::Int(4, 5)));
   }
@@ -61,6 +64,8 @@ class Laserality : public FatalityScene {
   Template m_cube;
   // Row by row from the top.
   SkinPictures m_laseralityParts;
+  // The skin's, as the scene began.
+  const std::vector<SpriteImage>* m_curSkin = nullptr;
   Vec2 m_firstCube{};
   float m_cubeSize = 1;
   std::vector<Ref<Body>> m_arrParts;

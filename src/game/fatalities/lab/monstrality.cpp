@@ -1,5 +1,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particles.h"
+#include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 
 namespace zorvath {
@@ -7,6 +8,7 @@ namespace {
 
 using enum FatalitySoundType;
 
+// In the frame of the scenes' holder.
 constexpr float ROAD_Y = -0.65f;
 
 // The Monstro's scene: a bear runs the trunk over, stays calmly seated while his car catches fire, and drives on.
@@ -18,8 +20,15 @@ class Monstrality : public FatalityScene {
     DECLARE_ACTIONS(fields, &Monstrality::CarOnFireNow, &Monstrality::StopFire);
   }
 
-  // The scene's own trigger lies along the floor.
-  void OnTriggerEnter(Collider& other) override { m_onFloor = m_onFloor || TrunkPartOf(other); }
+  // The scene's own trigger lies along the floor. The first piece of the trunk on it calls the car, under the chest
+  // where it is at that step.
+  void OnTriggerEnter(Collider& other) override {
+    if (m_onFloor || !TrunkPartOf(other)) return;
+    m_onFloor = true;
+    const float road = FatalityManager::instance().object().ToWorld({0, ROAD_Y}).y;
+    object().SetPosition({body0().Position().x, road});
+    body0().FixX();
+  }
 
  private:
   Sequence Run() override {
@@ -27,9 +36,7 @@ class Monstrality : public FatalityScene {
     co_await Until([this] { return m_onFloor; });
 
     // He comes across the room, so that he stops where he can be seen.
-    object().SetPosition({body0().Position().x, ROAD_Y});
     m_bear->SetLocalScale({Sign(Position().x), 1});
-    body0().FixX();
     co_await Seconds(0.1f);
     m_bear->SetActive(true);
     co_await Seconds(1);

@@ -13,7 +13,9 @@ using enum FatalitySoundType;
 
 // In each frame.
 constexpr float HOOK_SPEED = 0.1f;
-constexpr float HOOK_START_Y = 7, CARRYING_Y = 1.2f, GRABBING_HEIGHT = 1.4f;
+constexpr float HOOK_START_Y = 7, CARRYING_Y = 1, GRABBING_HEIGHT = 1.4f;
+// How near its mark the hook must come: it stops at the first step within, or past, that.
+constexpr float LIFT_SLACK = 0.2f, CARRY_SLACK = 0.1f;
 constexpr float CLEAR_OF_BARREL = 1, BARREL_SIDESTEP = 3;
 constexpr std::size_t ACID_LEVELS = 3;
 
@@ -35,22 +37,24 @@ class Poisonality : public FatalityScene {
     if (std::abs(body0().Position().x) < CLEAR_OF_BARREL) object().Move({BARREL_SIDESTEP, 0});
     Object& hook = m_hook->object();
     hook.SetPosition({body0().Position().x, HOOK_START_Y});
+    hook.SetActive(false);
     FatalitySound::PlayFatalitySound(POISONALITY_SHOW, nullptr, 0.5f);
     co_await Seconds(0.5f);
 
+    hook.SetActive(true);
     Loop(POISONALITY_MECH);
     for (; hook.Position().y - body0().Position().y > GRABBING_HEIGHT; co_await NextFrame())
       hook.Move({0, -HOOK_SPEED});
     m_hook->SetTrigger("grab");
-    body0().rigidbody().Stop();
-    body0().rigidbody().SetKinematic(true);
+    body0().UnfreezPos();
+    body0().FreezAll();
     Clank(POISONALITY_TAKE);
     After(0.7f, [this] { Loop(POISONALITY_MECH); });
     co_await Seconds(1);
 
     Hang();
-    co_await Carry({hook.Position().x, std::max(hook.Position().y, CARRYING_Y)});
-    co_await Carry({Position().x, hook.Position().y});
+    for (; hook.Position().y - CARRYING_Y < LIFT_SLACK; co_await NextFrame()) hook.Move({0, HOOK_SPEED});
+    co_await CarryAcross(Position().x);
     Launch(Drop());
     co_await Until([this] { return m_ragdollInBarrel; });
 
@@ -68,10 +72,13 @@ class Poisonality : public FatalityScene {
     FatalitySound::PlayFatalitySound(sound, Get<SoundSource>(), 1, false);
   }
 
-  Sequence Carry(Vec2 target) {
-    for (Object& hook = m_hook->object(); Distance(hook.Position(), target) > HOOK_SPEED / 2; co_await NextFrame()) {
-      const Vec2 step = MoveTowards(hook.Position(), target, HOOK_SPEED) - hook.Position();
-      hook.Move(step);
+  // In whole steps: going right it stops 0.1 to 0.2 past the point, going left 0 to 0.1 before it.
+  Sequence CarryAcross(float target) {
+    Object& hook = m_hook->object();
+    if (target > hook.Position().x) {
+      for (; hook.Position().x - target < CARRY_SLACK; co_await NextFrame()) hook.Move({HOOK_SPEED, 0});
+    } else {
+      for (; hook.Position().x - target > CARRY_SLACK; co_await NextFrame()) hook.Move({-HOOK_SPEED, 0});
     }
   }
 
@@ -88,7 +95,6 @@ class Poisonality : public FatalityScene {
     m_hook->SetTrigger("drop");
     m_hook->Get<HingeJoint>().SetEnabled(false);
     body0().object().SetPosition({Position().x, body0().Position().y});
-    body0().rigidbody().Stop();
     Get<Collider>().SetEnabled(true);
     Clank(POISONALITY_DROP);
     co_await Seconds(0.01f);

@@ -30,7 +30,7 @@ class Rocketality : public FatalityScene {
     co_await Until([this] { return Flying().size() * 2 < m_rockets.size(); });
 
     ragdoll().BreakApart();
-    ScatterTrunkFromSquare(1);
+    ScatterTrunkBySquare(1);
     for (RocketBullet* rocket : Flying()) rocket->SetRagdollPart(*Trunk()[Random::Index(Trunk().size())]);
     co_await SlowMotion(0.25f, 0.5f);
     co_await Seconds(0.5f);

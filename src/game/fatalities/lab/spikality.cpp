@@ -16,6 +16,7 @@ constexpr float FIRST_X = -9, STEP = 0.5f;
 constexpr float RISE = 0.1f;
 constexpr int BLEEDING_FRAMES = 6, STAIN_STEPS = 10;
 constexpr float SINKING_DRAG = 200;
+constexpr float PIN_DELAY = 0.025f, HOLD_TIME = 0.5f, STAIN_STEP_TIME = 0.3f;
 
 // The spikes' scene: the floor that the trunk lands on is a sleeping hedgehog.
 class Spikality : public FatalityScene {
@@ -25,21 +26,28 @@ class Spikality : public FatalityScene {
     DECLARE_FIELDS(fields, m_spike, m_hedgehog);
   }
 
-  void OnTriggerEnter(Collider& other) override { m_landed = m_landed || TrunkPartOf(other); }
-
-  // False when another spike already has this part.
-  bool AddOnSpike(RagdollPart& part) {
-    if (std::ranges::count(m_bodyWasOnSpike, Ref(part)) > 0) return false;
-    m_bodyWasOnSpike.emplace_back(part);
-    return true;
+  // The first piece of the trunk on the floor raises the spikes, in that very step.
+  void OnTriggerEnter(Collider& other) override {
+    if (m_spikeCreated || !TrunkPartOf(other)) return;
+    m_spikeCreated = true;
+    CreateSpikeFloor();
+    Launch(CreateText());
   }
+
+  // A part is listed once it is pinned, so that two spikes it meets at once both take it.
+  void AddOnSpike(RagdollPart& part) {
+    if (!WasOnSpike(part)) m_bodyWasOnSpike.emplace_back(part);
+  }
+  bool WasOnSpike(const RagdollPart& part) const { return std::ranges::count(m_bodyWasOnSpike, Ref(part)) > 0; }
 
  private:
   Sequence Run() override {
     object().SetPosition(FLOOR);
     PlayShared(SPIKALITY_SHOW);
-    co_await Until([this] { return m_landed; });
+    co_return;
+  }
 
+  void CreateSpikeFloor() {
     for (int i = 0; i < SPIKES; ++i) {
       Object& spike = m_spike.Instantiate(&object());
       spike.Move({FIRST_X + STEP * static_cast<float>(i), 0});
@@ -47,8 +55,10 @@ class Spikality : public FatalityScene {
     }
     m_hedgehog->SetTrigger("wake");
     PlayShared(SPIKALITY_HIT);
-    co_await Seconds(1);
+  }
 
+  Sequence CreateText() {
+    co_await Seconds(1);
     ShowWord(ClearOfTrunk());
     PlayShared(SPIKALITY_TEXT);
     Announce();
@@ -61,7 +71,7 @@ class Spikality : public FatalityScene {
   Template m_spike;
   Ref<Animator> m_hedgehog;
   RagdollParts m_bodyWasOnSpike;
-  bool m_landed = false;
+  bool m_spikeCreated = false;
 };
 
 // One quill: lifts what it meets, and then lets it sink while the stain grows.
@@ -69,23 +79,37 @@ class SpikalityTrigger : public Component {
  public:
   void OnTriggerEnter(Collider& other) override {
     auto* part = other.TryGet<RagdollPart>();
-    if (part && object().GetAbove<Spikality>().AddOnSpike(*part)) Launch(JoinBody(part));
+    if (part && !Scene().WasOnSpike(*part)) Launch(JoinBody(part));
   }
 
  private:
+  Spikality& Scene() const { return object().GetAbove<Spikality>(); }
+
   Sequence JoinBody(Ref<RagdollPart> part) {
-    co_await Seconds(0.025f);
+    co_await Seconds(PIN_DELAY);
+    Scene().AddOnSpike(*part);
     const Ref<HingeJoint> joint = object().Add<HingeJoint>();
     joint->Connect(&part->rigidbody());
     joint->SetAnchor(object().ToLocal(part->Position()));
+    m_arrJoints.emplace_back(joint);
     part->FreezRotation();
     Launch(SpawnBlood(part));
-    co_await Seconds(0.5f);
+    Launch(DestroyJoint(part));
+  }
 
-    joint->Remove();
+  // Lets go of everything this spike holds, and the part slides down it.
+  Sequence DestroyJoint(Ref<RagdollPart> part) {
+    co_await Seconds(HOLD_TIME);
+    for (const Ref<HingeJoint>& joint : m_arrJoints) {
+      if (joint) joint->SetEnabled(false);
+    }
     part->rigidbody().SetFrozen(Freeze::x | Freeze::rotation);
     part->SetDrag(SINKING_DRAG);
-    for (; m_stain < STAIN_STEPS; co_await Seconds(0.3f)) {
+    Launch(SpikeBlood());
+  }
+
+  Sequence SpikeBlood() {
+    for (; m_stain < STAIN_STEPS; co_await Seconds(STAIN_STEP_TIME)) {
       Get<Animator>().SetFloat("anim_progress", static_cast<float>(++m_stain) / STAIN_STEPS);
     }
   }
@@ -98,6 +122,7 @@ class SpikalityTrigger : public Component {
     }
   }
 
+  std::vector<Ref<HingeJoint>> m_arrJoints;
   int m_stain = 0;
 };
 

@@ -70,19 +70,20 @@ class Springality : public FatalityScene {
     return Position() + object().Right() * (m_surface.isWall ? SETTLED_REACH_ACROSS : SETTLED_REACH) * 0.5f;
   }
 
-  // The whole trunk is moved and turned, so that its joints stay closed.
+  // The chest alone is held and set in front of the spring; the rest of the trunk follows it on its joints.
   void LineTrunkUp() {
-    const Vec2 chest = body0().Position();
-    const Vec2 place = m_surface.isWall ? Vec2(chest.x, Position().y) : Vec2(Position().x, chest.y);
-    const float turn = (m_surface.isWall ? 180 : 90) - body0().object().Angle();
-    for (RagdollPart* part : Trunk()) {
-      part->object().SetPose(place + Rotated(part->Position() - chest, turn), part->object().Angle() + turn);
-    }
+    const Vec2 at = body0().Position();
+    body0().rigidbody().SetKinematic(true);
+    body0().object().SetPose(m_surface.isWall ? Vec2(at.x, Position().y) : Vec2(Position().x, at.y),
+                             m_surface.isWall ? 180 : 90);
   }
 
+  // A frame later the chest is let go across the spring, and pushed away from it every frame until it breaks.
   Sequence Push() {
     co_await NextFrame();
-    body0().rigidbody().SetFrozen((m_surface.isWall ? Freeze::y : Freeze::x) | Freeze::rotation);
+    Body& chest = body0().rigidbody();
+    chest.SetKinematic(false);
+    chest.SetFrozen((m_surface.isWall ? Freeze::y : Freeze::x) | Freeze::rotation);
     for (float impulse = FIRST_IMPULSE;; co_await NextFrame()) {
       body0().SetImpuls(object().Right() * impulse);
       if (impulse > LAST_DECAYING_IMPULSE) impulse -= IMPULSE_DECAY;
