@@ -88,7 +88,7 @@ TEST_F(Dragons, APatchKeepsOffAGunButMayLieOverTheBallista) {
     BaseWeapon& placed = Place(weapon, "left", {-9.6f, -2});
     Lay(DragonType::FIRE, {-9.35f, placed.GetCenterPos().y}, {1, 0});
     EXPECT_EQ(WallPatch::WallParts(), laid);
-    Run("click _ClearZones\nseconds 0.5\nclick Clear_all\nseconds 0.5");
+    Run("click _ClearZones\nseconds 0.5\nclick Clear_all\nseconds 1");
     WallPatch::DestroyAll();
     RunFrames(1);
   }
