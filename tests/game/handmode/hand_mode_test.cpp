@@ -180,6 +180,16 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_FALSE(HandModeWeaponsGUI::instance().isShowing());
 }
 
+// The open picker holds the weapons back, wherever the pointer is in the room.
+TEST_F(HandMode, ThePickerHoldsTheWeaponsBack) {
+  Enter();
+  Run("play\nseconds 2\nhold MINIGUN\nmouse move -1 -3\nframes 2");
+  EXPECT_TRUE(HM_BaseWeapon::isCanAttack());
+  Run("click open_picker\nframes 10\nmouse move -1 -3\nframes 2");
+  ASSERT_TRUE(HandModeWeaponsGUI::instance().isShowing());
+  EXPECT_FALSE(HM_BaseWeapon::isCanAttack());
+}
+
 TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   Run("mode 5\nseconds 2");
   Run("click 0/msg/button");
@@ -189,6 +199,25 @@ TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::PRESS_STOP);
   Run("stop");
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::MONEY_AND_WEAPONS);
+}
+
+// The shotgun's delay runs from the moment the shot lands, not from the moment it is paid for.
+TEST_F(HandMode, TheShotgunWaitsItsDelayAfterEachShotLands) {
+  Enter();
+  Run("play\nseconds 3\nmoney 1000\nhold SHOTGUN\ntouch 1 down -5 -1\nseconds 1\ntouch 2 down 5 0");
+  std::vector<float> paidAt;
+  for (float dollars = Number("dollars"), now = 0; paidAt.size() < 4; now += Time::Delta()) {
+    ASSERT_LT(now, 6) << "the shotgun stopped firing";
+    Run("frames 1");
+    if (Number("dollars") < dollars) paidAt.push_back(now);
+    dollars = Number("dollars");
+  }
+  // Its delay, and the part of its animation that leads up to the shot.
+  constexpr float DELAY = 0.75f, LEAD = 0.09f;
+  for (std::size_t i = 1; i < paidAt.size(); ++i) {
+    EXPECT_GT(paidAt[i] - paidAt[i - 1], DELAY + LEAD - 0.02f);
+    EXPECT_LT(paidAt[i] - paidAt[i - 1], DELAY + LEAD + 0.06f);
+  }
 }
 
 TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {

@@ -21,17 +21,28 @@ class HM_Gun : public HM_BaseRangedWeapon {
     DECLARE_ACTIONS(fields, &HM_Gun::DealDamage);
   }
 
+  void Update() override {
+    HM_BaseRangedWeapon::Update();
+    // The delay to the next shot runs from the moment this one lands.
+    if (m_inDelay && m_waitsForTheShot) m_currAttackDelay = 0;
+  }
+
  protected:
   virtual void OnShot() = 0;
+
+  // Whether the delay waits while the animation leads up to the shot.
+  bool m_waitsForTheShot = false;
 
  private:
   void Attack() override {
     if (!IsCanBeBought()) return;
     Buy();
+    m_inDelay = true;
     Get<Animator>().Play("attack");
   }
 
   void DealDamage() {
+    m_inDelay = false;
     m_muzzle->Play();
     if (!m_target) return;
     OnShot();
@@ -42,6 +53,7 @@ class HM_Gun : public HM_BaseRangedWeapon {
 
   Ref<Particles> m_muzzle;
   float m_bloodScale = 0.5f;
+  bool m_inDelay = false;
 };
 
 class HM_Minigun : public HM_Gun {
@@ -49,6 +61,10 @@ class HM_Minigun : public HM_Gun {
 };
 
 class HM_Shotgun : public HM_Gun {
+ public:
+  HM_Shotgun() { m_waitsForTheShot = true; }
+
+ private:
   void OnShot() override {
     WeaponSound::PlayShootgun(audioSource(), 0.9f);
     if (!m_target->IsBoxPartType()) Achievement234::Progress();
