@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
@@ -282,6 +284,51 @@ TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
   EXPECT_GE(Number("dollars"), dollars + 100);
   SummonBox(Held::BOX_1);
   EXPECT_EQ(Dummy().GetPartByType(T_BOX_1), nullptr);
+}
+
+// A stopped box heals once, on the fifth frame after the room returns to building.
+TEST_F(HandMode, ABoxHealsOnceAFewFramesAfterTheStop) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
+  Run("hold DAGGER");
+  FireFrom({-8.5f, -1}, 0.4f);
+  ASSERT_GT(box->GetDamage(), 0);
+  Run("mouse move 8.15 -4.86\nmouse down left");
+  ASSERT_EQ(Game::state(), GameState::play);
+  Run("mouse up left");
+  int building = -1, healed = -1;
+  for (int frame = 0; healed < 0; ++frame) {
+    ASSERT_LT(frame, 600);
+    Run("frames 1");
+    if (building < 0 && Game::state() == GameState::build) building = frame;
+    if (box->GetDamage() == 0) healed = frame;
+  }
+  // The box saw the room return to building in the frame of the press, one before the first frame counted here.
+  EXPECT_EQ(healed - building, 4);
+}
+
+// Two boxes left overlapping in the building both step apart, until even their edges are clear of each other.
+TEST_F(HandMode, OverlappingBoxesStepApart) {
+  Enter();
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_1, false);
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_2, false);
+  Run("seconds 9");
+  const auto box = [](int type) -> Object& {
+    const auto isIt = [type](const std::unique_ptr<Object>& object) {
+      const auto* part = object->TryGet<RagdollPart>();
+      return part && part->GetPartType() == type;
+    };
+    return **std::ranges::find_if(World::instance().Objects(), isIt);
+  };
+  Object &first = box(T_BOX_1), &second = box(T_BOX_2);
+  const float width = first.Get<Collider>().Bounds().Size().x;
+  // Nearer than the weapons' old rule of thumb for an overlap would notice, but overlapping all the same.
+  second.SetPosition(first.Position() + Vec2{width * 0.8f, 0});
+  const Vec2 firstAt = first.Position();
+  Run("seconds 4");
+  EXPECT_FALSE(first.Get<Collider>().Bounds().Overlaps(second.Get<Collider>().Bounds()));
+  EXPECT_LT(first.Position().x, firstAt.x - 0.02f);
 }
 
 TEST_F(HandMode, TheLastBoxNeedsAllFourKindsOfDamage) {
