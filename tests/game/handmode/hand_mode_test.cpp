@@ -134,6 +134,29 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   EXPECT_FALSE(formations.Child("c3").Get<Button>().IsInteractable());
 }
 
+// A ring's copies stand a whole number of degrees apart, at the distance the formation last measured: from the
+// finger on the first frame, and 2 from then on.
+TEST_F(HandMode, ARingStandsWholeDegreesApartRoundTheMiddle) {
+  Enter();
+  Run("play\nseconds 3\nhold MINIGUN\ntouch 1 down -6 1\nframes 2");
+  const Vec2 middle = Dummy().GetPartByType(T_BODY_1)->GetPosition();
+  const float fingerDistance = Distance(HM_BaseWeapon::PointerInWorld(), middle);
+  HM_WeaponFormation::instance().Choose({CIRCLE, 7});
+  const auto& copies = HM_WeaponFormation::instance().objs();
+  ASSERT_EQ(copies.size(), 7u);
+  for (float radius : {fingerDistance, 2.f}) {
+    Run("frames 1");
+    const Vec2 centre = Dummy().GetPartByType(T_BODY_1)->GetPosition();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      SCOPED_TRACE(Format("{} {}", radius, i));
+      EXPECT_NEAR(Distance(copies[i]->Position(), centre), radius, 0.05f);
+      if (i == 0) continue;
+      const float step = DeltaAngle(AngleOf(copies[i]->Position() - centre), AngleOf(copies[i - 1]->Position() - centre));
+      EXPECT_NEAR(std::abs(step), 51, 0.05f);
+    }
+  }
+}
+
 TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) {
   Enter();
   HandModeWeaponsGUI::instance().OpenWeapon(Held::BARREL, false);
