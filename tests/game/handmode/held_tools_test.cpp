@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/achievements/achievement_rule.h"
@@ -63,6 +64,25 @@ TEST_F(HeldTools, EachHurtsForItsPriceAndNeverUnpaid) {
       EXPECT_EQ(Number("dollars"), affordable ? 0 : price - 1);
       EXPECT_FALSE(Dummy().isHanging());
     }
+  }
+}
+
+// A swung weapon's grip goes all the way to the finger, down to the edge of the room, and one that cannot pay
+// passes through the dummy without fading.
+TEST_F(HeldTools, ASwungWeaponFollowsTheFingerToTheRoomsEdge) {
+  for (Held type : {Held::AXE, Held::MACE}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("stop\nplay\nseconds 3\nmoney 0\nhold {}", EnumName(type)));
+    Finger("down", {1, -4.5f});
+    Run("seconds 2");
+    const Object& held = All(type).back()->object();
+    const auto& grip = type == Held::AXE ? held.Get<TargetJoint>() : held.Child("holder").Get<TargetJoint>();
+    EXPECT_NEAR(grip.Target().y, -4.5f, 0.01f);
+    Finger("up", {1, -4.5f});
+    if (type != Held::AXE) continue;
+    SwingThroughDummy();
+    EXPECT_EQ(held.GetLayer(), Layer("hm_axe_used"));
+    EXPECT_EQ(held.Get<Sprite>().Alpha(), 1);
   }
 }
 
