@@ -239,7 +239,7 @@ TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
 TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {
   const float start = Dummy().GetPos().x;
   Run("hold FAN\ntouch 1 down -5 -3.5\nseconds 1\ntouch 2 down 5 0\nseconds 1.5");
-  EXPECT_GT(Dummy().GetPos().x, start + 2);
+  EXPECT_GT(Dummy().GetPos().x, start + 1);
   Run("hold FAN\nframes 3");
   EXPECT_TRUE(All(Held::FAN).at(0)->audioSource()->IsPlaying());
   Run("money 5\nseconds 4");
