@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
@@ -243,6 +244,20 @@ TEST_F(HandMode, TheShotgunWaitsItsDelayAfterEachShotLands) {
     EXPECT_GT(paidAt[i] - paidAt[i - 1], DELAY + LEAD - 0.02f);
     EXPECT_LT(paidAt[i] - paidAt[i - 1], DELAY + LEAD + 0.06f);
   }
+}
+
+// A dagger that strikes a part stays as it struck, its blade drawn behind the body.
+TEST_F(HandMode, ADaggerStaysInAPartAsItStruck) {
+  Enter();
+  Run("play\nseconds 3\nmoney 10\nhold DAGGER");
+  FireFrom({-5, -1}, 1);
+  const std::vector<HM_BaseWeapon*> daggers = HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER);
+  ASSERT_EQ(daggers.size(), 2u);
+  const Object& thrown = daggers.back()->object();
+  ASSERT_TRUE(thrown.Parent() && thrown.Parent()->TryGet<RagdollPart>());
+  EXPECT_TRUE(thrown.Child("img").IsActive());
+  EXPECT_FALSE(thrown.Child("stick").IsActive());
+  EXPECT_EQ(thrown.Child("img").Get<Sprite>().GetSortingLayer(), SortingLayer("Weapons1Back"));
 }
 
 TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
