@@ -260,6 +260,23 @@ TEST_F(HandMode, ADaggerStaysInAPartAsItStruck) {
   EXPECT_EQ(thrown.Child("img").Get<Sprite>().GetSortingLayer(), SortingLayer("Weapons1Back"));
 }
 
+// A held spider turns towards its target twice in a frame, so about twice as fast as the other held weapons.
+TEST_F(HandMode, AHeldSpiderTurnsTwiceAsFast) {
+  Enter();
+  Run("play\nseconds 3");
+  std::map<Held, float> leftToTurn;
+  for (Held type : {Held::MINIGUN, Held::SPIDER}) {
+    Run(Format("hold {}\ntouch 1 down -6 3\nseconds 2", EnumName(type)));
+    const Object& held = *HM_WeaponCreater::instance().currentWeapon();
+    const float before = held.Angle();
+    Run("touch 1 move -6 -3\nframes 1");
+    const Vec2 target = Dummy().GetClosestPart(held.Position()).GetPosition();
+    leftToTurn[type] = DeltaAngle(held.Angle(), AngleOf(target - Vec2{-6, -3})) / DeltaAngle(before, AngleOf(target - Vec2{-6, -3}));
+    Run("touch 1 up -6 -3");
+  }
+  EXPECT_NEAR(leftToTurn[Held::SPIDER], std::pow(leftToTurn[Held::MINIGUN], 2), 0.05f);
+}
+
 TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
   Enter();
   Run("play\nseconds 3\nmoney 20\nhold BOLT");
