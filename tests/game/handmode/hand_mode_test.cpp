@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -284,7 +285,14 @@ TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
   EXPECT_EQ(Number("dollars"), 20);
   FireFrom(Dummy().GetPartByType(T_BODY_1)->GetPosition(), 0.2f);
   EXPECT_EQ(Number("dollars"), 0);
-  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+  ASSERT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+
+  // A pin that tears loose is gone in the next frame.
+  HM_BaseWeapon& pinned = *HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).back();
+  pinned.OnJointBreak(pinned.Get<HingeJoint>());
+  EXPECT_FALSE(pinned.IsDoomed());
+  Run("frames 2");
+  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 1u);
 }
 
 TEST_F(HandMode, TheWaterDrainsAtAStop) {
