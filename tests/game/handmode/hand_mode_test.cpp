@@ -21,6 +21,7 @@
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/sleeve.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -276,6 +277,29 @@ TEST_F(HandMode, AHeldSpiderTurnsTwiceAsFast) {
     Run("touch 1 up -6 -3");
   }
   EXPECT_NEAR(leftToTurn[Held::SPIDER], std::pow(leftToTurn[Held::MINIGUN], 2), 0.05f);
+}
+
+// The minigun's casings fall through the dummy; all lie about for 3 s.
+TEST_F(HandMode, CasingsLieAboutForThreeSeconds) {
+  Enter();
+  for (auto [type, layer] : {std::pair{Held::MINIGUN, "bullet_ignore_ragdoll"}, {Held::SHOTGUN, ""}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("play\nseconds 3\nmoney 1000\nhold {}", EnumName(type)));
+    FireFrom({-5, -1}, 0.8f);
+    std::vector<const Sleeve*> casings;
+    for (const std::unique_ptr<Object>& object : World::instance().Objects()) {
+      if (const auto* sleeve = object->TryGet<Sleeve>(); sleeve && !object->IsDoomed()) casings.push_back(sleeve);
+    }
+    ASSERT_FALSE(casings.empty());
+    for (const Sleeve* casing : casings) {
+      EXPECT_GT(casing->m_lifeTime, 1.5f);
+      EXPECT_LE(casing->m_lifeTime, 3);
+      if (*layer) {
+        EXPECT_EQ(casing->object().GetLayer(), Layer(layer));
+      }
+    }
+    Run("stop");
+  }
 }
 
 TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
