@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
@@ -84,6 +85,25 @@ TEST_F(HeldTools, ASwungWeaponFollowsTheFingerToTheRoomsEdge) {
     EXPECT_EQ(held.GetLayer(), Layer("hm_axe_used"));
     EXPECT_EQ(held.Get<Sprite>().Alpha(), 1);
   }
+}
+
+// A sticky bomb goes off in the first frame by which a second of frame time has gathered since it stuck.
+TEST_F(HeldTools, AStickyBombGoesOffASecondAfterItSticks) {
+  Run(Format("money 500\nhold STICKY_BOMB\nmouse move {} -3.5\nmouse down left\nseconds 1", Dummy().GetPos().x - 2.2f));
+  Run("mouse down right");
+  const Ref<HM_BaseWeapon> placed = All(Held::STICKY_BOMB).back();
+  std::optional<float> sinceStuck;
+  int frames = 0;
+  // Counting the frame in which it stuck, and the one in which it goes.
+  for (; placed && frames < 600; ++frames) {
+    if (!sinceStuck && !placed->Get<Collider>().IsEnabled()) sinceStuck = Time::Delta();
+    if (sinceStuck) *sinceStuck += Time::Delta();
+    Run("frames 1");
+  }
+  ASSERT_TRUE(sinceStuck);
+  EXPECT_FALSE(placed);
+  EXPECT_GE(*sinceStuck, 1);
+  EXPECT_LT(*sinceStuck, 1 + Time::Delta() / 2);
 }
 
 TEST_F(HeldTools, BalloonsLiftTheDummyOnSteadyStringsUntilABlastPopsThem) {
