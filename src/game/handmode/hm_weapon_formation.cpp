@@ -79,8 +79,7 @@ void HM_WeaponFormation::Update() {
   if (HM_BaseWeapon::TouchCount() > 0) m_finger = HM_BaseWeapon::PointerInWorld();
 
   const bool ring = m_chosen.type == CIRCLE;
-  RagdollPart& target =
-      m_chosen.type == TARGET ? ragdoll->GetClosestPart(m_finger) : *ragdoll->GetPartByType(T_BODY_1);
+  RagdollPart& target = m_chosen.type == TARGET ? ragdoll->GetClosestPart(m_finger) : *ragdoll->GetPartByType(T_BODY_1);
   // The layout goes by the distance measured in the frame before.
   if (!m_objs.empty()) ring ? LayOutRing(target) : LayOutWedge(target);
   m_dstToTarget = ring ? RING_RADIUS : Distance(target.GetPosition(), m_finger);

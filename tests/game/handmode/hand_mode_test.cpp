@@ -154,7 +154,8 @@ TEST_F(HandMode, ARingStandsWholeDegreesApartRoundTheMiddle) {
       SCOPED_TRACE(Format("{} {}", radius, i));
       EXPECT_NEAR(Distance(copies[i]->Position(), centre), radius, 0.05f);
       if (i == 0) continue;
-      const float step = DeltaAngle(AngleOf(copies[i]->Position() - centre), AngleOf(copies[i - 1]->Position() - centre));
+      const float step =
+          DeltaAngle(AngleOf(copies[i]->Position() - centre), AngleOf(copies[i - 1]->Position() - centre));
       EXPECT_NEAR(std::abs(step), 51, 0.05f);
     }
   }
@@ -273,7 +274,8 @@ TEST_F(HandMode, AHeldSpiderTurnsTwiceAsFast) {
     const float before = held.Angle();
     Run("touch 1 move -6 -3\nframes 1");
     const Vec2 target = Dummy().GetClosestPart(held.Position()).GetPosition();
-    leftToTurn[type] = DeltaAngle(held.Angle(), AngleOf(target - Vec2{-6, -3})) / DeltaAngle(before, AngleOf(target - Vec2{-6, -3}));
+    const float wanted = AngleOf(target - Vec2{-6, -3});
+    leftToTurn[type] = DeltaAngle(held.Angle(), wanted) / DeltaAngle(before, wanted);
     Run("touch 1 up -6 -3");
   }
   EXPECT_NEAR(leftToTurn[Held::SPIDER], std::pow(leftToTurn[Held::MINIGUN], 2), 0.05f);

@@ -1,9 +1,9 @@
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
-#include "engine/physics/body.h"
 
 namespace zorvath {
 
