@@ -45,6 +45,14 @@ class HandMode : public PlayTest {
     HandModeWeaponsGUI::instance().OpenWeapon(box, false);
     Run("seconds 9\nplay\nseconds 3");
   }
+  // The first box, hit by a few daggers.
+  Ref<RagdollPart> HurtFirstBox() {
+    SummonBox(Held::BOX_1);
+    const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
+    Run("hold DAGGER");
+    FireFrom({-8.5f, -1}, 0.4f);
+    return box;
+  }
 };
 
 TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
@@ -357,10 +365,7 @@ TEST_F(HandMode, ANewWaterLevelCountsTheBombsInItAfresh) {
 TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
   Enter();
   const double dollars = Number("dollars");
-  SummonBox(Held::BOX_1);
-  const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
-  Run("hold DAGGER");
-  FireFrom({-8.5f, -1}, 0.4f);
+  const Ref<RagdollPart> box = HurtFirstBox();
   EXPECT_GT(box->GetDamage(), 0);
   Run("stop\nplay\nseconds 3");
   EXPECT_EQ(box->GetDamage(), 0);
@@ -378,10 +383,7 @@ TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
 // A stopped box heals once, on the fifth frame after the room returns to building.
 TEST_F(HandMode, ABoxHealsOnceAFewFramesAfterTheStop) {
   Enter();
-  SummonBox(Held::BOX_1);
-  const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
-  Run("hold DAGGER");
-  FireFrom({-8.5f, -1}, 0.4f);
+  const Ref<RagdollPart> box = HurtFirstBox();
   ASSERT_GT(box->GetDamage(), 0);
   Run("mouse move 8.15 -4.86\nmouse down left");
   ASSERT_EQ(Game::state(), GameState::play);
