@@ -34,8 +34,10 @@ class HM_BaseRangedWeapon : public HM_BaseWeapon {
   float m_flightTime = 0;
   bool m_inAttack = false, m_inFlight = false;
 
- private:
+  // Follows the finger, and turns towards the nearest target.
   void UpdateAimAndPosition();
+
+ private:
   Vec2 ClosestTargetPoint();
   void TurnToAim();
 

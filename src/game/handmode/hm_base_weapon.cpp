@@ -3,12 +3,12 @@
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/user_interface.h"
 #include "game/core/game.h"
 #include "game/core/player_money.h"
 #include "game/grid/base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/handmode/hm_weapon_formation.h"
+#include "game/handmode/picker/hand_mode_weapons_gui.h"
 
 namespace zorvath {
 
@@ -38,7 +38,8 @@ int HM_BaseWeapon::TouchCount() {
 }
 
 bool HM_BaseWeapon::isCanAttack() {
-  return Game::IsInGameArea(PointerInWorld()) && !UserInterface::instance().IsPointerOverControl();
+  const HandModeWeaponsGUI* picker = HandModeWeaponsGUI::TryInstance();
+  return !(picker && picker->isShowing()) && Game::IsInGameArea(PointerInWorld());
 }
 
 Vec2 HM_BaseWeapon::FingerPoint() {

@@ -15,7 +15,7 @@ class HM_BaseWeapon : public Component, public Outlined {
   // In the world: the mouse or the first finger, or where it last was.
   static Vec2 PointerInWorld();
   static int TouchCount();
-  // Whether the pointer is in the room, and on no control.
+  // Whether the pointer is in the room, and the picker is closed.
   static bool isCanAttack();
 
   HM_WeaponType type() const { return m_type; }

@@ -31,6 +31,7 @@ REGISTER_COMPONENT(HM_WeaponFormation);
 
 bool HM_WeaponFormation::Allows(HM_WeaponType type) {
   using Held = HM_WeaponType;
+  // A finished rope would stay among the copies, and its wall end would go on following the finger.
   constexpr Held ALONE[] = {Held::AXE, Held::MACE, Held::BLACKHOLE, Held::BALLOON, Held::ROPE, Held::NONE};
   return std::ranges::count(ALONE, type) == 0;
 }
@@ -74,12 +75,14 @@ void HM_WeaponFormation::OnWeaponTaken(HM_WeaponType type) {
 void HM_WeaponFormation::Update() {
   std::erase(m_objs, nullptr);
   const Ragdoll* ragdoll = Game::instance().GetRagdoll();
-  if (m_objs.empty() || !ragdoll || Game::state() != GameState::play || Time::Scale() == 0) return;
+  if (!ragdoll || Game::state() != GameState::play || Time::Scale() == 0) return;
   if (HM_BaseWeapon::TouchCount() > 0) m_finger = HM_BaseWeapon::PointerInWorld();
 
   const bool ring = m_chosen.type == CIRCLE;
-  RagdollPart& target = ring ? *ragdoll->GetPartByType(T_BODY_1) : ragdoll->GetClosestPart(m_finger);
-  ring ? LayOutRing(target) : LayOutWedge(target);
+  RagdollPart& target = m_chosen.type == TARGET ? ragdoll->GetClosestPart(m_finger) : *ragdoll->GetPartByType(T_BODY_1);
+  // The layout goes by the distance measured in the frame before.
+  if (!m_objs.empty()) ring ? LayOutRing(target) : LayOutWedge(target);
+  m_dstToTarget = ring ? RING_RADIUS : Distance(target.GetPosition(), m_finger);
   for (const Ref<HM_BaseWeapon>& copy : m_objs) {
     if (auto* ranged = copy->TryGet<HM_BaseRangedWeapon>()) ranged->UpdateAim(target, false, ring);
   }
@@ -90,7 +93,7 @@ void HM_WeaponFormation::AfterUpdate() { m_volleyAffordable = PlayerMoney::CanBu
 
 void HM_WeaponFormation::LayOutWedge(const RagdollPart& target) {
   const Vec2 way = target.GetPosition() - m_finger;
-  const float distance = Length(way);
+  const float distance = m_dstToTarget;
   object().SetPosition(m_finger + Normalized(way) * AHEAD_OF_FINGER);
   object().Rotate(DeltaAngle(object().Angle(), AngleOf(way)) * Clamp01(Time::Delta() * TURN_RATE));
 
@@ -112,11 +115,18 @@ void HM_WeaponFormation::LayOutWedge(const RagdollPart& target) {
   }
 }
 
+// Laid out in the formation's own frame, which a ring leaves unturned, from the pointer's side of the middle part.
 void HM_WeaponFormation::LayOutRing(const RagdollPart& middle) {
-  float angle = AngleOf(m_finger - middle.GetPosition());
+  const float radius = std::abs(m_dstToTarget);
+  object().SetPosition(middle.GetPosition());
+  const float baseAngle = -AngleOf(HM_BaseWeapon::PointerInWorld() - middle.GetPosition());
+  // In whole degrees, so that seven copies leave a gap of 3.
+  const auto step = static_cast<float>(m_chosen.count > 0 ? 360 / m_chosen.count : 0);
+  float angle = baseAngle + step * static_cast<float>(m_chosen.count) / 2 - step / 2;
   for (const Ref<HM_BaseWeapon>& copy : m_objs) {
-    copy->object().SetPosition(middle.GetPosition() + Direction(angle) * RING_RADIUS);
-    angle += 360 / static_cast<float>(m_chosen.count);
+    const Vec2 out = Direction(angle);
+    copy->object().SetPosition(object().ToWorld({-radius * out.x, radius * out.y}));
+    angle -= step;
   }
 }
 

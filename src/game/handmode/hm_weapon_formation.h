@@ -51,6 +51,7 @@ class HM_WeaponFormation : public Component, public Single<HM_WeaponFormation> {
   Formation m_chosen;
   std::vector<Ref<HM_BaseWeapon>> m_objs;
   Vec2 m_finger{};
+  float m_dstToTarget = 0;
   bool m_volleyAffordable = false;
 };
 

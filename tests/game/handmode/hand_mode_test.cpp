@@ -1,5 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
@@ -18,6 +21,7 @@
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
+#include "game/weapons/common/sleeve.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -40,6 +44,14 @@ class HandMode : public PlayTest {
   void SummonBox(Held box) {
     HandModeWeaponsGUI::instance().OpenWeapon(box, false);
     Run("seconds 9\nplay\nseconds 3");
+  }
+  // The first box, hit by a few daggers.
+  Ref<RagdollPart> HurtFirstBox() {
+    SummonBox(Held::BOX_1);
+    const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
+    Run("hold DAGGER");
+    FireFrom({-8.5f, -1}, 0.4f);
+    return box;
   }
 };
 
@@ -133,6 +145,30 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   EXPECT_FALSE(formations.Child("c3").Get<Button>().IsInteractable());
 }
 
+// A ring's copies stand a whole number of degrees apart, at the distance the formation last measured: from the
+// finger on the first frame, and 2 from then on.
+TEST_F(HandMode, ARingStandsWholeDegreesApartRoundTheMiddle) {
+  Enter();
+  Run("play\nseconds 3\nhold MINIGUN\ntouch 1 down -6 1\nframes 2");
+  const Vec2 middle = Dummy().GetPartByType(T_BODY_1)->GetPosition();
+  const float fingerDistance = Distance(HM_BaseWeapon::PointerInWorld(), middle);
+  HM_WeaponFormation::instance().Choose({CIRCLE, 7});
+  const auto& copies = HM_WeaponFormation::instance().objs();
+  ASSERT_EQ(copies.size(), 7u);
+  for (float radius : {fingerDistance, 2.f}) {
+    Run("frames 1");
+    const Vec2 centre = Dummy().GetPartByType(T_BODY_1)->GetPosition();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      SCOPED_TRACE(Format("{} {}", radius, i));
+      EXPECT_NEAR(Distance(copies[i]->Position(), centre), radius, 0.05f);
+      if (i == 0) continue;
+      const float step =
+          DeltaAngle(AngleOf(copies[i]->Position() - centre), AngleOf(copies[i - 1]->Position() - centre));
+      EXPECT_NEAR(std::abs(step), 51, 0.05f);
+    }
+  }
+}
+
 TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) {
   Enter();
   HandModeWeaponsGUI::instance().OpenWeapon(Held::BARREL, false);
@@ -181,6 +217,16 @@ TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   EXPECT_FALSE(HandModeWeaponsGUI::instance().isShowing());
 }
 
+// The open picker holds the weapons back, wherever the pointer is in the room.
+TEST_F(HandMode, ThePickerHoldsTheWeaponsBack) {
+  Enter();
+  Run("play\nseconds 2\nhold MINIGUN\nmouse move -1 -3\nframes 2");
+  EXPECT_TRUE(HM_BaseWeapon::isCanAttack());
+  Run("click open_picker\nframes 10\nmouse move -1 -3\nframes 2");
+  ASSERT_TRUE(HandModeWeaponsGUI::instance().isShowing());
+  EXPECT_FALSE(HM_BaseWeapon::isCanAttack());
+}
+
 TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   Run("mode 5\nseconds 2");
   Run("click 0/msg/button");
@@ -192,6 +238,80 @@ TEST_F(HandMode, TheTutorialLeadsToTheFirstDagger) {
   EXPECT_EQ(GameSave::GetArmoryTutorialProgress(), armory_stage::MONEY_AND_WEAPONS);
 }
 
+// The shotgun's delay runs from the moment the shot lands, not from the moment it is paid for.
+TEST_F(HandMode, TheShotgunWaitsItsDelayAfterEachShotLands) {
+  Enter();
+  Run("play\nseconds 3\nmoney 1000\nhold SHOTGUN\ntouch 1 down -5 -1\nseconds 1\ntouch 2 down 5 0");
+  std::vector<float> paidAt;
+  for (float dollars = Number("dollars"), now = 0; paidAt.size() < 4; now += Time::Delta()) {
+    ASSERT_LT(now, 6) << "the shotgun stopped firing";
+    Run("frames 1");
+    if (Number("dollars") < dollars) paidAt.push_back(now);
+    dollars = Number("dollars");
+  }
+  // Its delay, and the part of its animation that leads up to the shot.
+  constexpr float DELAY = 0.75f, LEAD = 0.09f;
+  for (std::size_t i = 1; i < paidAt.size(); ++i) {
+    EXPECT_GT(paidAt[i] - paidAt[i - 1], DELAY + LEAD - 0.02f);
+    EXPECT_LT(paidAt[i] - paidAt[i - 1], DELAY + LEAD + 0.06f);
+  }
+}
+
+// A dagger that strikes a part stays as it struck, its blade drawn behind the body.
+TEST_F(HandMode, ADaggerStaysInAPartAsItStruck) {
+  Enter();
+  Run("play\nseconds 3\nmoney 10\nhold DAGGER");
+  FireFrom({-5, -1}, 1);
+  const std::vector<HM_BaseWeapon*> daggers = HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER);
+  ASSERT_EQ(daggers.size(), 2u);
+  const Object& thrown = daggers.back()->object();
+  ASSERT_TRUE(thrown.Parent() && thrown.Parent()->TryGet<RagdollPart>());
+  EXPECT_TRUE(thrown.Child("img").IsActive());
+  EXPECT_FALSE(thrown.Child("stick").IsActive());
+  EXPECT_EQ(thrown.Child("img").Get<Sprite>().GetSortingLayer(), SortingLayer("Weapons1Back"));
+}
+
+// A held spider turns towards its target twice in a frame, so about twice as fast as the other held weapons.
+TEST_F(HandMode, AHeldSpiderTurnsTwiceAsFast) {
+  Enter();
+  Run("play\nseconds 3");
+  std::map<Held, float> leftToTurn;
+  for (Held type : {Held::MINIGUN, Held::SPIDER}) {
+    Run(Format("hold {}\ntouch 1 down -6 3\nseconds 2", EnumName(type)));
+    const Object& held = *HM_WeaponCreater::instance().currentWeapon();
+    const float before = held.Angle();
+    Run("touch 1 move -6 -3\nframes 1");
+    const Vec2 target = Dummy().GetClosestPart(held.Position()).GetPosition();
+    const float wanted = AngleOf(target - Vec2{-6, -3});
+    leftToTurn[type] = DeltaAngle(held.Angle(), wanted) / DeltaAngle(before, wanted);
+    Run("touch 1 up -6 -3");
+  }
+  EXPECT_NEAR(leftToTurn[Held::SPIDER], std::pow(leftToTurn[Held::MINIGUN], 2), 0.05f);
+}
+
+// The minigun's casings fall through the dummy; all lie about for 3 s.
+TEST_F(HandMode, CasingsLieAboutForThreeSeconds) {
+  Enter();
+  for (auto [type, layer] : {std::pair{Held::MINIGUN, "bullet_ignore_ragdoll"}, {Held::SHOTGUN, ""}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("play\nseconds 3\nmoney 1000\nhold {}", EnumName(type)));
+    FireFrom({-5, -1}, 0.8f);
+    std::vector<const Sleeve*> casings;
+    for (const std::unique_ptr<Object>& object : World::instance().Objects()) {
+      if (const auto* sleeve = object->TryGet<Sleeve>(); sleeve && !object->IsDoomed()) casings.push_back(sleeve);
+    }
+    ASSERT_FALSE(casings.empty());
+    for (const Sleeve* casing : casings) {
+      EXPECT_GT(casing->m_lifeTime, 1.5f);
+      EXPECT_LE(casing->m_lifeTime, 3);
+      if (*layer) {
+        EXPECT_EQ(casing->object().GetLayer(), Layer(layer));
+      }
+    }
+    Run("stop");
+  }
+}
+
 TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
   Enter();
   Run("play\nseconds 3\nmoney 20\nhold BOLT");
@@ -199,7 +319,14 @@ TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
   EXPECT_EQ(Number("dollars"), 20);
   FireFrom(Dummy().GetPartByType(T_BODY_1)->GetPosition(), 0.2f);
   EXPECT_EQ(Number("dollars"), 0);
-  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+  ASSERT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+
+  // A pin that tears loose is gone in the next frame.
+  HM_BaseWeapon& pinned = *HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).back();
+  pinned.OnJointBreak(pinned.Get<HingeJoint>());
+  EXPECT_FALSE(pinned.IsDoomed());
+  Run("frames 2");
+  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 1u);
 }
 
 TEST_F(HandMode, TheWaterDrainsAtAStop) {
@@ -255,10 +382,7 @@ TEST_F(HandMode, ABoxAskedForInPlayComesOnceAHundredAndTwentyOneFramesHavePassed
 TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
   Enter();
   const double dollars = Number("dollars");
-  SummonBox(Held::BOX_1);
-  const Ref<RagdollPart> box = Dummy().GetPartByType(T_BOX_1);
-  Run("hold DAGGER");
-  FireFrom({-8.5f, -1}, 0.4f);
+  const Ref<RagdollPart> box = HurtFirstBox();
   EXPECT_GT(box->GetDamage(), 0);
   Run("stop\nplay\nseconds 3");
   EXPECT_EQ(box->GetDamage(), 0);
@@ -271,6 +395,48 @@ TEST_F(HandMode, ABoxHealsBetweenPlaysAndPaysOnceForGood) {
   EXPECT_GE(Number("dollars"), dollars + 100);
   SummonBox(Held::BOX_1);
   EXPECT_EQ(Dummy().GetPartByType(T_BOX_1), nullptr);
+}
+
+// A stopped box heals once, on the fifth frame after the room returns to building.
+TEST_F(HandMode, ABoxHealsOnceAFewFramesAfterTheStop) {
+  Enter();
+  const Ref<RagdollPart> box = HurtFirstBox();
+  ASSERT_GT(box->GetDamage(), 0);
+  Run("mouse move 8.15 -4.86\nmouse down left");
+  ASSERT_EQ(Game::state(), GameState::play);
+  Run("mouse up left");
+  int building = -1, healed = -1;
+  for (int frame = 0; healed < 0; ++frame) {
+    ASSERT_LT(frame, 600);
+    Run("frames 1");
+    if (building < 0 && Game::state() == GameState::build) building = frame;
+    if (box->GetDamage() == 0) healed = frame;
+  }
+  // The box saw the room return to building in the frame of the press, one before the first frame counted here.
+  EXPECT_EQ(healed - building, 4);
+}
+
+// Two boxes left overlapping in the building both step apart, until even their edges are clear of each other.
+TEST_F(HandMode, OverlappingBoxesStepApart) {
+  Enter();
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_1, false);
+  HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_2, false);
+  Run("seconds 9");
+  const auto box = [](int type) -> Object& {
+    const auto isIt = [type](const std::unique_ptr<Object>& object) {
+      const auto* part = object->TryGet<RagdollPart>();
+      return part && part->GetPartType() == type;
+    };
+    return **std::ranges::find_if(World::instance().Objects(), isIt);
+  };
+  Object &first = box(T_BOX_1), &second = box(T_BOX_2);
+  const float width = first.Get<Collider>().Bounds().Size().x;
+  // Nearer than the weapons' old rule of thumb for an overlap would notice, but overlapping all the same.
+  second.SetPosition(first.Position() + Vec2{width * 0.8f, 0});
+  const Vec2 firstAt = first.Position();
+  Run("seconds 4");
+  EXPECT_FALSE(first.Get<Collider>().Bounds().Overlaps(second.Get<Collider>().Bounds()));
+  EXPECT_LT(first.Position().x, firstAt.x - 0.02f);
 }
 
 TEST_F(HandMode, TheLastBoxNeedsAllFourKindsOfDamage) {

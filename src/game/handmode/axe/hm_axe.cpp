@@ -2,9 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
-#include "engine/render/sprite.h"
 #include "game/achievements/hand_hooks.h"
-#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/handmode/balloon/hm_balloon.h"
 #include "game/handmode/bomb/hm_bomb.h"
@@ -34,14 +32,13 @@ class HM_Axe : public HM_BaseWeapon {
     if (IsCanBeBought()) return;
     m_canBeUsed = false;
     object().SetLayerOfSubtree("hm_axe_used");
-    Get<Sprite>().SetAlpha(0.5f);
   }
 
   // The dungeon's axe, which it swings like.
   WeaponType KillsAs() const override { return M_AXE; }
 
   void DealDamage(RagdollPart& part, float speed) {
-    if (m_currAttackDelay <= m_attackDelay || Game::state() != GameState::play || !IsCanBeBought()) return;
+    if (m_currAttackDelay <= m_attackDelay || !IsCanBeBought()) return;
     Buy();
     m_currAttackDelay = 0;
     const float damage = speed / NOMINAL_SPEED * m_damage;
@@ -62,7 +59,7 @@ class HM_Axe : public HM_BaseWeapon {
   void Update() override {
     HM_BaseWeapon::Update();
     auto& grip = Get<TargetJoint>();
-    grip.SetTarget(MoveTowards(grip.Target(), Game::CENTER_AREA.Clamp(FingerPoint()), m_maxOffset));
+    grip.SetTarget(MoveTowards(grip.Target(), FingerPoint(), m_maxOffset));
   }
 
   void PhysicsStep() override {

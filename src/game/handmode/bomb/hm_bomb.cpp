@@ -126,7 +126,18 @@ class HM_StickyBomb : public HM_BaseRangedWeapon {
     Get<Collider>().SetEnabled(false);
     object().SetParent(&part->object());
     Get<Animator>().Play("fuse");
-    After(m_timeToSBoom, [this] { Boom(); });
+    m_needBoom = true;
+  }
+
+  // The fuse counts the frames' time from the touch.
+  void Update() override {
+    HM_BaseRangedWeapon::Update();
+    if (!m_needBoom || IsDoomed()) return;
+    m_curTimeToBoom += Time::Delta();
+    if (m_curTimeToBoom < m_timeToSBoom) return;
+    m_curTimeToBoom = 0;
+    m_needBoom = false;
+    Boom();
   }
 
  private:
@@ -157,7 +168,8 @@ class HM_StickyBomb : public HM_BaseRangedWeapon {
   }
 
   float m_radius = 5;
-  float m_timeToSBoom = 1;
+  float m_timeToSBoom = 1, m_curTimeToBoom = 0;
+  bool m_needBoom = false;
 };
 
 REGISTER_COMPONENT(HM_StickyBomb);

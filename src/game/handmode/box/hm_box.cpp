@@ -30,7 +30,9 @@ constexpr bool GameData::*DESTROYED[] = {&GameData::m_box1Destroyed, &GameData::
 constexpr float THINNEST_RING = 0.15f, EMPTY_RING = 0.0001f;
 // Hits closer together than this show as one number.
 constexpr float DAMAGE_NUMBER_DELAY = 0.1f;
-constexpr float OVERLAP_PATIENCE = 2, PARTING_STEP = 0.05f;
+constexpr float OVERLAP_CHECK_TIME = 1, TIME_TO_PUSH = 1, PARTING_STEP = 0.05f;
+// The reset after a stop comes on the fifth frame after the first frame of building.
+constexpr int RESET_DELAY_FRAMES = 4;
 const Vec2 MONEY_OFFSET{0.675f, 0.9f};
 const Rect MONEY_AREA{{-8, -3.13f}, {8, 3.13f}};
 
@@ -125,32 +127,45 @@ void HM_Box::OnCreate() {
 void HM_Box::Update() {
   const bool anythingLeft = ShowRings();
   CollectDamageNumber();
-  if (!anythingLeft) return Break();
-  if (!m_inPlay && Game::state() == GameState::play) JoinDummy();
-  if (m_inPlay && Game::state() == GameState::build) Heal();
+  // The last box's health is what its four buckets have left, which sums can leave a hair above 0 when all are full.
+  if (m_part->GetCurrHealth() <= 0 || !anythingLeft) return Break();
+  FollowGameState();
   KeepApart();
 }
 
+void HM_Box::FollowGameState() {
+  const GameState state = Game::state();
+  if (state == m_gameState) return;
+  if (state == GameState::play) return JoinDummy();
+  if (state != GameState::build) return;
+  // The reset waits a few frames after the stop, for whatever is still on its way to stick in the box.
+  m_part->ResetBulletAndBladeBamageLvl();
+  m_part->ResetDamageLevel();
+  if (!std::exchange(m_inDelay, true))
+    m_delay = RESET_DELAY_FRAMES;
+  else if (--m_delay < 0)
+    Heal();
+}
+
 void HM_Box::JoinDummy() {
-  m_inPlay = true;
+  m_gameState = GameState::play;
   Game::instance().GetRagdoll()->AddExternalPart(*m_part);
   object().SetLayer("hide_weapon");
   // Only now may weapons take it for a part: until here it has no dummy to pass their hits to.
   object().SetTag("Player");
+  m_part->ResetDamgeTypes();
+  m_uncountedDamage = 0;
 }
 
-// On every frame from the stop until the dummy has gone, so that nothing clings to the box by then.
 void HM_Box::Heal() {
-  m_inPlay = Game::instance().GetRagdoll() != nullptr;
+  m_inDelay = false;
+  m_gameState = GameState::build;
   object().SetLayer("flying_axe");
   object().SetTag("");
   m_part->StopBurn();
   m_part->StopFreez();
   m_part->StopShock();
   m_part->Heal();
-  m_part->ResetDamgeTypes();
-  m_part->ResetBulletAndBladeBamageLvl();
-  m_part->ResetDamageLevel();
   m_lastHealth = m_maxHealth;
   for (Joint* joint : object().GetAll<Joint>()) joint->Remove();
   LetGoOfRoomWeapons();
@@ -161,8 +176,9 @@ void HM_Box::Heal() {
 
 bool HM_Box::ShowRings() {
   if (m_partType != T_BOX_4) {
-    m_rings.front()->SetVals(m_part->GetCurrHealth() / m_maxHealth);
-    return m_part->GetCurrHealth() > 0;
+    const auto whole = [](float health) { return std::trunc(health); };
+    m_rings.front()->SetVals(whole(m_part->GetCurrHealth()) / whole(m_maxHealth));
+    return true;
   }
   bool anythingLeft = false;
   for (std::size_t i = 0; i < m_rings.size(); ++i) {
@@ -198,15 +214,32 @@ void HM_Box::LetGoOfRoomWeapons() {
   }
 }
 
-// Boxes pass through each other while the player builds, and must not come to rest like that.
+// Boxes pass through each other while the player builds, and must not come to rest like that. Every second a box
+// looks for another that it overlaps; a second later the two step apart until they no longer do.
 void HM_Box::KeepApart() {
-  const Rect own = Get<Collider>().Bounds();
-  const auto overlapping = std::ranges::find_if(g_boxes, [&](const Ref<HM_Box>& other) {
-    return other && other.get() != this && Distance(other->Position(), Position()) < own.Size().x * 0.7f;
-  });
-  m_overlapTime = overlapping == g_boxes.end() ? 0 : m_overlapTime + Time::Delta();
-  if (m_overlapTime > OVERLAP_PATIENCE)
-    object().Move(Normalized(Position() - (*overlapping)->Position()) * PARTING_STEP);
+  const auto overlaps = [this](const HM_Box& other) {
+    return Get<Collider>().Bounds().Overlaps(other.Get<Collider>().Bounds());
+  };
+  if (!m_intersectedBox) {
+    m_intersectionTime += Time::Delta();
+    if (m_intersectionTime < OVERLAP_CHECK_TIME) return;
+    m_intersectionTime = 0;
+    for (const Ref<HM_Box>& other : g_boxes) {
+      if (other && other->m_partType != m_partType && overlaps(*other)) m_intersectedBox = other;
+    }
+    m_pushTime = 0;
+    return;
+  }
+  m_pushTime += Time::Delta();
+  if (m_pushTime < TIME_TO_PUSH) return;
+  if (!overlaps(*m_intersectedBox)) {
+    m_intersectionTime = m_pushTime = 0;
+    m_intersectedBox = nullptr;
+    return;
+  }
+  Object& other = m_intersectedBox->object();
+  object().Move(Normalized(Position() - other.Position()) * PARTING_STEP);
+  other.Move(Normalized(other.Position() - Position()) * PARTING_STEP);
 }
 
 void BoxAppearFX::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_mesh, m_particles); }

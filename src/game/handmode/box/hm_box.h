@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/core/game.h"
 
 namespace zorvath {
 
@@ -24,7 +25,9 @@ class HM_Box : public Component {
   void Update() override;
 
  private:
+  void FollowGameState();
   void JoinDummy();
+  // Once after each play.
   void Heal();
   // Returns whether any of them has something left.
   bool ShowRings();
@@ -42,8 +45,13 @@ class HM_Box : public Component {
 
   Ref<RagdollPart> m_part;
   std::vector<Object*> m_originalChilds;
-  bool m_inPlay = false;
-  float m_lastHealth = 0, m_uncountedDamage = 0, m_damageDelay = 0, m_overlapTime = 0;
+  GameState m_gameState = GameState::build;
+  bool m_inDelay = false;
+  int m_delay = 0;
+  float m_lastHealth = 0, m_uncountedDamage = 0, m_damageDelay = 0;
+  // The box it was last found to overlap, until they are apart.
+  Ref<HM_Box> m_intersectedBox;
+  float m_intersectionTime = 0, m_pushTime = 0;
 };
 
 // The swirl that a box comes out of.

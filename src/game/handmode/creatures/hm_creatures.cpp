@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/ui_sounds.h"
 #include "game/grid/grid_element.h"
@@ -41,7 +42,6 @@ class HM_Releaser : public HM_BaseRangedWeapon {
     Buy();
     Release(m_creaturePref.Instantiate(Position()));
     Get<Animator>().Play("release");
-    UISounds::PlayPlaceWeapon();
   }
 
   Template m_creaturePref;
@@ -50,6 +50,12 @@ class HM_Releaser : public HM_BaseRangedWeapon {
 class HM_Spider : public HM_Releaser {
   static constexpr float HOME_DISTANCE = 20;
 
+  // It turns to its target twice as fast as the others.
+  void Update() override {
+    HM_Releaser::Update();
+    if (m_needUpdatePosAndAim && !IsDoomed() && Game::instance().GetRagdoll()) UpdateAimAndPosition();
+  }
+
   void Release(Object& creature) override {
     auto& spider = creature.Get<Spider>();
     creature.SetAngle(AngleOf(m_aim) - 90);
@@ -57,7 +63,12 @@ class HM_Spider : public HM_Releaser {
     spider.DamageMulHand();
     spider.SetFakeBasePosition(Direction(Random::Range(0, 360)) * HOME_DISTANCE);
     if (m_target->IsBoxPartType()) return spider.AddPart(*m_target);
-    for (const Ref<RagdollPart>& part : m_target->GetRagdoll().GetPartsOfRagdollRandomOrder()) spider.AddPart(*part);
+    Ragdoll& ragdoll = m_target->GetRagdoll();
+    const RagdollParts parts = ragdoll.GetPartsOfRagdollRandomOrder();
+    // With nothing left alive, it goes for the body that is left.
+    if (parts.empty()) return spider.AddPart(ragdoll.mainBody());
+    spider.AddPart(*parts[Random::Index(parts.size())]);
+    for (const Ref<RagdollPart>& part : parts) spider.AddPart(*part);
   }
 };
 
@@ -66,6 +77,7 @@ class HM_Fish : public HM_Releaser {
     creature.SetAngle(object().Angle());
     creature.Get<Fish>().InitForHandMode(HM_Room::instance().pool(), m_damage);
     HM_Box::AddEyeTarget(creature);
+    UISounds::PlayPlaceWeapon();
   }
 };
 
@@ -81,6 +93,7 @@ class HM_Monstro : public HM_Releaser {
     monstro.PlayMode();
     monstro.ResetAttacOffset();
     HM_Box::AddEyeTarget(monstro.creature());
+    UISounds::PlayPlaceWeapon();
   }
 };
 
@@ -113,6 +126,7 @@ class HM_Barrel : public HM_Releaser {
   }
 
   void Release(Object& creature) override {
+    UISounds::PlayPlaceWeapon();
     m_lit = creature;
     auto& holder = creature.Get<BarrelHolder>();
     creature.Get<GridElement>().SetWeaponType(BARREL);
@@ -136,12 +150,31 @@ class HM_Goblin : public HM_BaseRangedWeapon {
     DECLARE_ACTIONS(fields, &HM_Goblin::CreateGoblin);
   }
 
+  void Start() override {
+    HM_BaseRangedWeapon::Start();
+    m_reloadAnimLength = m_cannonAnim->LengthOf("m_cannon_load");
+  }
+
+  void Update() override {
+    HM_BaseRangedWeapon::Update();
+    UpdateReload();
+  }
+
  private:
   void Attack() override {
     if (!IsCanBeBought()) return;
     Buy();
+    HM_BaseRangedWeapon::Attack();
     m_cannonAnim->SetTrigger("attack");
-    After(m_attackDelay - m_cannonAnim->LengthOf("m_cannon_load"), [this] { m_cannonAnim->SetTrigger("reload"); });
+  }
+
+  // The loading ends as the next attack becomes possible.
+  void UpdateReload() {
+    m_currReloadkDelay += Time::Delta();
+    if (m_loaded || m_attackDelay - m_currReloadkDelay > m_reloadAnimLength) return;
+    m_currReloadkDelay = 0;
+    m_loaded = true;
+    m_cannonAnim->SetTrigger("reload");
   }
 
   void CreateGoblin() {
@@ -149,10 +182,14 @@ class HM_Goblin : public HM_BaseRangedWeapon {
     Object& goblin = m_goblinPref.Instantiate();
     goblin.SetName("goblin");
     goblin.Get<Goblin>().FireFrom(m_cannonAnim->object(), m_damage);
+    m_loaded = false;
+    m_currReloadkDelay = 0;
   }
 
   Template m_goblinPref;
   Ref<Animator> m_cannonAnim;
+  float m_reloadAnimLength = 0, m_currReloadkDelay = 0;
+  bool m_loaded = false;
 };
 
 REGISTER_COMPONENT(HM_Spider);

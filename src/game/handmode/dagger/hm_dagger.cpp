@@ -2,8 +2,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "game/achievements/hand_hooks.h"
-#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
 #include "game/gui/tutorial/tutorial.h"
@@ -35,7 +35,7 @@ class HM_Dagger : public HM_BaseRangedWeapon {
   void OnTriggerEnter(Collider& other) override {
     if (!m_inFlight || m_stuck) return;
     HM_Balloon::PopIfBalloon(other);
-    if (RagdollPart* part = LivePartOf(other); part && Game::state() == GameState::play) StickInPart(*part);
+    if (RagdollPart* part = LivePartOf(other)) StickInPart(*part);
     OnTriggerStay(other);
   }
 
@@ -48,7 +48,9 @@ class HM_Dagger : public HM_BaseRangedWeapon {
   static constexpr float SPIN_TO_TARGET = 720, SHORTEST_FLIGHT = 0.1f;
   // So that it can be thrown from inside a wall.
   static constexpr float WALL_GRACE = 0.05f;
-  static constexpr float HIT_IMPULSE = 2, BLADE_REACH = 0.3f;
+  static constexpr float HIT_IMPULSE = 2;
+  // A wall this wide is the floor or the ceiling; the ceiling, and the right wall, lie beyond these.
+  static constexpr float LEVEL_WALL_WIDTH = 9, CEILING_Y = 4, RIGHT_WALL_X = 8;
 
   void Attack() override {
     if (m_inFlight || !IsCanBeBought()) return;
@@ -76,36 +78,39 @@ class HM_Dagger : public HM_BaseRangedWeapon {
     Achievement231::SetDagger(object());
   }
 
+  // Where it struck, drawn behind the body so that the blade looks buried in it.
   void StickInPart(RagdollPart& part) {
-    const Vec2 way = Normalized(part.GetPosition() - Position());
-    Stick(part.GetPosition() - way * std::min(Distance(part.GetPosition(), Position()), BLADE_REACH), way);
+    Freeze();
     object().SetParent(&part.object());
-    if (!part.IsBoxPartType()) Achievement230::Progress();
-    DecalManager::instance().SpawnAllBlood(&part, Position(), way, 0.5f);
-    part.SetImpuls(way * HIT_IMPULSE);
-    SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::HM_DAGGER_HIT, 0.7f);
+    const Vec2 way = Normalized(part.GetPosition() - Position());
+    DecalManager::instance().SpawnAllBlood(&part, Position(), object().Right(), 0.5f);
     part.GetRagdoll().DealDamage(part.GetPartType(), m_damage, SAWGUN);
+    part.SetImpuls(way * HIT_IMPULSE);
+    Child("img").Get<Sprite>().SetSortingLayer("Weapons1Back");
+    if (!part.IsBoxPartType()) Achievement230::Progress();
+    SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::HM_DAGGER_HIT, 0.7f);
   }
 
+  // Where it is, its point turned into the wall: up into the ceiling, down into the floor, or out to the side.
   void StickInWall(const Rect& wall) {
-    const bool level = wall.Size().x > wall.Size().y;
-    const Vec2 into =
-        level ? Vec2{0, std::copysign(1.f, wall.Centre().y)} : Vec2{std::copysign(1.f, wall.Centre().x), 0};
-    Stick(Game::CENTER_AREA.Clamp(Position() + into) - into * BLADE_REACH, into);
+    const bool level = wall.Size().x > LEVEL_WALL_WIDTH;
+    const Vec2 into = level ? Vec2{0, wall.Centre().y > CEILING_Y ? 1.f : -1.f}
+                            : Vec2{wall.Centre().x > RIGHT_WALL_X ? 1.f : -1.f, 0};
+    Freeze();
+    object().SetAngle(AngleOf(into));
+    Get<Animator>().Play("stuck");
+    Child("img").SetActive(false);
+    Child("stick").SetActive(true);
     SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::HM_DAGGER_WALL, 0.4f);
     Achievement233::Progress();
   }
 
-  void Stick(Vec2 at, Vec2 pointing) {
+  void Freeze() {
     m_stuck = true;
     Get<Collider>().SetEnabled(false);
     Child("handle").Get<Collider>().SetEnabled(false);
     Get<Body>().SetEnabled(false);
-    object().SetPose(at, AngleOf(pointing));
     Child("trail").SetActive(false);
-    Get<Animator>().Play("stuck");
-    Child("img").SetActive(false);
-    Child("stick").SetActive(true);
   }
 
   Vec2 m_prevPos{};

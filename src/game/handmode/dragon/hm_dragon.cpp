@@ -27,9 +27,10 @@ class HM_Dragon : public HM_BaseRangedWeapon {
  private:
   // Of a formation, only one is heard.
   static inline Ref<HM_Dragon> m_heard;
+  static constexpr float END_VOLUME = 0.7f, LOOP_DELAY = 0.2f;
 
   void Attack() override {
-    if (!IsCanBeBought()) return StopAttack();
+    if (!IsCanBeBought()) return RunOutOfMoney();
     Buy();
     if (!m_breath->particlesOn()) StartBreath();
     HM_BaseRangedWeapon::Attack();
@@ -38,13 +39,22 @@ class HM_Dragon : public HM_BaseRangedWeapon {
     ragdoll.DealDamage(m_target->GetPartType(), m_damage, HandModeToPlacementWeaponId(m_type));
   }
 
+  // The breath sounds its end only once in a dragon's life for want of money, and dies away once the player lets go.
+  void RunOutOfMoney() {
+    if (SoundSource* source = audioSource(); source->IsPlaying() && std::exchange(m_lastSound, false)) {
+      source->Stop();
+      source->PlayOneShot(m_breathEndAudio, END_VOLUME);
+    }
+    if (m_inAttack) StopAttack();
+  }
+
   void StartBreath() {
     m_breath->m_leavesPatches = true;
     ShowBreath(true);
     if (m_heard) return;
     m_heard = *this;
-    audioSource()->Play();
     SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::FIRE_DRAGON_START_ATTACK);
+    audioSource()->Play(LOOP_DELAY);
   }
 
   void StopAttack() override {
@@ -52,7 +62,7 @@ class HM_Dragon : public HM_BaseRangedWeapon {
     if (m_heard.get() != this) return;
     m_heard = nullptr;
     audioSource()->Stop();
-    audioSource()->PlayOneShot(m_breathEndAudio, 0.7f);
+    audioSource()->PlayOneShot(m_breathEndAudio, END_VOLUME);
   }
 
   void ShowBreath(bool on) {
@@ -64,6 +74,8 @@ class HM_Dragon : public HM_BaseRangedWeapon {
   Ref<DragonBreath> m_breath;
   Ref<Animator> m_headAnim;
   Clip m_breathEndAudio;
+  // Until the end sound for want of money has played.
+  bool m_lastSound = true;
 };
 
 REGISTER_COMPONENT(HM_Dragon);

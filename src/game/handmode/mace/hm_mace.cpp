@@ -2,7 +2,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
-#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/grid/base_weapon.h"
 #include "game/handmode/hm_base_weapon.h"
@@ -28,7 +27,7 @@ constexpr float GHOST_ALPHA = 0.5f, RETURN_DELAY = 0.3f;
 class HM_Mace : public HM_BaseWeapon {
  public:
   void DealDamage(RagdollPart& part, float speed) {
-    if (Game::state() != GameState::play || !IsCanBeBought()) return;
+    if (!IsCanBeBought()) return;
     if (m_currAttackDelay > m_attackDelay) {
       Buy();
       if (!m_inHold) Strike(part, speed);
@@ -61,12 +60,12 @@ class HM_Mace : public HM_BaseWeapon {
 
   void Update() override {
     HM_BaseWeapon::Update();
-    m_targetJoint->SetTarget(Game::CENTER_AREA.Clamp(PointerInWorld()));
+    m_targetJoint->SetTarget(PointerInWorld());
     if (!m_inHold) return;
     m_holdTime -= Time::Delta();
     m_currPeriodicDamageDelay -= Time::Delta();
     if (m_currPeriodicDamageDelay < 0) HurtHeldParts();
-    if (m_holdTime < 0 || Game::state() != GameState::play) ResetHold();
+    if (m_holdTime < 0) ResetHold();
   }
 
   void OnDestroy() override { ResetHold(); }
@@ -86,7 +85,7 @@ class HM_Mace : public HM_BaseWeapon {
   void HurtHeldParts() {
     m_currPeriodicDamageDelay = m_periodicDamageDelay;
     for (const Ref<RagdollPart>& part : m_pins.Parts()) {
-      if (!part->isDead()) part->GetRagdoll().DealDamage(part->GetPartType(), m_periodicDamage, HOOK);
+      part->GetRagdoll().DealDamage(part->GetPartType(), m_periodicDamage, HOOK);
     }
   }
 
@@ -109,6 +108,7 @@ class HM_MaceBall : public Component {
 };
 
 // A trigger round the ball. A mace that the player cannot afford turns see-through here, and passes through the dummy.
+// Only the ball has a layer to change: the handle and the links never collide.
 class HM_IngoneRagdoll : public Component {
  public:
   void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_solid); }

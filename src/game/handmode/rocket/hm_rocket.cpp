@@ -75,8 +75,11 @@ class HM_RocketLauncher : public HM_BaseRangedWeapon {
 
  private:
   void Attack() override {
+    if (!IsCanBeBought()) return;
+    HM_BaseRangedWeapon::Attack();
+    // A tube that is still loading lets the attack go by, unpaid.
     Animator& tube = *m_tubes.front();
-    if (!tube.IsIn("loaded") || !IsCanBeBought()) return;
+    if (!tube.IsIn("loaded")) return;
     Buy();
     tube.Play("attack");
     Object& rocket = m_rocketPref.Instantiate(tube.Child("rocket_pos").Position(), object().Angle());
