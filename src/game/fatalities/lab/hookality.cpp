@@ -14,8 +14,9 @@ constexpr int LINKS = 50;
 constexpr float LINK_LENGTH = 0.48f, CHAIN_START = 0.8f, FASTENED_X = 12;
 // In each frame.
 constexpr float CHAIN_IMPULSE = 1.5f;
-constexpr float BITE_DEPTH = 0.25f;
 constexpr int BLEEDING_FRAMES = 31, SPLASHES_PER_FRAME = 3;
+
+class Hookality;
 
 // Flies at the trunk on its chain, and stops dead in the chest.
 class HookalityHook : public Component {
@@ -26,15 +27,8 @@ class HookalityHook : public Component {
 
   void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_side); }
 
-  void OnTriggerEnter(Collider& other) override {
-    const RagdollPart* part = FatalityScene::TrunkPartOf(other);
-    if (part != &FatalityScene::body0() || std::exchange(m_bitten, true)) return;
-    Get<Body>().Stop();
-    Get<Body>().SetKinematic(true);
-    object().SetPosition(part->Position() + Vec2(m_side * BITE_DEPTH, 0));
-    FatalitySound::PlayFatalitySound(MACEALITY_ATTACH, FatalityScene::ragdoll().audioSourceMain());
-    After(0.01f, [this] { Fasten(true); });
-  }
+  // The scene counts the bites; this hook stops where it struck, and its chain is fastened a moment later.
+  void OnTriggerEnter(Collider& other) override;
 
   // Each link hangs by the one before it, the first by the hook.
   void LayChain(const Template& link) {
@@ -77,6 +71,9 @@ class HookalityHook : public Component {
 // The hook's scene: two crabs cast their hooks into the trunk and play tug of war with it.
 class Hookality : public FatalityScene {
  public:
+  // False once both bites are counted.
+  bool CountBite() { return m_bites < BITES && ++m_bites > 0; }
+
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_hooks, m_crabs, m_bloodPref, m_link);
@@ -94,7 +91,8 @@ class Hookality : public FatalityScene {
     body0().rigidbody().Stop();
     body0().rigidbody().SetKinematic(true);
     PlayShared(MACEALITY_SHOW);
-    co_await MoveToRagdoll();
+    Launch(MoveToRagdoll());
+    co_await Until([this] { return m_bites == BITES; });
     co_await Seconds(0.5f);
 
     TakeTheStrain();
@@ -119,7 +117,7 @@ class Hookality : public FatalityScene {
 
   // The hooks fly with the near half of their chains, which drag the rest until it is fastened.
   Sequence MoveToRagdoll() {
-    while (!m_hooks[0]->HasBitten() || !m_hooks[1]->HasBitten()) {
+    while (m_bites < BITES) {
       for (const Ref<HookalityHook>& hook : m_hooks) {
         const Vec2 impulse{-hook->Side() * CHAIN_IMPULSE, 0};
         if (!hook->HasBitten()) hook->Get<Body>().AddImpulse(impulse);
@@ -187,9 +185,22 @@ class Hookality : public FatalityScene {
 
   // The left, then the right.
   std::array<Ref<HookalityHook>, 2> m_hooks;
+  // Of either hook: two bites by one hook start the haul as well.
+  static constexpr int BITES = 2;
+  int m_bites = 0;
   Ref<Animator> m_crabs;
   Template m_bloodPref, m_link;
 };
+
+void HookalityHook::OnTriggerEnter(Collider& other) {
+  const RagdollPart* part = FatalityScene::TrunkPartOf(other);
+  if (part != &FatalityScene::body0() || !object().GetAbove<Hookality>().CountBite()) return;
+  m_bitten = true;
+  Get<Body>().Stop();
+  Get<Body>().SetKinematic(true);
+  FatalitySound::PlayFatalitySound(MACEALITY_ATTACH, FatalityScene::ragdoll().audioSourceMain());
+  After(0.01f, [this] { Fasten(true); });
+}
 
 }  // namespace
 
