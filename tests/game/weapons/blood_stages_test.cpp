@@ -2,6 +2,8 @@
 
 #include "game/weapons/common/blood_stages.h"
 
+#include <set>
+
 #include "engine/render/sprite.h"
 #include "game/grid/base_weapon.h"
 #include "game/gui/skins/skin_manager.h"
@@ -68,6 +70,19 @@ TEST_F(SkinStains, AStainKeepsItsSkinUntilCleaned) {
   stain.Clear();
   stain.Show(1);
   EXPECT_EQ(stain.Get<Sprite>().GetImage().Name(), "blood1_ichor");
+}
+
+// Each play the pad takes one of its two ways of getting bloody.
+TEST_F(SkinStains, ASpringIsStainedOneOfTwoWaysInEachPlay) {
+  BloodStages& stain = *Stains(Place(SPRING, "floor", {5, -4.55f})).front();
+  std::set<std::string> first;
+  for (int play = 0; play < 10; ++play) {
+    Run("play\nframes 1");
+    stain.Show(0);
+    first.insert(stain.Get<Sprite>().GetImage().Name());
+    Run("stop");
+  }
+  EXPECT_EQ(first, (std::set<std::string>{"blood0_sap", "splash0_sap"}));
 }
 
 }  // namespace
