@@ -3,9 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/camera/mask_manager.h"
 #include "support/finishing_scene.h"
 
@@ -18,6 +21,23 @@ INSTANTIATE_TEST_SUITE_P(DungeonProps, FinishingScene,
                                          SceneCase{M_AXE}, SceneCase{M_MINE}));
 
 using DungeonPropScene = SceneTest;
+
+// Drops, splashes and the pool are the worn skin's own pictures, not a tint.
+TEST_F(DungeonPropScene, TheIronMaidenPoursTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Kill({WHEEL});
+  Run("until announced == true");
+  Object& blood = FatalityManager::instance().currentFatality()->Child("blood");
+  const auto names = [&](std::string_view system) {
+    std::vector<std::string> all;
+    for (const SpriteImage& image : blood.Child(system).Get<Particles>().Images()) all.push_back(image.Name());
+    return all;
+  };
+  EXPECT_EQ(names("tap"), (std::vector<std::string>{"drop_oil", "drop_oil"}));
+  EXPECT_EQ(names("seam"), (std::vector<std::string>{"bloodSpray2_oil", "splash0_oil"}));
+  EXPECT_EQ(blood.Child("pool").Get<Sprite>().GetImage().Name(), "pool_oil");
+  for (const Drawable* drawn : blood.GetAllBelow<Drawable>()) EXPECT_EQ(drawn->GetColor(), Color(1, 1, 1, 1));
+}
 
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   Kill({WHEEL}, {7, -4});
