@@ -39,6 +39,18 @@ TEST_F(DungeonPropScene, TheIronMaidenPoursTheWornSkinsOwnBlood) {
   for (const Drawable* drawn : blood.GetAllBelow<Drawable>()) EXPECT_EQ(drawn->GetColor(), Color(1, 1, 1, 1));
 }
 
+// The blades soak through their stages first, and then the hamster is splashed, all in the worn skin's blood.
+TEST_F(DungeonPropScene, TheSawSceneStainsInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Zombi);
+  Kill({SAW_DUNGEON});
+  Object& saw = FatalityManager::instance().currentFatality()->Child("saw");
+  const auto shown = [&](std::string_view stain) { return saw.Child(stain).Get<Sprite>().GetImage().Name(); };
+  Run("until announced == true");
+  EXPECT_EQ(shown("blade/stain"), "stain_ichor");
+  EXPECT_TRUE(shown("hamster/stain").starts_with("splashed")) << shown("hamster/stain");
+  EXPECT_TRUE(shown("hamster/stain").ends_with("_ichor")) << shown("hamster/stain");
+}
+
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   Kill({WHEEL}, {7, -4});
   const Animator& cabinet = FatalityManager::instance().currentFatality()->Child("cabinet").Get<Animator>();
