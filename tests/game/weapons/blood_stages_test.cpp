@@ -72,6 +72,19 @@ TEST_F(SkinStains, AStainKeepsItsSkinUntilCleaned) {
   EXPECT_EQ(stain.Get<Sprite>().GetImage().Name(), "blood1_ichor");
 }
 
+// In play the stack and its blades show the old blood of the skin that is worn, and its stain is that skin's too.
+TEST_F(SkinStains, TheHayWearsTheSkinsOldBloodInPlay) {
+  const BaseWeapon& hay = Place(M_HAY, "centre", {4, 0});
+  const auto shown = [&](std::string_view path) { return hay.Child(path).Get<Sprite>().GetImage().Name(); };
+  EXPECT_EQ(shown("hay_anim/stack"), "hay");
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Run("play\nframes 1");
+  EXPECT_EQ(shown("hay_anim/stack"), "stack_blood_oil");
+  EXPECT_EQ(shown("hay_anim/stack/blades"), "blades_blood_oil");
+  BloodStages::ShowAll(hay.object(), 2);
+  EXPECT_EQ(shown("hay_anim/stack/blood"), "blood2_oil");
+}
+
 // Each play the pad takes one of its two ways of getting bloody.
 TEST_F(SkinStains, ASpringIsStainedOneOfTwoWaysInEachPlay) {
   BloodStages& stain = *Stains(Place(SPRING, "floor", {5, -4.55f})).front();
