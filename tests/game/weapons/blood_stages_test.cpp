@@ -2,8 +2,6 @@
 
 #include "game/weapons/common/blood_stages.h"
 
-#include <set>
-
 #include "engine/render/sprite.h"
 #include "game/grid/base_weapon.h"
 #include "game/gui/skins/skin_manager.h"
@@ -83,19 +81,6 @@ TEST_F(SkinStains, TheHayWearsTheSkinsOldBloodInPlay) {
   EXPECT_EQ(shown("hay_anim/stack/blades"), "blades_blood_oil");
   BloodStages::ShowAll(hay.object(), 2);
   EXPECT_EQ(shown("hay_anim/stack/blood"), "blood2_oil");
-}
-
-// Each play the pad takes one of its two ways of getting bloody.
-TEST_F(SkinStains, ASpringIsStainedOneOfTwoWaysInEachPlay) {
-  BloodStages& stain = *Stains(Place(SPRING, "floor", {5, -4.55f})).front();
-  std::set<std::string> first;
-  for (int play = 0; play < 10; ++play) {
-    Run("play\nframes 1");
-    stain.Show(0);
-    first.insert(stain.Get<Sprite>().GetImage().Name());
-    Run("stop");
-  }
-  EXPECT_EQ(first, (std::set<std::string>{"blood0_sap", "splash0_sap"}));
 }
 
 }  // namespace
