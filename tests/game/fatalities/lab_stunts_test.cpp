@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/content/node.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
@@ -53,6 +55,20 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
+}
+
+// A quill's stain is the worn skin's own: the first while it grows, the second once it has.
+TEST_F(LabStuntScene, TheQuillsStainInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Kill({SPICKE});
+  Run("until announced == true\nseconds 4");
+  std::multiset<std::string> shown;
+  for (const Object* quill : Scene().object().Children()) {
+    if (quill->Name() != "spike(Clone)") continue;
+    if (const SpriteImage image = quill->Child("stake_blood").Get<Sprite>().GetImage()) shown.insert(image.Name());
+  }
+  EXPECT_GT(shown.count("stain_run_oil"), 0) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.count("stain_run_oil") + shown.count("stain_oil"), shown.size()) << testing::PrintToString(shown);
 }
 
 // The stake shows the trunk of the skin that it caught, to the end; a robot leaves nothing to run down the shaft.
