@@ -57,7 +57,8 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
 }
 
-// A quill's stain is the worn skin's own: the first while it grows, the second once it has.
+// A quill's stain is the worn skin's own: the first while it grows, the second once it has. The word's spikes bleed
+// that blood too.
 TEST_F(LabStuntScene, TheQuillsStainInTheWornSkinsOwnBlood) {
   SkinManager::instance().SetSkin(SkinEnum::Robot);
   Kill({SPICKE});
@@ -69,6 +70,7 @@ TEST_F(LabStuntScene, TheQuillsStainInTheWornSkinsOwnBlood) {
   }
   EXPECT_GT(shown.count("stain_run_oil"), 0) << testing::PrintToString(shown);
   EXPECT_EQ(shown.count("stain_run_oil") + shown.count("stain_oil"), shown.size()) << testing::PrintToString(shown);
+  EXPECT_EQ(Object::Named("word(Clone)").Child("word/blood").Get<Sprite>().GetImage().Name(), "word_blood_oil");
 }
 
 // The stake shows the trunk of the skin that it caught, to the end; a robot leaves nothing to run down the shaft.
