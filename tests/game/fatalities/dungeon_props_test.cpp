@@ -10,6 +10,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/camera/mask_manager.h"
+#include "game/weapons/common/blood_stages.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -49,6 +50,20 @@ TEST_F(DungeonPropScene, TheSawSceneStainsInTheWornSkinsOwnBlood) {
   EXPECT_EQ(shown("blade/stain"), "stain_ichor");
   EXPECT_TRUE(shown("hamster/stain").starts_with("splashed")) << shown("hamster/stain");
   EXPECT_TRUE(shown("hamster/stain").ends_with("_ichor")) << shown("hamster/stain");
+}
+
+// An axe that cuts the trunk is stained at one of its four stages, in the worn skin's blood.
+TEST_F(DungeonPropScene, TheThrownAxesAreStainedInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Kill({M_AXE});
+  Run("until announced == true\nseconds 1");
+  int stained = 0;
+  for (const BloodStages* stain : FatalityManager::instance().object().GetAllBelow<BloodStages>()) {
+    if (stain->stage() == BloodStages::CLEAN) continue;
+    ++stained;
+    EXPECT_EQ(stain->Get<Sprite>().GetImage().Name(), Format("stain{}_oil", stain->stage() + 1));
+  }
+  EXPECT_GT(stained, 0);
 }
 
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
