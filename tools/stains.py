@@ -110,6 +110,19 @@ def main():
             out.append(line)
         new = '\n'.join(out)
         if new != text: yaml.write_text(new); print('yaml', yaml)
+    # Other lists by skin may name a stain of the same drawings, such as a scene that throws a weapon's splashes.
+    for yaml in ROOT.glob('content/**/*.yaml'):
+        for m in re.finditer(r'default:\s*\[([^\]]*)\],?\s*Zombi:\s*\[([^\]]*)\]', yaml.read_text()):
+            plain = [r.strip() for r in m.group(1).split(',')]
+            ichor = [r.strip() for r in m.group(2).split(',')]
+            for r, z in zip(plain, ichor):
+                if z != r + '_ichor' or '#' not in r: continue
+                f, gid = r.split('#')
+                svg = ((yaml.parent / f) if not f.startswith(('weapons/', 'fatalities/', 'handmode/')) else ROOT / 'content' / f).resolve()
+                if svg not in wanted or gid in wanted[svg]: continue
+                # Skip pictures drawn for each skin by hand.
+                own = re.sub(r'<!-- stains by skin -->.*?<!-- /stains by skin -->', '', svg.read_text(), flags=re.S)
+                if f'id="{gid}_ichor"' not in own: wanted[svg].append(gid)
     for svg, ids in wanted.items():
         skin_svg(svg, list(dict.fromkeys(ids)))
         print('svg', svg, list(dict.fromkeys(ids)))

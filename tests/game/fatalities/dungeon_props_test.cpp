@@ -52,18 +52,29 @@ TEST_F(DungeonPropScene, TheSawSceneStainsInTheWornSkinsOwnBlood) {
   EXPECT_TRUE(shown("hamster/stain").ends_with("_ichor")) << shown("hamster/stain");
 }
 
-// An axe that cuts the trunk is stained at one of its four stages, in the worn skin's blood.
-TEST_F(DungeonPropScene, TheThrownAxesAreStainedInTheWornSkinsOwnBlood) {
+// What the scene throws into the trunk is stained at one of its stages, in the worn skin's blood: an axe at one of
+// four, a pitchfork at one of its two deeper ones.
+TEST_F(DungeonPropScene, TheThrownBladesAreStainedInTheWornSkinsOwnBlood) {
+  const std::pair<WeaponType, std::array<std::string_view, 4>> scenes[] = {
+      {M_AXE, {"stain1_oil", "stain2_oil", "stain3_oil", "stain4_oil"}},
+      {SPEAR, {"stain_light_oil", "stain_oil", "", ""}}};
   SkinManager::instance().SetSkin(SkinEnum::Robot);
-  Kill({M_AXE});
-  Run("until announced == true\nseconds 1");
-  int stained = 0;
-  for (const BloodStages* stain : FatalityManager::instance().object().GetAllBelow<BloodStages>()) {
-    if (stain->stage() == BloodStages::CLEAN) continue;
-    ++stained;
-    EXPECT_EQ(stain->Get<Sprite>().GetImage().Name(), Format("stain{}_oil", stain->stage() + 1));
+  for (const auto& [killer, stages] : scenes) {
+    SCOPED_TRACE(EnumName(killer));
+    Kill({killer});
+    Run("until announced == true\nseconds 1");
+    // A pitchfork rides in the part that it hit.
+    auto stains = FatalityManager::instance().object().GetAllBelow<BloodStages>();
+    std::ranges::copy(FatalityScene::ragdoll().object().GetAllBelow<BloodStages>(), std::back_inserter(stains));
+    int stained = 0;
+    for (const BloodStages* stain : stains) {
+      if (stain->stage() == BloodStages::CLEAN) continue;
+      ++stained;
+      EXPECT_EQ(stain->Get<Sprite>().GetImage().Name(), stages.at(static_cast<std::size_t>(stain->stage())));
+    }
+    EXPECT_GT(stained, 0);
+    Run("stop");
   }
-  EXPECT_GT(stained, 0);
 }
 
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
