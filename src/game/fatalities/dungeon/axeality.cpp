@@ -7,6 +7,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/common/blood_stages.h"
 
 namespace zorvath {
 namespace {
@@ -115,7 +116,8 @@ class AxealityBlade : public Component {
   void OnTriggerEnter(Collider& other) override {
     auto& body = Get<Body>();
     if (const RagdollPart* part = other.TryGet<RagdollPart>()) {
-      FatalityScene::Stain(*m_blood, static_cast<float>(Random::Int(1, BLOOD_LEVELS)) / BLOOD_LEVELS);
+      // As bloody as chance has it, from the first stage to the last.
+      m_blood->Get<BloodStages>().Show(Random::Int(1, BLOOD_LEVELS) - 1);
       FatalityScene::Spray(part->Position(), part->Position() - Position());
       SoundManager::PlaySoundWeapon(Get<SoundSource>(), AXE_HIT, 0.4f);
       if (IsTrunkType(part->GetPartType())) FatalityScene::ragdoll().BreakApart();
