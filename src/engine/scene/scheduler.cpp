@@ -113,10 +113,8 @@ void Scheduler::ResumeIfMet(RunningSequence& running) {
     met = running.condition();
     failed = false;
   });
-  if (failed)
-    running.Stop();
-  else if (met)
-    Resume(running);
+  if (failed) running.Stop();
+  else if (met) Resume(running);
 }
 
 void Scheduler::CountDown(RunningSequence& running, float amount) {
