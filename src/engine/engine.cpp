@@ -98,7 +98,6 @@ void Engine::RunFrame() {
   world.RunUpdate();
   world.ResumeSequences();
   Animator::StepAll();
-  world.ResumeAfterAnimation();
   // Cameras and trails follow bodies where they will be drawn.
   modules.physics.Interpolate();
   world.RunAfterUpdate();

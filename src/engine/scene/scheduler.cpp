@@ -19,8 +19,8 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) const {
   Scheduler::instance().Suspend(waiting, m_kind, m_amount);
 }
 
-void Until::await_suspend(std::coroutine_handle<> waiting) const {
-  Scheduler::instance().Suspend(waiting, Wait::Kind::condition, 0, m_condition);
+Sequence Until(std::function<bool()> condition) {
+  while (!condition()) co_await NextFrame();
 }
 
 Sequence Over(float seconds, std::function<void(float)> apply) {
@@ -77,7 +77,6 @@ void Scheduler::ResumeAfterFrame() {
       case Wait::Kind::realSeconds: CountDown(running, Time::FRAME); break;
       case Wait::Kind::frames: CountDown(running, 1); break;
       case Wait::Kind::physicsSteps: break;
-      case Wait::Kind::condition: ResumeIfMet(running); break;
     }
   }
   std::erase_if(m_running, [](const auto& running) { return running->stopped; });
@@ -89,32 +88,11 @@ void Scheduler::ResumeAfterPhysicsStep() {
   }
 }
 
-void Scheduler::ResumeAfterAnimation() {
-  for (std::size_t i = 0, count = m_running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
-    if (m_running[i]->waitsFor == Wait::Kind::condition) ResumeIfMet(*m_running[i]);
-  }
-  std::erase_if(m_running, [](const auto& running) { return running->stopped; });
-}
-
-void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait::Kind kind, float amount,
-                        std::function<bool()> condition) {
+void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait::Kind kind, float amount) {
   m_executing->waiting = waiting;
   m_executing->waitsFor = kind;
   m_executing->waitLeft = amount;
-  m_executing->condition = std::move(condition);
   m_executing->waitingSinceFrame = Time::Frame();
-}
-
-// A condition that fails ends its sequence, as it would inside it.
-void Scheduler::ResumeIfMet(RunningSequence& running) {
-  if (running.stopped) return;
-  bool met = false, failed = true;
-  running.owner->Guarded([&] {
-    met = running.condition();
-    failed = false;
-  });
-  if (failed) running.Stop();
-  else if (met) Resume(running);
 }
 
 void Scheduler::CountDown(RunningSequence& running, float amount) {

@@ -20,7 +20,6 @@ struct RunningSequence {
   std::coroutine_handle<> waiting;
   Wait::Kind waitsFor = Wait::Kind::frames;
   float waitLeft = 0;
-  std::function<bool()> condition;
   std::int64_t waitingSinceFrame = 0;
   bool executing = false;
   bool stopped = false;
@@ -36,15 +35,12 @@ class Scheduler : public Single<Scheduler> {
   void StopOnInactiveObjects();
   void ResumeAfterFrame();
   void ResumeAfterPhysicsStep();
-  // Those that wait for a condition, which the animations' cues may have met.
-  void ResumeAfterAnimation();
   // Parks the sequence that is executing.
-  void Suspend(std::coroutine_handle<> waiting, Wait::Kind kind, float amount, std::function<bool()> condition = {});
+  void Suspend(std::coroutine_handle<> waiting, Wait::Kind kind, float amount);
 
  private:
   void Resume(RunningSequence& running);
   void CountDown(RunningSequence& running, float amount);
-  void ResumeIfMet(RunningSequence& running);
 
   std::vector<std::shared_ptr<RunningSequence>> m_running;
   RunningSequence* m_executing = nullptr;

@@ -15,7 +15,7 @@ struct RunningSequence;
 // What a sequence can `co_await`, besides another sequence.
 class Wait {
  public:
-  enum class Kind { seconds, realSeconds, frames, physicsSteps, condition };
+  enum class Kind { seconds, realSeconds, frames, physicsSteps };
 
   Wait(Kind kind, float amount) : m_kind(kind), m_amount(amount) {}
 
@@ -82,19 +82,8 @@ class [[nodiscard]] Sequence {
   std::coroutine_handle<promise_type> m_coroutine;
 };
 
-// Tests the condition at once, and then in every frame: after the frame's updates, and again once the animations
-// have stepped, so that whatever an animation's cue has made true is followed in the frame of the cue.
-class Until {
- public:
-  explicit Until(std::function<bool()> condition) : m_condition(std::move(condition)) {}
-
-  bool await_ready() const { return m_condition(); }
-  void await_suspend(std::coroutine_handle<> waiting) const;
-  void await_resume() const {}
-
- private:
-  std::function<bool()> m_condition;
-};
+// Tests the condition at once, and then every frame.
+Sequence Until(std::function<bool()> condition);
 // Calls `apply` every frame with the share of the time that has passed: 0 at once, and exactly 1 last.
 Sequence Over(float seconds, std::function<void(float)> apply);
 Sequence OverRealTime(float seconds, std::function<void(float)> apply);

@@ -67,7 +67,6 @@ void World::Call(const std::vector<Component*>& components, void (Component::*st
 
 void World::RunPhysicsStep() { Call(m_physicsSteppers, &Component::PhysicsStep); }
 void World::ResumeAfterPhysicsStep() { m_scheduler->ResumeAfterPhysicsStep(); }
-void World::ResumeAfterAnimation() { m_scheduler->ResumeAfterAnimation(); }
 void World::RunUpdate() { Call(m_updaters, &Component::Update); }
 void World::RunAfterUpdate() { Call(m_afterUpdaters, &Component::AfterUpdate); }
 

@@ -36,7 +36,6 @@ class World : public Single<World> {
   void ResumeAfterPhysicsStep();
   void RunUpdate();
   void ResumeSequences();
-  void ResumeAfterAnimation();
   void RunAfterUpdate();
   void DestroyDoomed();
   // Destroys everything, survivors too.

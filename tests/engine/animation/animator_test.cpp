@@ -68,20 +68,6 @@ TEST_F(Animation, ALoopRaisesEachEventOnceALapAtAnySpeed) {
   EXPECT_EQ(m_rung.size(), 6u);
 }
 
-// A cue makes what a sequence waits for come true; the sequence goes on in the cue's own frame.
-TEST_F(Animation, ASequenceWaitingForACueGoesOnInTheFrameOfTheCue) {
-  std::vector<std::int64_t> resumed;
-  const auto waiter = [this, &resumed]() -> Sequence {
-    co_await Until([this] { return m_rung.size() == 2; });
-    resumed.push_back(Time::Frame());
-  };
-  m_root.Get<Bell>().Launch(waiter());
-  m_animator.SetTrigger("fire");
-  RunFrames(40);
-  EXPECT_THAT(m_rung, ElementsAre(std::pair{1, 1}, std::pair{2, 30}));
-  EXPECT_THAT(resumed, ElementsAre(30));
-}
-
 TEST_F(Animation, AParameterScrubs) {
   m_animator.SetInt("mood", 2);
   m_animator.SetFloat("charge", 0.5f);
