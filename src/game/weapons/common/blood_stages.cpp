@@ -13,7 +13,7 @@ void BloodStages::Show(int stage) {
   if (stage == m_stage) return;
 
   Sprite& stain = Get<Sprite>();
-  if (m_mirrors && m_stage == CLEAN) stain.SetFlipY(Random::Chance(0.5f));
+  if (m_mirrors && m_stage == CLEAN) stain.SetFlipY(Random::Effects().Value() < 0.5f);
   m_stage = stage;
   stain.SetImage(stage == CLEAN ? SpriteImage() : m_stages[static_cast<std::size_t>(stage)]);
   if (m_soakTime > 0) stain.SetAlpha(0);
@@ -26,7 +26,7 @@ void BloodStages::ShowShare(float share) {
 
 void BloodStages::PickVariant() {
   Clear();
-  if (!m_variants.empty()) m_stages = Random::Pick(m_variants).Current();
+  if (!m_variants.empty()) m_stages = Random::Effects().Pick(m_variants).Current();
 }
 
 void BloodStages::PickVariantOnAll(Object& blades) {
