@@ -120,7 +120,8 @@ void TeleportManager::Teleportation(Teleport& entry, RagdollPart& touching) {
   Teleportable::DummyTeleported().Fire(passage);
 }
 
-// The dummy turns as one piece, so that it lies in the exit's shaft as it lay in the entry's.
+// The dummy turns as one piece, so that it lies in the exit's shaft as it lay in the entry's. It keeps the
+// velocity it came in with for this step, and takes the exit's on the next one.
 void TeleportManager::MoveRagdoll(Ragdoll& ragdoll, const Teleport& entry, const Passage& passage) {
   const float turn = DeltaAngle(AngleOf(entry.ExitDirection()), AngleOf(passage.direction));
   m_leaving = JoinedParts(ragdoll);
@@ -133,7 +134,6 @@ void TeleportManager::MoveRagdoll(Ragdoll& ragdoll, const Teleport& entry, const
     const Vec2 point = passage.point + Rotated(part->Position() - entry.GetAnchorPos(), turn);
     part->TeleportBalloon(point);
     part->object().SetPose(point, part->object().Angle() + turn);
-    part->rigidbody().SetVelocity(m_speed);
   }
   if (ragdoll.inScale()) {
     ragdoll.PositionHelperOn(false);
