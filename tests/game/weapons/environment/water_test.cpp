@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
+#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
@@ -29,8 +30,14 @@ class WaterTest : public WeaponTest {
 TEST_F(WaterTest, TheDummySplashesFloatsAndHearsMuffled) {
   const WaterPool& pool = PlacePool({0, -2.2f});
   Run("play");
-  RunUntil([] { return Object::Find("splash(Clone)"); }, "a splash", 2);
-  EXPECT_NEAR(Object::Named("splash(Clone)").Position().y, pool.Position().y, 0.1f);
+  // The fish waiting in the tank splash where they lie as play starts; the dummy falls in through the top.
+  const auto splashOnTop = [&] {
+    return std::ranges::any_of(World::instance().Objects(), [&](const auto& object) {
+      return object->IsActive() && object->Name() == "splash(Clone)" &&
+             std::abs(object->Position().y - pool.Position().y) < 0.1f;
+    });
+  };
+  RunUntil(splashOnTop, "a splash on the surface", 2);
   RunUntil(IsMuffled, "the head to go under", 2);
   RunSeconds(4);
   EXPECT_TRUE(Dummy().IsInWater());
@@ -78,6 +85,22 @@ TEST_F(WaterTest, MostFishSurviveTheirLeapsAndAStrandedOneFlops) {
   RunUntil([&fish] { return fish.Position().y < -3.9f; }, "the fall", 2);
   RunSeconds(1);
   RunUntil([&fish] { return fish.Get<Body>().Velocity().y > 2; }, "a flop", 3.5f);
+}
+
+TEST_F(WaterTest, APartSplashesAtFullSizeHoweverSlowlyItComesIn) {
+  const Water& water = PlacePool({0, -2.2f}).Child("water").Get<Water>();
+  PlayWithDummyHeldAt({0, -2.2f});
+  RunFrames(2);
+  std::vector<const Object*> splashes;
+  for (const auto& object : World::instance().Objects()) {
+    if (object->IsActive() && object->Name() == "splash(Clone)") splashes.push_back(object.get());
+  }
+  const auto wet = std::ranges::count_if(Dummy().allPart(), [&](const auto& part) {
+    return water.Contains(part->Position());
+  });
+  ASSERT_GT(wet, 0);
+  EXPECT_GE(std::ssize(splashes), wet) << "each part at rest in the water still splashes";
+  for (const Object* splash : splashes) EXPECT_EQ(splash->LocalScale(), Vec2(1, 1));
 }
 
 TEST_F(WaterTest, ASwimmerIsSlowedLiftedAndCanMakeItSpark) {
