@@ -1,9 +1,12 @@
 #include "game/weapons/environment/water/water.h"
 
+#include <numeric>
+
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -67,6 +70,36 @@ TEST_F(WaterTest, EveryFishBitesUntilItIsSpentAndIsBackForTheNextPlay) {
   }
 }
 
+TEST_F(WaterTest, AFishBitesByTheTimeItHasHungOnAndIsDrawnInFrontOnceSpent) {
+  const WaterPool& pool = PlacePool({5, -1});
+  Fish& fish = *pool.fish().front();
+  const auto orders = [&fish] {
+    std::vector<int> all;
+    for (const Sprite* sprite : fish.object().GetAllBelow<Sprite>()) all.push_back(sprite->Order());
+    return all;
+  };
+  const std::vector<int> resting = orders();
+  std::optional<std::int64_t> latched;
+  fish.latchChanged.Subscribe(Game::instance(), [&](bool on) {
+    if (on) latched = Time::Frame();
+  });
+  PlayWithDummyHeldAt({5, -0.8f});
+  RunUntil([&] { return latched.has_value(); }, "a latch", 10);
+  std::vector<std::int64_t> bites;
+  for (int ammo = fish.ammo(); !fish.IsSpent(); RunFrames(1)) {
+    if (fish.ammo() < std::exchange(ammo, fish.ammo())) bites.push_back(Time::Frame() - *latched);
+  }
+  bites.push_back(Time::Frame() - *latched);
+  // Half a second is fifteen frames, the frame of the latch among them.
+  ASSERT_EQ(std::ssize(bites), fish.GetMaxAmmo());
+  for (std::size_t i = 0; i < bites.size(); ++i) EXPECT_EQ(bites[i], 14 + 15 * static_cast<std::int64_t>(i));
+  std::vector<int> raised = resting;
+  for (int& order : raised) order += 100;
+  EXPECT_EQ(orders(), raised);
+  Run("stop");
+  EXPECT_EQ(orders(), resting);
+}
+
 TEST_F(WaterTest, AFrozenFishDoesNotBite) {
   const WaterPool& pool = PlacePool({5, -1});
   for (const Ref<Fish>& fish : pool.fish()) fish->Get<FireAndFrost>().Freez();
@@ -83,8 +116,18 @@ TEST_F(WaterTest, MostFishSurviveTheirLeapsAndAStrandedOneFlops) {
   Fish& fish = *pool.fish().front();
   fish.object().SetPosition({0, -3.5f});
   RunUntil([&fish] { return fish.Position().y < -3.9f; }, "the fall", 2);
-  RunSeconds(1);
-  RunUntil([&fish] { return fish.Get<Body>().Velocity().y > 2; }, "a flop", 3.5f);
+  // Each flop pushes it up by twenty times 2 to 3 over a physics step.
+  std::vector<float> flops;
+  bool rising = false;
+  for (int frame = 0; frame < 12 * Time::FRAME_RATE; ++frame) {
+    const Vec2 before = fish.Get<Body>().Velocity();
+    RunFrames(1);
+    const float lift = fish.Get<Body>().Velocity().y - before.y;
+    // A bounce on landing lifts it by less.
+    if (!std::exchange(rising, lift > 3) && lift > 3) flops.push_back(lift);
+  }
+  ASSERT_GE(flops.size(), 4u);
+  EXPECT_GT(std::accumulate(flops.begin(), flops.end(), 0.f) / static_cast<float>(flops.size()), 4.3f);
 }
 
 TEST_F(WaterTest, APartSplashesAtFullSizeHoweverSlowlyItComesIn) {
