@@ -188,6 +188,23 @@ Teleportable* FindTraveller() {
   return nullptr;
 }
 
+TEST_F(TeleportTest, AnythingInAMouthsFieldStartsTheTugAndTurnsAnExitBackOnLeaving) {
+  PlacePair("floor 0 -4.4", "ceiling 5 4");
+  PlayWithDummyHeldAt({-6, 0});
+  Teleport& mouth = Mouth(0);
+  const auto& field = mouth.Child("teleportWalls/sensorGravity");
+  const float pull = field.Get<TeleportGravitySensor>().Pull();
+  Content::instance().Define("test/stone.yaml", "layer: bullet\nBody: {gravityScale: 0}\nCircleCollider: {radius: 0.1}");
+  Object& stone = Template("test/stone").Instantiate(field.Get<BoxCollider>().Bounds().Centre());
+  RunSeconds(2.6f);
+  EXPECT_EQ(field.Get<TeleportGravitySensor>().Pull(), pull * 10);
+
+  mouth.m_teleportState = Teleport::GRAVITATION_FROM;
+  stone.SetPosition({-5, 2});
+  RunFrames(2);
+  EXPECT_EQ(mouth.m_teleportState, Teleport::GRAVITATION_IN);
+}
+
 TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {
   // The teleports know a shot by its name.
   const std::map<WeaponType, std::string_view> names{
