@@ -205,6 +205,17 @@ TEST_F(TeleportTest, AnythingInAMouthsFieldStartsTheTugAndTurnsAnExitBackOnLeavi
   EXPECT_EQ(mouth.m_teleportState, Teleport::GRAVITATION_IN);
 }
 
+TEST_F(TeleportTest, ADummyWithNoLivingPartLeftStaysPutInPlay) {
+  PlacePair("floor 0 -4.4", "ceiling 5 4");
+  PlayWithDummyHeldAt({-6, 0});
+  for (const Ref<RagdollPart>& part : Dummy().allPart()) part->SetDead(MINE, false);
+  ASSERT_EQ(Game::state(), GameState::play);
+  const Vec2 chest = Dummy().mainBody().Position();
+  TeleportManager::instance().NeedTeleportation(Mouth(0), Dummy().mainBody());
+  RunFrames(2);
+  EXPECT_LT(Distance(Dummy().mainBody().Position(), chest), 0.5f);
+}
+
 TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {
   // The teleports know a shot by its name.
   const std::map<WeaponType, std::string_view> names{
