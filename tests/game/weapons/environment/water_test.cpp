@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/particles/particles.h"
@@ -98,6 +99,23 @@ TEST_F(WaterTest, AFishBitesByTheTimeItHasHungOnAndIsDrawnInFrontOnceSpent) {
   EXPECT_EQ(orders(), raised);
   Run("stop");
   EXPECT_EQ(orders(), resting);
+}
+
+TEST_F(WaterTest, FishChooseTheirPreyOnTheirOwnHalfSecondBeat) {
+  const WaterPool& pool = PlacePool({5, -1});
+  PlayWithDummyHeldAt({-5, 0});
+  const auto chasing = [&pool] {
+    return std::ranges::count_if(pool.fish(), [](const Ref<Fish>& fish) {
+      return fish->Child("fish_holder/fish_animation").Get<Animator>().GetBool("chase");
+    });
+  };
+  // Each fish keeps its beat while it swims, prey or none: a dummy that comes in is not chased by all of them at
+  // once, but by every one within the next beats.
+  RunSeconds(2);
+  Run("move-dummy 5 -1.5");
+  RunFrames(2);
+  EXPECT_LT(chasing(), std::ssize(pool.fish()));
+  RunUntil([&] { return chasing() == std::ssize(pool.fish()); }, "every fish to give chase", 1.5f);
 }
 
 TEST_F(WaterTest, AFrozenFishDoesNotBite) {

@@ -117,24 +117,23 @@ void Fish::OnWaterChanged(bool inWater) {
 
 void Fish::PhysicsStep() {
   if (!m_waterPool || !Get<Body>().IsEnabled() || Get<FireAndFrost>().inFreez()) return;
-  if (inWater()) {
-    Chase();
-    Steer();
-  }
+  if (inWater()) Steer();
   FollowBalloon();
   if (!m_chased && Distance(Position(), m_targetPoint) <= ARRIVAL_DISTANCE) NextTarget();
+  // What it chooses now, it steers for from the next step.
+  if (inWater()) Chase();
 }
 
 void Fish::NextTarget() { m_targetPoint = RandomPointIn(m_waterPool->SwimArea()); }
 
 void Fish::Chase() {
   const RagdollParts& prey = m_waterPool->water().parts();
+  if (prey.empty() && std::exchange(m_chased, nullptr)) NextTarget();
+  // It chooses on a beat of its own, which runs on whether or not there is prey.
   m_timeSinceChoice += Time::STEP;
-  if (prey.empty()) {
-    if (std::exchange(m_chased, nullptr)) NextTarget();
-  } else if (m_timeSinceChoice >= CHOICE_INTERVAL) {
+  if (m_timeSinceChoice >= CHOICE_INTERVAL - Time::ROUNDING) {
     m_timeSinceChoice = 0;
-    m_chased = Random::Pick(prey);
+    if (!prey.empty()) m_chased = Random::Pick(prey);
   }
   if (m_chased) m_targetPoint = m_chased->Position();
 }
