@@ -46,7 +46,8 @@ void DecalManager::SpawnAllBlood(const RagdollPart* part, Vec2 position, Vec2 ai
 
 void DecalManager::SpawnOnlyBloodDeal(Vec2 position, float angle, float scaleMul) {
   if (IsBuilding()) return;
-  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Effects().Range(0.4f, 1) * scaleMul), NextDepth());
+  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Effects().Range(0.4f, 1) * scaleMul),
+             NextDepth());
 }
 
 void DecalManager::SpawnBloodParticles(Vec2 position, float angle, int partType) {
@@ -70,7 +71,8 @@ void DecalManager::SpawnAxeBlood(Vec2 position, Vec2 aim, bool clockwise) {
 
 void DecalManager::SpawnExplotionDecal(Vec2 position, float scale) {
   const auto angle = static_cast<float>(Random::Effects().Int(0, 359));
-  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Effects().Range(0.8f, 1) * scale), NextDepth());
+  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Effects().Range(0.8f, 1) * scale),
+             NextDepth());
 }
 
 void DecalManager::SpawnRagdollShockDecal(const Ragdoll& ragdoll) {

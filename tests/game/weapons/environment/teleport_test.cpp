@@ -194,7 +194,8 @@ TEST_F(TeleportTest, AnythingInAMouthsFieldStartsTheTugAndTurnsAnExitBackOnLeavi
   Teleport& mouth = Mouth(0);
   const auto& field = mouth.Child("teleportWalls/sensorGravity");
   const float pull = field.Get<TeleportGravitySensor>().Pull();
-  Content::instance().Define("test/stone.yaml", "layer: bullet\nBody: {gravityScale: 0}\nCircleCollider: {radius: 0.1}");
+  Content::instance().Define("test/stone.yaml",
+                             "layer: bullet\nBody: {gravityScale: 0}\nCircleCollider: {radius: 0.1}");
   Object& stone = Template("test/stone").Instantiate(field.Get<BoxCollider>().Bounds().Centre());
   RunSeconds(2.6f);
   EXPECT_EQ(field.Get<TeleportGravitySensor>().Pull(), pull * 10);

@@ -156,9 +156,8 @@ TEST_F(WaterTest, APartSplashesAtFullSizeHoweverSlowlyItComesIn) {
   for (const auto& object : World::instance().Objects()) {
     if (object->IsActive() && object->Name() == "splash(Clone)") splashes.push_back(object.get());
   }
-  const auto wet = std::ranges::count_if(Dummy().allPart(), [&](const auto& part) {
-    return water.Contains(part->Position());
-  });
+  const auto wet =
+      std::ranges::count_if(Dummy().allPart(), [&](const auto& part) { return water.Contains(part->Position()); });
   ASSERT_GT(wet, 0);
   EXPECT_GE(std::ssize(splashes), wet) << "each part at rest in the water still splashes";
   for (const Object* splash : splashes) EXPECT_EQ(splash->LocalScale(), Vec2(1, 1));

@@ -23,9 +23,8 @@ TeleportedRocket* RocketOf(const Ragdoll& ragdoll) {
 // left goes only in the desert or on its way to its finishing scene, and then only its trunk.
 RagdollParts PartsThatGo(const Ragdoll& ragdoll) {
   RagdollParts parts = ragdoll.allPart();
-  const bool anyAlive = std::ranges::any_of(parts, [](const auto& part) {
-    return !part->IsBoxPartType() && !part->isDead();
-  });
+  const bool anyAlive =
+      std::ranges::any_of(parts, [](const auto& part) { return !part->IsBoxPartType() && !part->isDead(); });
   const bool trunkGoes = anyAlive || GameMode::IsDesertMode() || Game::state() == GameState::pre_fatality;
   std::erase_if(parts, [trunkGoes](const Ref<RagdollPart>& part) {
     if (part->IsBoxPartType()) return true;
