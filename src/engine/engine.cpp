@@ -66,7 +66,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
   if (m_options.contentFolder.empty()) m_options.contentFolder = FindAssets("authored");
   if (m_options.bakedFolder.empty()) m_options.bakedFolder = FindAssets("baked");
   Time::Reset();
-  Random::Stream() = Generator(m_options.seed);
+  Random::Seed(m_options.seed);
   m_modules = std::make_unique<Modules>(m_options);
 }
 

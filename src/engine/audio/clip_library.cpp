@@ -73,7 +73,7 @@ const Recording& ClipLibrary::Open(std::string_view name, int variant) {
 
 const Recording& ClipLibrary::OpenAny(std::string_view name) {
   const int variants = Get(name).variants;
-  return Open(name, variants > 1 ? Random::Int(0, variants - 1) : 0);
+  return Open(name, variants > 1 ? Random::Effects().Int(0, variants - 1) : 0);
 }
 
 const ClipLibrary::Sound& ClipLibrary::Get(std::string_view name) const {

@@ -36,7 +36,7 @@ class SoundSource : public Component {
   float Pitch() const { return m_pitch; }
   void SetPitch(float pitch) { m_pitch = pitch; }
   // Sets a pitch within `spread` of 1, so that a repeated sound does not tire the ear.
-  void RandomizePitch(float spread = 0.1f) { m_pitch = Random::Range(1 - spread, 1 + spread); }
+  void RandomizePitch(float spread = 0.1f) { m_pitch = Random::Effects().Range(1 - spread, 1 + spread); }
   bool Loops() const { return m_loop; }
   void SetLoop(bool loop) { m_loop = loop; }
   SoundGroup Group() const { return m_group; }

@@ -26,21 +26,37 @@ int Generator::Int(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(Next() * count >> 32));
 }
 
+std::size_t Generator::Index(std::size_t count) {
+  if (count == 0) Fail("nothing to choose from");
+  return static_cast<std::size_t>(Int(0, static_cast<int>(count) - 1));
+}
+
 namespace Random {
+namespace {
+
+// Keeps the effects' stream apart from the game's one for the same seed.
+constexpr std::uint64_t EFFECTS_SALT = 0x9e3779b97f4a7c15ULL;
+
+}  // namespace
 
 Generator& Stream() {
   static Generator stream;
   return stream;
 }
 
+Generator& Effects() {
+  static Generator stream(1 ^ EFFECTS_SALT);
+  return stream;
+}
+
+void Seed(std::uint64_t seed) {
+  Stream() = Generator(seed);
+  Effects() = Generator(seed ^ EFFECTS_SALT);
+}
+
 Vec2 InCircle(float radius) {
   const float angle = Range(0, 360);
   return Direction(angle) * (radius * std::sqrt(Value()));
-}
-
-std::size_t Index(std::size_t count) {
-  if (count == 0) Fail("nothing to choose from");
-  return static_cast<std::size_t>(Int(0, static_cast<int>(count) - 1));
 }
 
 }  // namespace Random

@@ -100,7 +100,7 @@ void Particles::Validate() {
 }
 
 void Particles::OnCreate() {
-  m_random = Generator(Random::Stream().Next());
+  m_random = Generator(Random::Effects().Next());
   systems.Join(*this);
 }
 

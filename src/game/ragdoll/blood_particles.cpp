@@ -8,7 +8,7 @@ class BloodParticles : public Component {
  public:
   void OnParticleHit(Object&, Vec2 point) override {
     constexpr float STAIN_SCALE = 0.4f;
-    DecalManager::instance().SpawnOnlyBloodDeal(point, static_cast<float>(Random::Int(1, 359)), STAIN_SCALE);
+    DecalManager::instance().SpawnOnlyBloodDeal(point, static_cast<float>(Random::Effects().Int(1, 359)), STAIN_SCALE);
   }
 };
 

@@ -46,7 +46,8 @@ void DecalManager::SpawnAllBlood(const RagdollPart* part, Vec2 position, Vec2 ai
 
 void DecalManager::SpawnOnlyBloodDeal(Vec2 position, float angle, float scaleMul) {
   if (IsBuilding()) return;
-  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Range(0.4f, 1) * scaleMul), NextDepth());
+  PlaceDecal(PoolOf(PoolId::bloodDecal), position, angle, Vec2(Random::Effects().Range(0.4f, 1) * scaleMul),
+             NextDepth());
 }
 
 void DecalManager::SpawnBloodParticles(Vec2 position, float angle, int partType) {
@@ -62,19 +63,20 @@ void DecalManager::SpawnBloodParticles(Vec2 position, float angle, int partType)
 
 void DecalManager::SpawnAxeBlood(Vec2 position, Vec2 aim, bool clockwise) {
   if (IsBuilding()) return;
-  const float size = Random::Range(0.4f, 1);
+  const float size = Random::Effects().Range(0.4f, 1);
   // A streak lies at the blade's own depth, in front of every spot.
   PlaceDecal(PoolOf(PoolId::axeBloodDecal), position, AngleOf(aim), {clockwise ? size : -size, size}, AXE_BLOOD_DEPTH);
   SpawnBloodParticles(position, AngleOf(aim) - 90);
 }
 
 void DecalManager::SpawnExplotionDecal(Vec2 position, float scale) {
-  const auto angle = static_cast<float>(Random::Int(0, 359));
-  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Range(0.8f, 1) * scale), NextDepth());
+  const auto angle = static_cast<float>(Random::Effects().Int(0, 359));
+  PlaceDecal(PoolOf(PoolId::explosionDecal), position, angle, Vec2(Random::Effects().Range(0.8f, 1) * scale),
+             NextDepth());
 }
 
 void DecalManager::SpawnRagdollShockDecal(const Ragdoll& ragdoll) {
-  const float alpha = Random::Range(0.4f, 0.6f);
+  const float alpha = Random::Effects().Range(0.4f, 0.6f);
   const float depth = NextDepth() + SHOCK_DECAL_DEPTH;
   for (const auto& part : ragdoll.allPart()) {
     const SpriteImage picture = SkinManager::instance().skin().GetShockDecal(part->GetPartType());
@@ -95,7 +97,7 @@ void DecalManager::PlaceDecal(Pool& pool, Vec2 position, float angle, Vec2 scale
   object.SetLocalScale(scale);
   object.SetLocalDepth(depth);
   BloodDecal& decal = object.Get<BloodDecal>();
-  decal.SetAlpha(Random::Range(0.5f, 0.7f));
+  decal.SetAlpha(Random::Effects().Range(0.5f, 0.7f));
   m_decalList.emplace_back(decal);
 }
 

@@ -11,7 +11,7 @@ void RagdollHead::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_minPause, m
 
 Sequence RagdollHead::Fidget() {
   while (true) {
-    co_await Seconds(Random::Range(m_minPause, m_maxPause));
+    co_await Seconds(Random::Effects().Range(m_minPause, m_maxPause));
     // A finishing scene directs the face itself.
     if (object().GetAbove<Ragdoll>().inFatality()) co_return;
     SetNextIdleId();

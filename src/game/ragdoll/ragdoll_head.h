@@ -13,7 +13,7 @@ class RagdollHead : public Component {
 
   // The idle face, from 1 to IDLE_COUNT.
   int state() const { return m_animState; }
-  void SetNextIdleId() { m_animState = Random::Int(1, IDLE_COUNT); }
+  void SetNextIdleId() { m_animState = Random::Effects().Int(1, IDLE_COUNT); }
 
   void Declare(Fields& fields) override;
   void Start() override { Launch(Fidget()); }

@@ -1,3 +1,4 @@
+#include "engine/particles/particles.h"
 #include "support/sound_test.h"
 
 namespace zorvath {
@@ -70,6 +71,25 @@ TEST_F(Sound, MissingClipIsAnError) {
   NewSource().PlayOneShot(Clip::WithId("YODEL"));
   ExpectError("YODEL");
   EXPECT_EQ(Audio::instance().ClipsStarted(), 0);
+}
+
+TEST_F(Sound, EffectsLeaveTheGamesChanceAlone) {
+  const auto gameDraws = [this](bool withEffects) {
+    Random::Seed(7);
+    std::vector<std::uint32_t> draws{Random::Stream().Next()};
+    if (withEffects) {
+      Spawn("Particles: {burst: 30, lifetime: 0.5, whenDone: destroy}");
+      SoundSource& source = NewSource();
+      source.RandomizePitch();
+      source.PlayOneShot(Clip("ragdoll/ragdoll.sounds.yaml#WOOD_HIT_WALL"));
+      Listen(0.1f);
+      EXPECT_NE(source.Pitch(), 1);
+    }
+    draws.push_back(Random::Stream().Next());
+    draws.push_back(Random::Stream().Next());
+    return draws;
+  };
+  EXPECT_EQ(gameDraws(true), gameDraws(false));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Sequence MusicController::Change() {
     const bool toMenu = m_targetMusicType == MusicType::MENU;
     const Playlist& coming = toMenu ? m_menu : m_game;
     const Playlist& going = toMenu ? m_game : m_menu;
-    coming.source->PlayLoop(Random::Pick(coming.tracks), 0);
+    coming.source->PlayLoop(Random::Effects().Pick(coming.tracks), 0);
     if (going.source->IsPlaying()) co_await Fade(going.source, 0, CHANGE_RATE);
     going.source->Stop();
     co_await Fade(coming.source, 1, CHANGE_RATE);

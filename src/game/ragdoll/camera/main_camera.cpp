@@ -168,8 +168,8 @@ void MainCamera::UpdateShake() {
     m_shakeOffset = {0, 0};
     m_lastShakePower = 0;
   } else {
-    m_shakeOffset =
-        Vec2{Random::Range(0.f, m_shakeForce), Random::Range(0.f, m_shakeForce)} * Time::Delta() * SHAKE_RATE;
+    m_shakeOffset = Vec2{Random::Effects().Range(0.f, m_shakeForce), Random::Effects().Range(0.f, m_shakeForce)} *
+                    Time::Delta() * SHAKE_RATE;
     if (!GameMode::IsDesertMode()) object().Move(m_shakeOffset);
   }
   Vibrate();

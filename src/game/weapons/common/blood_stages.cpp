@@ -15,7 +15,7 @@ void BloodStages::Show(int stage) {
   Sprite& stain = Get<Sprite>();
   if (m_stage == CLEAN) {
     m_worn = Way().Current();
-    if (m_mirrors) stain.SetFlipY(Random::Chance(0.5f));
+    if (m_mirrors) stain.SetFlipY(Random::Effects().Value() < 0.5f);
   }
   m_stage = stage;
   stain.SetImage(stage == CLEAN ? SpriteImage() : m_worn[static_cast<std::size_t>(stage)]);
@@ -28,7 +28,7 @@ void BloodStages::ShowShare(float share) {
 
 void BloodStages::PickVariant() {
   Clear();
-  if (!m_variants.empty()) m_way = &Random::Pick(m_variants);
+  if (!m_variants.empty()) m_way = &Random::Effects().Pick(m_variants);
 }
 
 void BloodStages::PickVariantOnAll(Object& blades) {

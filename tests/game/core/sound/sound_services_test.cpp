@@ -171,7 +171,7 @@ TEST_F(SoundServices, MineBlastIsDampedSoonAfterAnother) {
   const auto levelAfter = [this](float pause) {
     WeaponSound::PlayMineExplosion(m_source, 0);
     Listen(pause);
-    Random::Stream() = Generator();
+    Random::Seed(1);
     WeaponSound::PlayMineExplosion(m_source, 0.5f);
     return Listen(3).level;
   };

@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/grid/placement_grid.h"
@@ -135,6 +136,15 @@ TEST_F(SawTracks, AWeaponTurnsBackOnAnOpenTrackAndLoopsAClosedOne) {
   }
   Run("stop");
   EXPECT_LT(Distance(open.rigidbody().Position(), Centre({0, 0})), 0.001f);
+}
+
+TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
+  Lay({{0, 0}, {2, 0}});
+  MovableByPath& saw = PutOnTrack(SAW_DUNGEON, {1, 0});
+  const Drawable& sprite = *saw.object().GetAllBelow<Drawable>().front();
+  const int before = sprite.Order();
+  RunFrames(1);
+  EXPECT_GE(sprite.Order(), before + 200);
 }
 
 TEST_F(SawTracks, ATrackThatGoesNowhereDrivesNothing) {

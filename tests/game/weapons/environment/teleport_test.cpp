@@ -1,6 +1,7 @@
 #include "game/weapons/environment/teleport/teleport.h"
 
 #include <map>
+#include <ranges>
 #include <string_view>
 
 #include "engine/content/content.h"
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Teleport, PlacedWeapon,
 class TeleportTest : public WeaponTest {
  protected:
   TeleportTest() {
-    Teleportable::DummyTeleported().Subscribe(Game::instance(), [this](const Passage&) { ++m_trips; });
+    Teleportable::DummyTeleported().Subscribe(Game::instance(), [this](const Passage& passage) {
+      ++m_trips;
+      m_fastestOutAtTrip = std::ranges::max(Dummy().allPart() | std::views::transform([&](const auto& part) {
+                                              return Dot(part->rigidbody().Velocity(), passage.direction);
+                                            }));
+    });
   }
 
   void PlacePair(std::string_view entry, std::string_view exit) { Run(Format("place 8 {}\nplace 8 {}", entry, exit)); }
@@ -46,6 +52,8 @@ class TeleportTest : public WeaponTest {
   static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
 
   int m_trips = 0;
+  // Along the exit's way, at the moment of the last trip.
+  float m_fastestOutAtTrip = 0;
 };
 
 TEST_F(TeleportTest, TheDummyComesOutWholeAndTurnedAtALimitedSpeed) {
@@ -60,11 +68,15 @@ TEST_F(TeleportTest, TheDummyComesOutWholeAndTurnedAtALimitedSpeed) {
     Run(Format("play\nmove-dummy 0 -2\npush-dummy 0 {}", -fall));
     const int before = m_trips;
     WaitForTrip();
+    EXPECT_NEAR(DeltaAngle(Dummy().mainBody().object().Angle(), turn), 0, 15);
+    EXPECT_LT(m_fastestOutAtTrip, speed - 3) << "the exit's velocity comes a step after the trip";
+    RunFrames(1);
+    float outwards = 0;
     for (const Ref<RagdollPart>& part : Dummy().allPart()) {
       EXPECT_LT(Distance(part->Position(), Mouth(1).GetAnchorPos()), 3);
-      EXPECT_NEAR(Dot(part->rigidbody().Velocity(), Mouth(1).ExitDirection()), speed, 0.5f);
+      outwards += Dot(part->rigidbody().Velocity(), Mouth(1).ExitDirection());
     }
-    EXPECT_NEAR(DeltaAngle(Dummy().mainBody().object().Angle(), turn), 0, 15);
+    EXPECT_NEAR(outwards / static_cast<float>(Dummy().allPart().size()), speed, 0.5f);
     Run("expect dummy.gap < 0.02\nseconds 0.3");
     EXPECT_EQ(m_trips, before + 1);
     Run("stop");
@@ -174,6 +186,35 @@ Teleportable* FindTraveller() {
     if (body->IsEnabled() && Length(body->Velocity()) > 1) return traveller;
   }
   return nullptr;
+}
+
+TEST_F(TeleportTest, AnythingInAMouthsFieldStartsTheTugAndTurnsAnExitBackOnLeaving) {
+  PlacePair("floor 0 -4.4", "ceiling 5 4");
+  PlayWithDummyHeldAt({-6, 0});
+  Teleport& mouth = Mouth(0);
+  const auto& field = mouth.Child("teleportWalls/sensorGravity");
+  const float pull = field.Get<TeleportGravitySensor>().Pull();
+  Content::instance().Define("test/stone.yaml",
+                             "layer: bullet\nBody: {gravityScale: 0}\nCircleCollider: {radius: 0.1}");
+  Object& stone = Template("test/stone").Instantiate(field.Get<BoxCollider>().Bounds().Centre());
+  RunSeconds(2.6f);
+  EXPECT_EQ(field.Get<TeleportGravitySensor>().Pull(), pull * 10);
+
+  mouth.m_teleportState = Teleport::GRAVITATION_FROM;
+  stone.SetPosition({-5, 2});
+  RunFrames(2);
+  EXPECT_EQ(mouth.m_teleportState, Teleport::GRAVITATION_IN);
+}
+
+TEST_F(TeleportTest, ADummyWithNoLivingPartLeftStaysPutInPlay) {
+  PlacePair("floor 0 -4.4", "ceiling 5 4");
+  PlayWithDummyHeldAt({-6, 0});
+  for (const Ref<RagdollPart>& part : Dummy().allPart()) part->SetDead(MINE, false);
+  ASSERT_EQ(Game::state(), GameState::play);
+  const Vec2 chest = Dummy().mainBody().Position();
+  TeleportManager::instance().NeedTeleportation(Mouth(0), Dummy().mainBody());
+  RunFrames(2);
+  EXPECT_LT(Distance(Dummy().mainBody().Position(), chest), 0.5f);
 }
 
 TEST_F(TeleportTest, WhatTheWeaponsLaunchGoesThroughAndGetsClearOfTheExit) {

@@ -1,9 +1,14 @@
 #include "game/weapons/environment/water/water.h"
 
+#include <numeric>
+
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
@@ -29,8 +34,14 @@ class WaterTest : public WeaponTest {
 TEST_F(WaterTest, TheDummySplashesFloatsAndHearsMuffled) {
   const WaterPool& pool = PlacePool({0, -2.2f});
   Run("play");
-  RunUntil([] { return Object::Find("splash(Clone)"); }, "a splash", 2);
-  EXPECT_NEAR(Object::Named("splash(Clone)").Position().y, pool.Position().y, 0.1f);
+  // The fish waiting in the tank splash where they lie as play starts; the dummy falls in through the top.
+  const auto splashOnTop = [&] {
+    return std::ranges::any_of(World::instance().Objects(), [&](const auto& object) {
+      return object->IsActive() && object->Name() == "splash(Clone)" &&
+             std::abs(object->Position().y - pool.Position().y) < 0.1f;
+    });
+  };
+  RunUntil(splashOnTop, "a splash on the surface", 2);
   RunUntil(IsMuffled, "the head to go under", 2);
   RunSeconds(4);
   EXPECT_TRUE(Dummy().IsInWater());
@@ -60,6 +71,53 @@ TEST_F(WaterTest, EveryFishBitesUntilItIsSpentAndIsBackForTheNextPlay) {
   }
 }
 
+TEST_F(WaterTest, AFishBitesByTheTimeItHasHungOnAndIsDrawnInFrontOnceSpent) {
+  const WaterPool& pool = PlacePool({5, -1});
+  Fish& fish = *pool.fish().front();
+  const auto orders = [&fish] {
+    std::vector<int> all;
+    for (const Sprite* sprite : fish.object().GetAllBelow<Sprite>()) all.push_back(sprite->Order());
+    return all;
+  };
+  const std::vector<int> resting = orders();
+  std::optional<std::int64_t> latched;
+  fish.latchChanged.Subscribe(Game::instance(), [&](bool on) {
+    if (on) latched = Time::Frame();
+  });
+  PlayWithDummyHeldAt({5, -0.8f});
+  RunUntil([&] { return latched.has_value(); }, "a latch", 10);
+  std::vector<std::int64_t> bites;
+  for (int ammo = fish.ammo(); !fish.IsSpent(); RunFrames(1)) {
+    if (fish.ammo() < std::exchange(ammo, fish.ammo())) bites.push_back(Time::Frame() - *latched);
+  }
+  bites.push_back(Time::Frame() - *latched);
+  // Half a second is fifteen frames, the frame of the latch among them.
+  ASSERT_EQ(std::ssize(bites), fish.GetMaxAmmo());
+  for (std::size_t i = 0; i < bites.size(); ++i) EXPECT_EQ(bites[i], 14 + 15 * static_cast<std::int64_t>(i));
+  std::vector<int> raised = resting;
+  for (int& order : raised) order += 100;
+  EXPECT_EQ(orders(), raised);
+  Run("stop");
+  EXPECT_EQ(orders(), resting);
+}
+
+TEST_F(WaterTest, FishChooseTheirPreyOnTheirOwnHalfSecondBeat) {
+  const WaterPool& pool = PlacePool({5, -1});
+  PlayWithDummyHeldAt({-5, 0});
+  const auto chasing = [&pool] {
+    return std::ranges::count_if(pool.fish(), [](const Ref<Fish>& fish) {
+      return fish->Child("fish_holder/fish_animation").Get<Animator>().GetBool("chase");
+    });
+  };
+  // Each fish keeps its beat while it swims, prey or none: a dummy that comes in is not chased by all of them at
+  // once, but by every one within the next beats.
+  RunSeconds(2);
+  Run("move-dummy 5 -1.5");
+  RunFrames(2);
+  EXPECT_LT(chasing(), std::ssize(pool.fish()));
+  RunUntil([&] { return chasing() == std::ssize(pool.fish()); }, "every fish to give chase", 1.5f);
+}
+
 TEST_F(WaterTest, AFrozenFishDoesNotBite) {
   const WaterPool& pool = PlacePool({5, -1});
   for (const Ref<Fish>& fish : pool.fish()) fish->Get<FireAndFrost>().Freez();
@@ -76,8 +134,33 @@ TEST_F(WaterTest, MostFishSurviveTheirLeapsAndAStrandedOneFlops) {
   Fish& fish = *pool.fish().front();
   fish.object().SetPosition({0, -3.5f});
   RunUntil([&fish] { return fish.Position().y < -3.9f; }, "the fall", 2);
-  RunSeconds(1);
-  RunUntil([&fish] { return fish.Get<Body>().Velocity().y > 2; }, "a flop", 3.5f);
+  // Each flop pushes it up by twenty times 2 to 3 over a physics step.
+  std::vector<float> flops;
+  bool rising = false;
+  for (int frame = 0; frame < 12 * Time::FRAME_RATE; ++frame) {
+    const Vec2 before = fish.Get<Body>().Velocity();
+    RunFrames(1);
+    const float lift = fish.Get<Body>().Velocity().y - before.y;
+    // A bounce on landing lifts it by less.
+    if (!std::exchange(rising, lift > 3) && lift > 3) flops.push_back(lift);
+  }
+  ASSERT_GE(flops.size(), 4u);
+  EXPECT_GT(std::accumulate(flops.begin(), flops.end(), 0.f) / static_cast<float>(flops.size()), 4.3f);
+}
+
+TEST_F(WaterTest, APartSplashesAtFullSizeHoweverSlowlyItComesIn) {
+  const Water& water = PlacePool({0, -2.2f}).Child("water").Get<Water>();
+  PlayWithDummyHeldAt({0, -2.2f});
+  RunFrames(2);
+  std::vector<const Object*> splashes;
+  for (const auto& object : World::instance().Objects()) {
+    if (object->IsActive() && object->Name() == "splash(Clone)") splashes.push_back(object.get());
+  }
+  const auto wet =
+      std::ranges::count_if(Dummy().allPart(), [&](const auto& part) { return water.Contains(part->Position()); });
+  ASSERT_GT(wet, 0);
+  EXPECT_GE(std::ssize(splashes), wet) << "each part at rest in the water still splashes";
+  for (const Object* splash : splashes) EXPECT_EQ(splash->LocalScale(), Vec2(1, 1));
 }
 
 TEST_F(WaterTest, ASwimmerIsSlowedLiftedAndCanMakeItSpark) {

@@ -105,7 +105,7 @@ TEST_F(Firearms, ShellsOfOneFamilyShareACap) {
 
 // A minigun throws its shells down out of its body at 2, a shotgun up out of its barrel at 1.
 TEST_F(Firearms, ShellsLeaveStraightOutOfTheirPort) {
-  for (const auto& [type, away] : {std::pair{MINIGUN, Vec2{0, -2}}, {SHOTGUN, Vec2{0, 1}}}) {
+  for (const auto& [type, away] : {std::pair{MINIGUN, Vec2{0, -2}}, {M_MINIGUN, Vec2{0, -2}}, {SHOTGUN, Vec2{0, 1}}}) {
     BaseWeapon& gun = Place(type, "left", LEFT);
     gun.Child("turret").SetAngle(30);
     Sleeve& shell = gun.Get<SleeveEjector>().CreateSleeve();

@@ -48,6 +48,7 @@ void MovableByPath::ResetForBuildingMode() {
 void MovableByPath::PhysicsStep() {
   BaseWeapon::PhysicsStep();
   if (RunsOnPath() && IsAtWork(*this)) UpdateGraphSpeed();
+  if (m_changeLayersDelay > 0 && --m_changeLayersDelay == 0) RaiseToOnPathOrder();
 }
 
 void MovableByPath::UpdateGraphSpeed() {
@@ -60,11 +61,12 @@ void MovableByPath::UpdateGraphSpeed() {
 
 // -- The sorting band
 
+// A weapon put on a track rises into its band at the next physics step.
 void MovableByPath::Place() {
   RestoreFromOnPathOrder();
   if (!RunsOnPath()) return;
   Achievement148::Complete();
-  RaiseToOnPathOrder();
+  m_changeLayersDelay = 1;
 }
 
 void MovableByPath::RaiseToOnPathOrder() {
@@ -75,6 +77,7 @@ void MovableByPath::RaiseToOnPathOrder() {
 }
 
 void MovableByPath::RestoreFromOnPathOrder() {
+  m_changeLayersDelay = -1;
   for (const auto& [drawable, order] : std::exchange(m_ordersOffPath, {})) drawable->SetOrder(order);
 }
 

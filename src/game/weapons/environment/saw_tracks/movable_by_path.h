@@ -59,6 +59,8 @@ class MovableByPath : public BaseWeapon {
   // Weapons on tracks cross each other, so each is drawn in a band of sorting orders that its id picks.
   int m_sawId = 0;
   std::vector<std::pair<Ref<Drawable>, int>> m_ordersOffPath;
+  // Physics steps until the sprites rise into the band; -1 when none is pending.
+  int m_changeLayersDelay = -1;
 };
 
 }  // namespace zorvath

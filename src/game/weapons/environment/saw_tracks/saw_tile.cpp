@@ -102,7 +102,7 @@ void SawTile::ShowPiece(unsigned sides) {
     for (const Side side : piece.open) open |= side;
     for (int quarters = 0; quarters < SIDE_COUNT; ++quarters) {
       if (Turned(open, quarters) != sides) continue;
-      m_img->SetImage(Random::Pick(piece.sprites));
+      m_img->SetImage(Random::Effects().Pick(piece.sprites));
       m_img->object().SetLocalAngle(AngleOfQuarters(quarters));
       return;
     }

@@ -19,11 +19,16 @@ TeleportedRocket* RocketOf(const Ragdoll& ragdoll) {
   return ragdoll.m_isOnRocket && ragdoll.m_rocket ? ragdoll.m_rocket->TryGet<TeleportedRocket>() : nullptr;
 }
 
-// All that is still joined to the trunk, which goes dead or alive.
-RagdollParts JoinedParts(const Ragdoll& ragdoll) {
+// The living parts, with the trunk that they hang on, which goes dead or alive. A dummy with no living part
+// left goes only in the desert or on its way to its finishing scene, and then only its trunk.
+RagdollParts PartsThatGo(const Ragdoll& ragdoll) {
   RagdollParts parts = ragdoll.allPart();
-  std::erase_if(parts, [](const Ref<RagdollPart>& part) {
-    return part->IsBoxPartType() || (part->isDead() && !IsTrunkType(part->GetPartType()));
+  const bool anyAlive =
+      std::ranges::any_of(parts, [](const auto& part) { return !part->IsBoxPartType() && !part->isDead(); });
+  const bool trunkGoes = anyAlive || GameMode::IsDesertMode() || Game::state() == GameState::pre_fatality;
+  std::erase_if(parts, [trunkGoes](const Ref<RagdollPart>& part) {
+    if (part->IsBoxPartType()) return true;
+    return part->isDead() && !(trunkGoes && IsTrunkType(part->GetPartType()));
   });
   return parts;
 }
@@ -120,10 +125,12 @@ void TeleportManager::Teleportation(Teleport& entry, RagdollPart& touching) {
   Teleportable::DummyTeleported().Fire(passage);
 }
 
-// The dummy turns as one piece, so that it lies in the exit's shaft as it lay in the entry's.
+// The dummy turns as one piece, so that it lies in the exit's shaft as it lay in the entry's. It keeps the
+// velocity it came in with for this step, and takes the exit's on the next one.
 void TeleportManager::MoveRagdoll(Ragdoll& ragdoll, const Teleport& entry, const Passage& passage) {
   const float turn = DeltaAngle(AngleOf(entry.ExitDirection()), AngleOf(passage.direction));
-  m_leaving = JoinedParts(ragdoll);
+  m_leaving = PartsThatGo(ragdoll);
+  if (m_leaving.empty()) return;
   const float speed = Length(m_leaving.back()->rigidbody().Velocity());
   m_speed = passage.direction * (speed > 0 ? std::clamp(speed, m_minTeleportSpeed, m_maxTeleportSpeed) : 0);
 
@@ -133,7 +140,6 @@ void TeleportManager::MoveRagdoll(Ragdoll& ragdoll, const Teleport& entry, const
     const Vec2 point = passage.point + Rotated(part->Position() - entry.GetAnchorPos(), turn);
     part->TeleportBalloon(point);
     part->object().SetPose(point, part->object().Angle() + turn);
-    part->rigidbody().SetVelocity(m_speed);
   }
   if (ragdoll.inScale()) {
     ragdoll.PositionHelperOn(false);

@@ -70,8 +70,10 @@ void TeleportGravitySensor::Reset() {
   EndBoost();
 }
 
-void TeleportGravitySensor::OnTriggerEnter(Collider& other) {
-  if (PartOf(other)) ++m_bodyInGravitation;
+// Whatever comes into the field counts, and a stay of 2.5 s tugs the dummy hard.
+void TeleportGravitySensor::OnTriggerEnter(Collider&) {
+  ++m_bodyInGravitation;
+  StartSuckIn();
 }
 
 void TeleportGravitySensor::OnTriggerStay(Collider& other) {
@@ -79,17 +81,23 @@ void TeleportGravitySensor::OnTriggerStay(Collider& other) {
   if (!part) return;
   const Teleport& mouth = MouthOf(*this);
   part->SetImpuls(mouth.ExitDirection() * (mouth.m_teleportState == Teleport::GRAVITATION_FROM ? Pull() : -Pull()));
-  if (!m_suckIn.IsRunning()) m_suckIn = Launch(SuckIn(part->GetRagdoll()));
+  StartSuckIn();
 }
 
-void TeleportGravitySensor::OnTriggerExit(Collider& other) {
-  if (!PartOf(other) || m_bodyInGravitation == 0) return;
+void TeleportGravitySensor::OnTriggerExit(Collider&) {
+  if (Game::state() == GameState::build) return;
   MouthOf(*this).m_teleportState = Teleport::GRAVITATION_IN;
+  if (m_bodyInGravitation == 0) return;
   if (--m_bodyInGravitation == 0 && !m_boosted) m_suckIn.Stop();
 }
 
-Sequence TeleportGravitySensor::SuckIn(Ref<Ragdoll> ragdoll) {
+void TeleportGravitySensor::StartSuckIn() {
+  if (m_bodyInGravitation > 0 && !m_suckIn.IsRunning()) m_suckIn = Launch(SuckIn());
+}
+
+Sequence TeleportGravitySensor::SuckIn() {
   co_await Seconds(BOOST_DELAY);
+  const Ref<Ragdoll> ragdoll = Game::instance().GetRagdoll();
   if (!ragdoll) co_return;
   m_boosted = ragdoll;
   ragdoll->JointLimitsOn(false);

@@ -42,11 +42,13 @@ class TeleportGravitySensor : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  Sequence SuckIn(Ref<Ragdoll> ragdoll);
+  void StartSuckIn();
+  Sequence SuckIn();
   void EndBoost();
 
   float m_gravityImpuls = 0.002f;
 
+  // Colliders of any kind in the field.
   int m_bodyInGravitation = 0;
   Task m_suckIn;
   // The dummy, while it is being tugged.

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
 #include "game/achievements/hand_hooks.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
@@ -29,7 +30,9 @@ constexpr float RUN_UP = 1.5f, LEAP_DISTANCE = 0.5f, LEAP_DEPTH = 0.25f, LEAP_FA
 // Degrees by which a latched fish may point past its part.
 constexpr float LATCH_SLACK = 20;
 constexpr float HAND_BLOOD_SCALE = 0.5f;
-constexpr float FLOP_SPIN = -360;
+// A stranded fish throws itself up with this force, and turns over with this torque or not at all.
+constexpr float FLOP_FORCE = 20, FLOP_TORQUE = 1.6f;
+constexpr int DEAD_ORDER_RISE = 100;
 constexpr float ROPE_DELAY = 2, ROPE_LENGTH = 0.727f, ROPE_PULL = 0.01f;
 
 float TimeToFlop() { return static_cast<float>(Random::Int(2, 3)); }
@@ -43,7 +46,7 @@ Vec2 RandomPointIn(const Rect& area) {
 REGISTER_COMPONENT(Fish);
 
 void Fish::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_ammoMax, m_speed, m_angleSpeed, m_flop, m_holder, m_fishAnimator);
+  DECLARE_FIELDS(fields, m_ammoMax, m_speed, m_angleSpeed, m_holder, m_fishAnimator);
 }
 
 void Fish::OnCreate() {
@@ -88,6 +91,7 @@ void Fish::BuildingMode(const Rect& localArea) {
   m_ammo = m_ammoMax;
   m_chased = m_bitten = nullptr;
   m_onFloor = 0;
+  if (std::exchange(m_dead, false)) RaiseSprites(-DEAD_ORDER_RISE);
 
   object().SetParent(&m_waterPool->object());
   object().SetActive(true);
@@ -113,24 +117,23 @@ void Fish::OnWaterChanged(bool inWater) {
 
 void Fish::PhysicsStep() {
   if (!m_waterPool || !Get<Body>().IsEnabled() || Get<FireAndFrost>().inFreez()) return;
-  if (inWater()) {
-    Chase();
-    Steer();
-  }
+  if (inWater()) Steer();
   FollowBalloon();
   if (!m_chased && Distance(Position(), m_targetPoint) <= ARRIVAL_DISTANCE) NextTarget();
+  // What it chooses now, it steers for from the next step.
+  if (inWater()) Chase();
 }
 
 void Fish::NextTarget() { m_targetPoint = RandomPointIn(m_waterPool->SwimArea()); }
 
 void Fish::Chase() {
   const RagdollParts& prey = m_waterPool->water().parts();
+  if (prey.empty() && std::exchange(m_chased, nullptr)) NextTarget();
+  // It chooses on a beat of its own, which runs on whether or not there is prey.
   m_timeSinceChoice += Time::STEP;
-  if (prey.empty()) {
-    if (std::exchange(m_chased, nullptr)) NextTarget();
-  } else if (m_timeSinceChoice >= CHOICE_INTERVAL) {
+  if (m_timeSinceChoice >= CHOICE_INTERVAL - Time::ROUNDING) {
     m_timeSinceChoice = 0;
-    m_chased = Random::Pick(prey);
+    if (!prey.empty()) m_chased = Random::Pick(prey);
   }
   if (m_chased) m_targetPoint = m_chased->Position();
 }
@@ -159,6 +162,7 @@ void Fish::FaceAlong(float degrees) {
 // -- Out of the water
 
 void Fish::Update() {
+  if (m_waterPool && m_bitten && !m_dead && Game::state() != GameState::build) BiteStep();
   if (!m_waterPool || !Get<Body>().IsEnabled()) return;
   const bool frozen = Get<FireAndFrost>().inFreez();
   m_fishAnimator->SetSpeed(frozen ? 0 : 1);
@@ -172,10 +176,11 @@ void Fish::Update() {
 
 void Fish::Flop() {
   m_timeToFlop = TimeToFlop();
-  const Vec2 jump{Random::Range(-1, 1), Random::Range(2, 3)};
   Body& body = Get<Body>();
-  body.SetVelocity(body.Velocity() + Rotated(jump, AngleBetweenVector({0, 1}, -Physics::Gravity())) * m_flop);
-  if (Random::Chance(0.5f)) body.SetAngularVelocity(FLOP_SPIN);
+  body.AddTorque(FLOP_TORQUE * static_cast<float>(Random::Int(-1, 0)));
+  const Vec2 jump = FLOP_FORCE * Vec2{Random::Range(-1, 1), Random::Range(2, 3)};
+  // The jump is taken against gravity, whichever way it pulls.
+  body.AddForce(Rotated(jump, AngleBetweenVector({0, 1}, -Physics::Gravity())));
 }
 
 void Fish::OnContactBegin(const Contact& contact) { m_onFloor += contact.other.object().HasTag("walls"); }
@@ -230,18 +235,29 @@ void Fish::Latch(RagdollPart& part) {
   m_fishAnimator->SetSpeed(1);
   m_fishAnimator->SetBool("attack", true);
   latchChanged.Fire(true);
-  Launch(Feed());
 }
 
-Sequence Fish::Feed() {
-  const float interval = m_waterPool->fishAttackDelay();
-  while (!IsSpent()) {
-    co_await Seconds(interval);
-    if (!m_bitten || Game::state() == GameState::build) co_return;
-    --m_ammo;
+// The time to the next bite gathers only while it hangs on.
+void Fish::BiteStep() {
+  if (!IsSpent()) {
+    m_sinceBite += Time::Delta();
+    if (m_sinceBite < m_waterPool->fishAttackDelay() - Time::ROUNDING) return;
+    m_sinceBite = 0;
     Bite(*m_bitten);
+    --m_ammo;
   }
+  if (IsSpent()) Die();
+}
+
+// A spent fish hangs on in front of the live ones.
+void Fish::Die() {
+  m_dead = true;
+  RaiseSprites(DEAD_ORDER_RISE);
   m_fishAnimator->SetBool("wait", true);
+}
+
+void Fish::RaiseSprites(int by) {
+  for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->SetOrder(sprite->Order() + by);
 }
 
 void Fish::Bite(RagdollPart& part) {

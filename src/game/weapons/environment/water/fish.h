@@ -56,7 +56,9 @@ class Fish : public Component {
   void Flop();
   void TrackDistances();
   void Latch(RagdollPart& part);
-  Sequence Feed();
+  void BiteStep();
+  void Die();
+  void RaiseSprites(int by);
   void Bite(RagdollPart& part);
   void FaceAlong(float degrees);
 
@@ -65,8 +67,6 @@ class Fish : public Component {
   float m_speed = 2;
   // Degrees in a physics step.
   float m_angleSpeed = 4;
-  // A flop's speed is 2 to 3 times this, against gravity.
-  float m_flop = 1;
   // What is flipped to keep its back up.
   Ref<Object> m_holder;
   Ref<Animator> m_fishAnimator;
@@ -78,6 +78,9 @@ class Fish : public Component {
   Vec2 m_targetPoint{};
   Ref<RagdollPart> m_chased, m_bitten;
   float m_timeSinceChoice = 0;
+  // Seconds latched since the last bite.
+  float m_sinceBite = 0;
+  bool m_dead = false;
 
   int m_onFloor = 0;
   float m_timeToFlop = 0;

@@ -14,10 +14,6 @@ namespace {
 
 // The lift grows to its full strength over this depth.
 constexpr float FULL_LIFT_DEPTH = 0.05f;
-// What is slower was not thrown in: the water came to it.
-constexpr float MIN_SPLASH_SPEED = 0.5f;
-// A splash has its authored size at this speed, and stays within these shares of it.
-constexpr float SPLASH_SPEED = 6, MIN_SPLASH = 0.5f, MAX_SPLASH = 1.2f;
 
 template <class T>
 bool Lists(const std::vector<Ref<T>>& list, const Ref<T>& member) {
@@ -112,15 +108,13 @@ void Water::Lift(Body& body, float factor) const {
 
 // On the nearest of the four faces, and outwards from it.
 void Water::CreateSplash(const Body& body, bool playSound) const {
-  const float speed = Length(body.Velocity());
-  if (speed < MIN_SPLASH_SPEED || !IsLive()) return;
+  if (!IsLive()) return;
   const Rect box = Get<BoxCollider>().Bounds();
   const Vec2 offset = body.Position() - box.Centre();
   const Vec2 inset = box.Size() * 0.5f - Vec2(std::abs(offset.x), std::abs(offset.y));
   const Vec2 outwards = inset.x < inset.y ? Vec2(Sign(offset.x), 0) : Vec2(0, Sign(offset.y));
 
-  Object& splash = m_splash.Instantiate(box.Clamp(body.Position() + outwards * box.Size()), AngleOf(outwards) - 90);
-  splash.SetLocalScale(std::clamp(speed / SPLASH_SPEED, MIN_SPLASH, MAX_SPLASH));
+  m_splash.Instantiate(box.Clamp(body.Position() + outwards * box.Size()), AngleOf(outwards) - 90);
   if (playSound) SoundManager::PlayWaterSplash(1);
 }
 

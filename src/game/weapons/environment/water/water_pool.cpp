@@ -83,7 +83,8 @@ void WaterPool::AttackRagdoll(RagdollPart& part) {
   const bool frozen = part.GetRagdoll().IsFrozen(), burning = part.GetRagdoll().IsOnFire();
   if (frozen && !burning) Achievement70::TrigerCold(object());
   if (burning && !frozen) Achievement70::TrigerFire(object());
-  DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), Direction(Random::Range(0, 360)));
+  DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(),
+                                         Direction(static_cast<float>(Random::Effects().Int(0, 359))));
   SoundManager::PlayPiranhas(1);
 }
 

@@ -55,7 +55,8 @@ void WaterShape::CreateQuad() {
 
 void WaterShape::CreateWave() {
   m_waves.assign(m_restOutline.size(), 0);
-  for (std::size_t i = 0; i < m_waves.size(); i += POINTS_PER_WAVE) m_waves[i] = Random::Range(m_waveMin, m_waveMax);
+  for (std::size_t i = 0; i < m_waves.size(); i += POINTS_PER_WAVE)
+    m_waves[i] = Random::Effects().Range(m_waveMin, m_waveMax);
   Smooth(m_waves, WAVE_PASSES);
 }
 

@@ -180,7 +180,8 @@ void Blackhole::DealDamageToAllParts() {
     if (!part) continue;
     part->GetRagdoll().DealDamage(part->GetPartType(), m_damage, GetWeaponType(), &object());
     if (i >= BLEEDING_BODIES) continue;
-    DecalManager::instance().SpawnAllBlood(part, part->GetPosition(), Direction(Random::Range(0, 360)), BLOOD_SCALE);
+    DecalManager::instance().SpawnAllBlood(part, part->GetPosition(), Direction(Random::Effects().Range(0, 360)),
+                                           BLOOD_SCALE);
   }
   if (!m_ragdoll || !m_ragdoll->isDead() || GameMode::IsDesertMode()) return;
   m_stateTime = 0;

@@ -48,10 +48,10 @@ void DiscoRay::Declare(Fields& fields) {
 
 void DiscoRay::OnCreate() {
   DiscoFan::OnCreate();
-  m_speed = Random::Range(SLOWEST, FASTEST);
-  m_color = Random::Pick(m_palette);
-  m_baseMul = Random::Range(DIMMEST, BRIGHTEST);
-  m_mul = m_baseMul * (1 - Random::Range(0, FADE_SHARE));
+  m_speed = Random::Effects().Range(SLOWEST, FASTEST);
+  m_color = Random::Effects().Pick(m_palette);
+  m_baseMul = Random::Effects().Range(DIMMEST, BRIGHTEST);
+  m_mul = m_baseMul * (1 - Random::Effects().Range(0, FADE_SHARE));
   m_lightDot->Get<Sprite>().SetColor(m_color.WithAlpha(DOT_ALPHA * m_gain));
 }
 
@@ -103,7 +103,7 @@ void DiscoDamageRay::Declare(Fields& fields) {
 
 void DiscoDamageRay::OnCreate() {
   DiscoFan::OnCreate();
-  m_color.a *= 1 - Random::Range(0, FADE_SHARE);
+  m_color.a *= 1 - Random::Effects().Range(0, FADE_SHARE);
 }
 
 void DiscoDamageRay::Update() {

@@ -139,7 +139,7 @@ void Hook::Gnaw() {
   if (!HaveAmmo() && !std::exchange(m_ach62Inc, true)) Achievement62::Progress();
   m_animator->Play("holding");
   Shot(part, 0, false);
-  DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), Direction(Random::Range(0, 360)));
+  DecalManager::instance().SpawnAllBlood(&part, part.GetPosition(), Direction(Random::Effects().Range(0, 360)));
 }
 
 void Hook::PhysicsStep() {

@@ -67,7 +67,7 @@ void IceCollision::OnTriggerEnter(Collider& other) {
 void IceCollision::LayFrost(const Rect& wall) const {
   Object& frost = m_frostPref.Instantiate(object().ToWorld(ICICLE_TIP));
   frost.DestroyAfter(m_timeToDestroy);
-  const Object* shown = Random::Pick(frost.Children());
+  const Object* shown = Random::Effects().Pick(frost.Children());
   for (Object* mark : frost.Children()) mark->SetActive(mark == shown);
 
   const Vec2 outside = Position() - wall.Clamp(Position());

@@ -107,9 +107,9 @@ void Lighting::Generate(LightingSegment& segment) const {
   GenerateDots(segment.m_currDots, m_A, m_B, MAIN_DEPTH);
   segment.m_branches.clear();
   for (const Vec2 dot : segment.m_currDots) {
-    if (Random::Int(0, 99) >= m_branchChance || std::ssize(segment.m_branches) >= m_maxBranches) continue;
-    const Vec2 way = Rotated(m_B - dot, Random::Range(-BRANCH_SPREAD, BRANCH_SPREAD));
-    const Vec2 end = dot + way * Random::Range(SHORTEST_BRANCH, LONGEST_BRANCH);
+    if (Random::Effects().Int(0, 99) >= m_branchChance || std::ssize(segment.m_branches) >= m_maxBranches) continue;
+    const Vec2 way = Rotated(m_B - dot, Random::Effects().Range(-BRANCH_SPREAD, BRANCH_SPREAD));
+    const Vec2 end = dot + way * Random::Effects().Range(SHORTEST_BRANCH, LONGEST_BRANCH);
     GenerateDots(segment.m_branches.emplace_back(), dot, end, BRANCH_DEPTH);
   }
 }
@@ -122,7 +122,7 @@ void Lighting::GenerateDots(LightingSegment::Dots& dots, Vec2 from, Vec2 to, int
 
 // Throws the midpoint to one side, and then does the same to both halves.
 void Lighting::AddDot(LightingSegment::Dots& dots, Vec2 from, Vec2 to, int depth) const {
-  const float side = Random::Int(0, 99) <= 50 ? m_offset : -m_offset;
+  const float side = Random::Effects().Int(0, 99) <= 50 ? m_offset : -m_offset;
   const Vec2 middle = (from + to) * 0.5f + Perpendicular(to - from) * side;
   if (depth < m_divideCount) AddDot(dots, from, middle, depth + 1);
   dots.push_back(middle);

@@ -74,6 +74,8 @@ void Spikes::StartAttack(RagdollPart& part) {
   m_arrBodyOnSpikes.emplace_back(part);
   if (!m_showed) ShootOut(part);
 
+  // Strikes are counted by arrivals, not by time: the first one, then one in every few.
+  m_ach99Checker -= Time::Delta();
   if (m_ach99Checker <= 0) {
     m_ach99Checker = ACTIVITY_REPORT_SPACING;
     Achievement99::AddActivation(Time::Now());
@@ -100,7 +102,6 @@ void Spikes::ShootOut(RagdollPart& part) {
 
 void Spikes::Update() {
   _soundAttackTimeout -= Time::Delta();
-  m_ach99Checker -= Time::Delta();
   if (!IsAtWork(*this) || GetState() == S_HIDEN) return;
   // A target box can burst while it is pinned.
   std::erase_if(m_arrBodyOnSpikes, [](const auto& part) { return !part; });
