@@ -8,7 +8,7 @@ namespace {
 using enum FatalitySoundType;
 
 constexpr float WORK_TIME = 4;
-// A cut comes once more than this has passed since the last, so not in every frame at a low speed.
+// A cut comes once more than this much game time has passed since the last: none while the game is paused.
 constexpr float CUT_INTERVAL = 0.01f;
 // Above this the rabbit's ears would go under the top bar; it stands lower beside a trunk that hangs high.
 constexpr float RABBIT_HIGHEST = 1;
