@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
@@ -72,6 +73,19 @@ TEST_F(Goblins, HeldInsideTheFloorFindNoFloorUnderThem) {
   RunFrames(1);
   EXPECT_EQ(inFloor->state(), GoblinState::FLY_TO_ATTACK);
   EXPECT_EQ(above->state(), GoblinState::CHANGE_ANGLE);
+}
+
+TEST_F(Goblins, DoNotTurnAtABlockThatTheirEyesAreInside) {
+  const Rect block = Place(M_BLOCK, "centre", {-3, -1.6f}).Get<BoxCollider>().Bounds();
+  PlayWithDummyHeldAt({5, 0});
+  const Vec2 below{block.Centre().x, block.min.y - 0.15f};
+  const Ref<Goblin> inside = Drop(below);
+  const Ref<Goblin> beside = Drop(below + Vec2{-block.Size().x / 2 - 0.35f, 0});
+  for (const Ref<Goblin>& goblin : {inside, beside}) goblin->Get<Body>().SetKinematic(true);
+  RunFrames(3);
+  ASSERT_EQ(inside->state(), GoblinState::CHANGE_ANGLE);
+  EXPECT_EQ(inside->object().LocalScale().x, 1);
+  EXPECT_EQ(beside->object().LocalScale().x, -1) << "one that sees the block turns from it";
 }
 
 TEST_F(Goblins, SwimUpAndDownInAPool) {
