@@ -55,6 +55,18 @@ TEST_F(DummyEffects, ABurnIsLengthenedButNeverShortenedAndAShockNeither) {
   EXPECT_TRUE(head.IsInBurn());
 }
 
+TEST_F(DummyEffects, TheAcidsOverlayFadesWhenItEndsButNeverQuiteAway) {
+  Hover();
+  const Sprite& overlay = Part(T_HEAD).Child("poison").Get<Sprite>();
+  Part(T_HEAD).StartAcid(2.5f);
+  RunSeconds(1);
+  EXPECT_FALSE(Part(T_HEAD).IsInPoison());
+  EXPECT_LT(overlay.Alpha(), 0.6f);
+  RunSeconds(2);
+  EXPECT_GT(overlay.Alpha(), 0);
+  EXPECT_LE(overlay.Alpha(), Time::STEP);
+}
+
 TEST_F(DummyEffects, FrostLocksTheJointsAndFireThawsThem) {
   Hover();
   const HingeJoint& shoulder = Part(T_ARM_L_0).Get<HingeJoint>();

@@ -1,6 +1,9 @@
 #include "game/weapons/dungeon/goblin/goblin.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/grid/base_weapon.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/fire_and_frost.h"
@@ -80,11 +83,36 @@ TEST_F(Goblins, ATurnOfGravityAndBackWithinOneStateIsNotMissed) {
   EXPECT_EQ(goblin->state(), GoblinState::FALL_DOWN);
 }
 
+TEST_F(Goblins, HeldInsideTheFloorFindNoFloorUnderThem) {
+  PlayWithDummyHeldAt({5, 0});
+  const Ref<Goblin> inFloor = Drop({-5, -5.5f});
+  inFloor->Get<Body>().SetKinematic(true);  // or the floor would push it out at once
+  const Ref<Goblin> above = Drop({-2, -3});
+  RunFrames(1);
+  EXPECT_EQ(inFloor->state(), GoblinState::FLY_TO_ATTACK);
+  EXPECT_EQ(above->state(), GoblinState::CHANGE_ANGLE);
+}
+
+TEST_F(Goblins, DoNotTurnAtABlockThatTheirEyesAreInside) {
+  const Rect block = Place(M_BLOCK, "centre", {-3, -1.6f}).Get<BoxCollider>().Bounds();
+  PlayWithDummyHeldAt({5, 0});
+  const Vec2 below{block.Centre().x, block.min.y - 0.15f};
+  const Ref<Goblin> inside = Drop(below);
+  const Ref<Goblin> beside = Drop(below + Vec2{-block.Size().x / 2 - 0.35f, 0});
+  for (const Ref<Goblin>& goblin : {inside, beside}) goblin->Get<Body>().SetKinematic(true);
+  RunFrames(3);
+  ASSERT_EQ(inside->state(), GoblinState::CHANGE_ANGLE);
+  EXPECT_EQ(inside->object().LocalScale().x, 1);
+  EXPECT_EQ(beside->object().LocalScale().x, -1) << "one that sees the block turns from it";
+}
+
 TEST_F(Goblins, SwimUpAndDownInAPool) {
   const Vec2 pool = Place(WATER_POOL, "centre", {-5, -2.5f}).GetCenterPos();
   PlayWithDummyHeldAt({5, 0});
   const Ref<Goblin> goblin = Drop({pool.x, 2});
+  testing::internal::CaptureStderr();
   Await(goblin, GoblinState::SWIM_UP);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(" name: "));
   RunUntil([=] { return goblin->Get<Body>().Velocity().y > 0.5f && goblin->Position().y > -3.5f; }, "it to rise");
 }
 

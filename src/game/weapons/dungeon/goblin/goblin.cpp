@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -107,8 +108,16 @@ void Goblin::SetAnim(std::string_view parameter, bool value) {
 
 void Goblin::OnContactBegin(const Contact& contact) { Touch(contact.other); }
 
+void Goblin::OnTriggerEnter(Collider& other) {
+  Log::Info(" name: {}", other.object().Name());
+  if (other.object().HasTag("walls")) {
+    m_jumpedFromWater = false;
+    return;
+  }
+  Touch(other);
+}
+
 void Goblin::Touch(const Collider& other) {
-  if (other.object().HasTag("walls")) m_jumpedFromWater = false;
   RagdollPart* part = LivePartOf(other);
   if (!part || m_target || m_fireAndFrost->inFreez()) return;
   m_target = part;

@@ -42,7 +42,7 @@ class Goblin : public Component {
   void OnCreate() override;
   void Update() override;
   void OnContactBegin(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override { Touch(other); }
+  void OnTriggerEnter(Collider& other) override;
 
  private:
   // -- Its life (goblin.cpp)

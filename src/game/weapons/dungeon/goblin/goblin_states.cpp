@@ -1,6 +1,7 @@
 // How a goblin gets about: its states, what it senses, and how it steers.
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -31,11 +32,22 @@ Vec2 Down() { return Normalized(Physics::Gravity()); }
 
 bool IsSaw(int weaponType) { return weaponType == SAW || weaponType == SAW_DUNGEON; }
 
-bool SeesWeapon(Vec2 from, Vec2 direction, float length, bool (*isWanted)(int weaponType)) {
-  return std::ranges::any_of(Physics::RaycastAll(from, direction, length), [isWanted](const RayHit& hit) {
-    const BaseWeapon* weapon = hit.collider->object().TryGetAbove<BaseWeapon>();
-    return weapon && isWanted(weapon->GetWeaponType());
-  });
+bool IsWeaponOf(const RayHit& hit, bool (*isWanted)(int weaponType)) {
+  const BaseWeapon* weapon = hit.collider->object().TryGetAbove<BaseWeapon>();
+  return weapon && isWanted(weapon->GetWeaponType());
+}
+
+bool SeesSaw(Vec2 from, Vec2 direction, float length) {
+  return std::ranges::any_of(Physics::RaycastAll(from, direction, length),
+                             [](const RayHit& hit) { return IsWeaponOf(hit, IsSaw); });
+}
+
+// The nearest hit that is wanted, unless it is the ray's very first: then the goblin stands inside it, and there is
+// none to count.
+template <class Wanted>
+const RayHit* FirstBeyondTheStart(const std::vector<RayHit>& hits, Wanted isWanted) {
+  const auto found = std::ranges::find_if(hits, isWanted);
+  return found == hits.end() || found == hits.begin() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -149,13 +161,12 @@ void Goblin::UpdateSwim() {
 // -- Sensing
 
 float Goblin::DistanceToFloor() const {
-  for (const RayHit& hit : Physics::RaycastAll(Position(), Down(), NO_FLOOR)) {
-    if (hit.collider->object().HasTag("walls")) return hit.distance;
-  }
-  return NO_FLOOR;
+  const RayHit* floor = FirstBeyondTheStart(Physics::RaycastAll(Position(), Down(), NO_FLOOR),
+                                            [](const RayHit& hit) { return hit.collider->object().HasTag("walls"); });
+  return floor ? floor->distance : NO_FLOOR;
 }
 
-bool Goblin::IsSawUnderGoblin() const { return SeesWeapon(Position(), Down(), SAW_SIGHT, IsSaw); }
+bool Goblin::IsSawUnderGoblin() const { return SeesSaw(Position(), Down(), SAW_SIGHT); }
 
 // -- Steering
 
@@ -165,7 +176,8 @@ bool Goblin::CheckCollisionWithWall() {
   if (Position()[axis] > RUNNING_AREA.max[axis]) RunTowards(-1);
 
   for (const float side : {1.f, -1.f}) {
-    if (!SeesWeapon(Position() + Vec2{0, EYE_HEIGHT}, {side, 0}, BLOCK_SIGHT, IsBlock)) continue;
+    const auto hits = Physics::RaycastAll(Position() + Vec2{0, EYE_HEIGHT}, {side, 0}, BLOCK_SIGHT);
+    if (!FirstBeyondTheStart(hits, [](const RayHit& hit) { return IsWeaponOf(hit, IsBlock); })) continue;
     RunTowards(-side);
     return true;
   }

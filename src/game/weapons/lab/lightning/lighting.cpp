@@ -110,7 +110,10 @@ void Lighting::Generate(LightingSegment& segment) const {
     if (Random::Effects().Int(0, 99) >= m_branchChance || std::ssize(segment.m_branches) >= m_maxBranches) continue;
     const Vec2 way = Rotated(m_B - dot, Random::Effects().Range(-BRANCH_SPREAD, BRANCH_SPREAD));
     const Vec2 end = dot + way * Random::Effects().Range(SHORTEST_BRANCH, LONGEST_BRANCH);
-    GenerateDots(segment.m_branches.emplace_back(), dot, end, BRANCH_DEPTH);
+    LightingSegment::Dots& branch = segment.m_branches.emplace_back();
+    GenerateDots(branch, dot, end, BRANCH_DEPTH);
+    // A branch draws its own chance of branching at each of its points too, though it never branches.
+    for (std::size_t i = 0; i < branch.size(); ++i) static_cast<void>(Random::Effects().Int(0, 99));
   }
 }
 
