@@ -59,14 +59,14 @@ TEST_F(LightingTest, RunsFromEndToEndWithFewBranchesAlsoWhenTheEndsMeet) {
 }
 
 // Each point of the line and of every branch draws its chance of branching, so a strike takes the same share of the
-// game's chance whatever it looks like.
+// effects' chance whatever it looks like.
 TEST_F(LightingTest, AStrikeDrawsABranchChanceAtEveryPointOfEveryBranchToo) {
   Lighting& bolt = Bolt("m_branchChance: 100, m_maxBranches: 4");
   bolt.Init(5);
-  const Generator before = Random::Stream();
+  const Generator before = Random::Effects();
   bolt.StrikeAt({4, 0});
   RunFrames(1);
-  const std::uint32_t next = Generator(Random::Stream()).Next();
+  const std::uint32_t next = Generator(Random::Effects()).Next();
   int drawn = 0;
   for (Generator probe = before; Generator(probe).Next() != next && drawn < 1000; probe.Next()) ++drawn;
   // The line's 15 midpoints and 17 chances; each of 4 branches its angle, length, 7 midpoints and 9 chances.
