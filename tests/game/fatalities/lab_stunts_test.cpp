@@ -217,7 +217,8 @@ TEST_F(LabStuntScene, TheTornPiecesBleedTogether) {
     added.push_back(DecalManager::instance().DecalCount() - before);
   }
   ASSERT_GE(added.back(), 3U) << "three pieces bleeding at once";
-  EXPECT_EQ(std::ranges::adjacent_find(added, [](auto a, auto b) { return a > 0 && b > 0; }), added.end());
+  // A piece's tear may leave a splash of its own; the shared timer's splashes come every other frame.
+  EXPECT_EQ(std::ranges::adjacent_find(added, [](auto a, auto b) { return a > 1 && b > 1; }), added.end());
 }
 
 TEST_F(LabStuntScene, GravityWavesSendEveryPieceAway) {
