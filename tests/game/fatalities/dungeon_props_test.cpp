@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -96,6 +97,26 @@ TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
   }
   EXPECT_EQ(left, Vec2(-2, 2));
   EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+}
+
+// Blood and blows turn straight up by a whole number of degrees, both ends of the range included and nothing beyond.
+TEST(DungeonSceneThrows, ATurnFromStraightUpKeepsToItsWholeDegrees) {
+  struct Range {
+    int from, to;
+  };
+  for (const Range range : {Range{-45, 44}, Range{0, 359}}) {
+    std::set<int> turns;
+    for (int draw = 0; draw < 20000; ++draw) {
+      const Vec2 up = FatalityScene::RoughlyUp(range.from, range.to);
+      const float degrees = AngleOf(up) - 90;
+      int turn = static_cast<int>(std::lround(degrees));
+      ASSERT_NEAR(degrees, static_cast<float>(turn), 1e-3f);
+      turn = ((turn - range.from) % 360 + 360) % 360 + range.from;
+      ASSERT_LE(turn, range.to);
+      turns.insert(turn);
+    }
+    EXPECT_EQ(turns.size(), static_cast<std::size_t>(range.to - range.from + 1)) << range.from << " to " << range.to;
+  }
 }
 
 // A fireball's frame at 7 units a second is longer than twice its reach: from some distances a full step would leap

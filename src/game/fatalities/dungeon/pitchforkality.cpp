@@ -39,7 +39,7 @@ class PitchforkalitySensor : public Component {
     Stop();
     object().SetParent(&part->object());
     FatalityScene::Stain(*m_blood, Random::Chance(0.5f) ? 0.6f : 1);
-    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(45));
+    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(-45, 44));
     FatalityScene::ragdoll().BreakApart();
     SoundManager::PlaySpikeAttack(Get<SoundSource>(), 0.5f);
   }
@@ -107,7 +107,7 @@ class Pitchforkality : public FatalityScene {
   void CreatePitchfork() const {
     const Vec2 chest = body0().Position();
     const float bearing = Random::Range(0, 180);
-    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 23));
+    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 22));
     // It leads the trunk, which sinks while it flies.
     const Vec2 sinking = Physics::Gravity() * (FLOATING_GRAVITY * FLIGHT_TIME * FLIGHT_TIME / 2);
     Vec2 target = chest + sinking + Vec2(Random::Range(-0.5f, 0.5f), 0);

@@ -79,7 +79,7 @@ class Sheepality : public FatalityScene {
     for (Object* sheep : Sheep()) sheep->SetActive(false);
     ragdoll().BreakApart();
     for (RagdollPart* part : Trunk()) {
-      part->SetImpuls(RoughlyUp(45) * 2.f);
+      part->SetImpuls(RoughlyUp(-45, 44) * 2.f);
       part->rigidbody().AddTorque(Random::Range(-20, 20));
     }
   }
