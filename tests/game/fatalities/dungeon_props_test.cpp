@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "game/core/game.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -35,6 +36,24 @@ TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   EXPECT_EQ(FatalityScene::body0().rigidbody().Type(), BodyType::fixed);
   EXPECT_EQ(FatalityScene::body1().rigidbody().Type(), BodyType::dynamic);
   EXPECT_EQ(FatalityScene::body2().rigidbody().Type(), BodyType::dynamic);
+}
+
+// The left ram butts the chest itself, wherever it lies between the two, and time slows at once.
+TEST_F(DungeonPropScene, TheSheepButtTheChestWithinTwo) {
+  Kill({M_SHEEP}, {-6, -1});
+  const Object& left = FatalityManager::instance().currentFatality()->Child("left");
+  for (int frame = 0; frame < 3000 && !left.IsActive(); ++frame) RunFrames(1);
+  // Nearer the left ram than the right one.
+  for (RagdollPart* part : FatalityScene::Trunk()) part->object().SetPosition(part->Position() - Vec2(1.5f, 0));
+  FatalityScene::HoldTrunk();
+  float before = 0;
+  for (int frame = 0; frame < 3000 && Game::instance().GetSpeed() == 1; ++frame) {
+    before = Distance(FatalityScene::body0().Position(), left.Position());
+    RunFrames(1);
+  }
+  ASSERT_EQ(Game::instance().GetSpeed(), 0.25f);
+  EXPECT_GE(before, 2);
+  EXPECT_LT(Distance(FatalityScene::body0().Position(), left.Position()), 2);
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};
