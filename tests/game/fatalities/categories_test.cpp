@@ -77,6 +77,20 @@ TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
   EXPECT_TRUE(blast.IsActive());
 }
 
+// The Earth goes to pieces over five seconds: only its shards are left.
+TEST_F(CategoriesScene, TheEarthLeavesOnlyItsShards) {
+  Kill({EXPLOSIONALITY});
+  const Object& earth = FatalityManager::instance().currentFatality()->Child("planets").Child("earth");
+  const auto& shattered = earth.Child("shattered").Get<Sprite>();
+  RunUntil([&] { return shattered.GetColor().a > 0; }, "the Earth's explosion", 20);
+  Run("seconds 2.5");
+  EXPECT_NEAR(earth.Get<Sprite>().GetColor().a, 1 - shattered.GetColor().a, 0.05f);
+  Run("seconds 3");
+  EXPECT_EQ(shattered.GetColor().a, 1);
+  EXPECT_EQ(earth.Get<Sprite>().GetColor().a, 0);
+  EXPECT_EQ(earth.Child("night").Get<Sprite>().GetColor().a, 0);
+}
+
 // The countdown's music sinks while the game is slowed, to 0.4 and no further, and stays there until the disco.
 TEST_F(CategoriesScene, TheBombsMusicSinksUnderTheSlowMotionAndStaysDown) {
   Kill({EXPLOSIONALITY});
