@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -54,6 +55,19 @@ TEST_F(DungeonPropScene, TheSheepButtTheChestWithinTwo) {
   ASSERT_EQ(Game::instance().GetSpeed(), 0.25f);
   EXPECT_GE(before, 2);
   EXPECT_LT(Distance(FatalityScene::body0().Position(), left.Position()), 2);
+}
+
+// Five at once, the sixth in the same first frame, and then one a frame (the gaps are about a fiftieth of a second)
+// until the mob's fourteen are all in the air.
+TEST_F(DungeonPropScene, TheMobThrowsItsPitchforksFromTheFirstFrame) {
+  Kill({SPEAR});
+  const auto thrown = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* child) { return child->FindChild("trail") != nullptr; });
+  };
+  std::vector<long> counts;
+  for (int frame = 0; frame < 10; ++frame, RunFrames(1)) counts.push_back(thrown());
+  EXPECT_EQ(counts, (std::vector<long>{6, 7, 8, 9, 10, 11, 12, 13, 14, 14}));
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};

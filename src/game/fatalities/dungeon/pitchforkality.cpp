@@ -97,10 +97,15 @@ class Pitchforkality : public FatalityScene {
     }
   }
 
+  // A volley, then the rest one by one from the first frame on: the first gap is exactly the interval, the later
+  // ones vary by a tenth.
   Sequence ThrowPitchforks() {
+    float interval = THROW_INTERVAL;
     for (int thrown = 0; thrown < std::max(m_pitchforkCount, FIRST_VOLLEY); ++thrown) {
-      if (thrown >= FIRST_VOLLEY) co_await Seconds(THROW_INTERVAL * Random::Range(0.9f, 1.1f));
       CreatePitchfork();
+      if (thrown < FIRST_VOLLEY) continue;
+      const float wait = std::exchange(interval, THROW_INTERVAL * Random::Range(0.9f, 1.1f));
+      co_await MoreThanSeconds(wait);
     }
   }
 
