@@ -262,12 +262,12 @@ TEST_F(HeldTools, ARopeEndGoesOnAWallWhereItIsPressed) {
   const Object& rope = All(Held::ROPE).front()->object();
   EXPECT_FALSE(rope.Child("ring").IsActive()) << "beside the wall";
   EXPECT_FALSE(rope.Child("rope").IsActive());
-  Run("tap -9.8 -3\nframes 2");
+  Run("tap -9.5 -3\nframes 2");
   EXPECT_TRUE(rope.Child("ring").IsActive());
-  EXPECT_NEAR(Distance(rope.Child("ring").Position(), {-9.8f, -3}), 0, 0.01f);
-  Run("tap 9.9 3.9\nframes 2");
+  EXPECT_NEAR(Distance(rope.Child("ring").Position(), {-9.5f, -3}), 0, 0.01f);
+  Run("tap 9.5 2\nframes 2");
   ASSERT_EQ(All(Held::ROPE).size(), 2u);
-  EXPECT_NEAR(Distance(rope.Child("rope/knot").Position(), {9.9f, 3.9f}), 0, 0.01f);
+  EXPECT_NEAR(Distance(rope.Child("rope/knot").Position(), {9.5f, 2}), 0, 0.01f);
 }
 
 TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {
