@@ -18,7 +18,9 @@ void HM_WeaponCreater::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_weapon
 Object& HM_WeaponCreater::CreateWeapon(HM_WeaponType type, bool silent) {
   const auto prefab = m_weaponPrefs.find(std::string(EnumName(type)));
   if (prefab == m_weaponPrefs.end()) Fail("there is no held weapon {}", EnumName(type));
-  Object& weapon = prefab->second.Instantiate(SPAWN_AREA.Clamp(HM_BaseWeapon::PointerInWorld()));
+  // A silent copy starts where its template stands; whoever made it puts it in its place.
+  Object& weapon = silent ? prefab->second.Instantiate()
+                          : prefab->second.Instantiate(SPAWN_AREA.Clamp(HM_BaseWeapon::PointerInWorld()));
   std::erase(m_weapons, nullptr);
   m_weapons.emplace_back(weapon.Get<HM_BaseWeapon>());
   if (silent) return weapon;

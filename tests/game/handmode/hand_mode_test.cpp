@@ -196,6 +196,18 @@ TEST_F(HandMode, APickedWeaponIsFreshExceptTheBarrelAndAPauseLeavesTheFreeHand) 
   EXPECT_EQ(creator.currentWeaponType(), Held::FREE_HAND);
 }
 
+// A weapon taken in hand appears under the pointer; a silent copy where its template stands, for its maker to place.
+TEST_F(HandMode, OnlyAWeaponTakenInHandAppearsAtThePointer) {
+  Enter();
+  Run("play\nseconds 1\nmouse move 5 2\nframes 1");
+  HM_WeaponCreater& creator = HM_WeaponCreater::instance();
+  for (Held type : {Held::DAGGER, Held::BOMB, Held::ROPE}) {
+    SCOPED_TRACE(EnumName(type));
+    EXPECT_GT(Distance(creator.CreateWeapon(type, true).Position(), Vec2{5, 2}), 1);
+    EXPECT_NEAR(Distance(creator.CreateWeapon(type, false).Position(), Vec2{5, 2}), 0, 0.01f);
+  }
+}
+
 TEST_F(HandMode, ThePickerStopsTheGameAndOffersOnlyWhatIsUnlocked) {
   Enter();
   Run("play\nseconds 2\nclick open_picker\nframes 10\nexpect speed == 0");

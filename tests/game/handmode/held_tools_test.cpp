@@ -256,6 +256,20 @@ TEST_F(HeldTools, TheSecondPressFinishesTheRopeWhereverItLands) {
   }
 }
 
+// A wall takes an end only where the press lands on it, and keeps it there; a press beside the wall does nothing.
+TEST_F(HeldTools, ARopeEndGoesOnAWallWhereItIsPressed) {
+  Run("hold ROPE\ntap -9.1 -3\nframes 2");
+  const Object& rope = All(Held::ROPE).front()->object();
+  EXPECT_FALSE(rope.Child("ring").IsActive()) << "beside the wall";
+  EXPECT_FALSE(rope.Child("rope").IsActive());
+  Run("tap -9.5 -3\nframes 2");
+  EXPECT_TRUE(rope.Child("ring").IsActive());
+  EXPECT_NEAR(Distance(rope.Child("ring").Position(), {-9.5f, -3}), 0, 0.01f);
+  Run("tap 9.5 2\nframes 2");
+  ASSERT_EQ(All(Held::ROPE).size(), 2u);
+  EXPECT_NEAR(Distance(rope.Child("rope/knot").Position(), {9.5f, 2}), 0, 0.01f);
+}
+
 TEST_F(HeldTools, TheFanBlowsWhilePaidAndTheNextOneIsHeardToo) {
   const float start = Dummy().GetPos().x;
   Run("hold FAN\ntouch 1 down -5 -3.5\nseconds 1\ntouch 2 down 5 0\nseconds 1.5");

@@ -255,9 +255,10 @@ void HM_Balloon::DriftToTeleport() {
   if (Game::IsInCenterArea(target)) return;
   const std::vector<Teleport*> mouths = PlacementGrid::instance().WeaponsOf<Teleport>();
   if (mouths.size() < 2) return;
-  const Teleport* nearest =
-      std::ranges::min(mouths, {}, [target](const Teleport* mouth) { return Distance(mouth->Position(), target); });
-  m_balloon->AddForce(Normalized(nearest->object().ToWorld(SUCTION_POINT) - GetPhysPos()) * SUCTION);
+  // The nearer mouth of the pair; the second on a tie.
+  const auto distance = [target](const Teleport* mouth) { return Distance(mouth->Position(), target); };
+  const Teleport* nearer = distance(mouths[0]) < distance(mouths[1]) ? mouths[0] : mouths[1];
+  m_balloon->AddForce(Normalized(nearer->object().ToWorld(SUCTION_POINT) - GetPhysPos()) * SUCTION);
 }
 
 void HM_Balloon::FollowLoadThroughTeleports() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -5,7 +7,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/user_interface.h"
 #include "game/core/game.h"
-#include "game/core/sound/ui_sounds.h"
 #include "game/grid/wall_manager.h"
 #include "game/handmode/hm_base_weapon.h"
 #include "game/ragdoll/ragdoll.h"
@@ -13,9 +14,6 @@
 
 namespace zorvath {
 namespace {
-
-// Only a thin strip of each wall shows, so a press this near to one counts.
-constexpr float WALL_REACH = 0.35f;
 
 RagdollPart* PartAt(Vec2 point) {
   const Ragdoll* ragdoll = Game::instance().GetRagdoll();
@@ -26,12 +24,11 @@ RagdollPart* PartAt(Vec2 point) {
   return nullptr;
 }
 
-std::optional<Vec2> WallPointAt(Vec2 point) {
-  for (const BoxCollider* wall : WallManager::instance().object().GetAll<BoxCollider>()) {
-    const Vec2 nearest = wall->Bounds().Clamp(point);
-    if (wall->IsLive() && Distance(nearest, point) <= WALL_REACH) return Game::CENTER_AREA.Clamp(nearest);
-  }
-  return std::nullopt;
+// A press on the strip of a wall that shows ties the end there.
+bool IsOnWall(Vec2 point) {
+  return std::ranges::any_of(WallManager::instance().object().GetAll<BoxCollider>(), [point](const BoxCollider* wall) {
+    return wall->IsLive() && wall->Bounds().Contains(point);
+  });
 }
 
 }  // namespace
@@ -83,18 +80,16 @@ class HM_Rope : public HM_BaseWeapon {
       }
       m_connectedBody = part->rigidbody();
       m_locPosInBody = part->object().ToLocal(pointer);
-    } else if (const std::optional<Vec2> onWall = WallPointAt(pointer)) {
+    } else if (IsOnWall(pointer)) {
       if (m_wallObj->IsSwitchedOn()) {
-        m_knot->SetPosition(*onWall);
-        m_knotOnWall = true;
+        m_knot->SetPosition(pointer);
       } else {
-        m_wallObj->SetPosition(*onWall);
+        m_wallObj->SetPosition(pointer);
         m_wallObj->SetActive(true);
       }
     } else {
       return;
     }
-    UISounds::PlayPlaceWeapon();
     if (++m_ends == 2) Finish();
   }
 
@@ -118,7 +113,6 @@ class HM_Rope : public HM_BaseWeapon {
   // The part that the knot holds, and the part that carries the ring when the rope ties two parts.
   Ref<Body> m_connectedBody, m_ringBody;
   Vec2 m_locPosInBody{}, m_locPosInRingBody{};
-  bool m_knotOnWall = false;
   int m_ends = 0;
   bool m_knotOnPart = false, m_ringOnPart = false;
   bool m_finished = false;
