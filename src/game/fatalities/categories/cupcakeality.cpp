@@ -47,7 +47,15 @@ class Cupcakeality : public FatalityScene {
       prop->SetActive(true);
     }
     m_cakeEffect->Get<SoundSource>().Play(0.3f);
-    co_await Until([this] { return m_grown; });
+  }
+
+  // The end of the cake's growing in: it hovers so long from the next frame on, and drops.
+  void ScaleEnded() {
+    if (!std::exchange(m_grown, true)) Launch(Drop());
+  }
+
+  Sequence Drop() {
+    Object& cake = m_cakeAnim->object();
     co_await Seconds(HOVER_TIME);
     m_flyUpDown = false;
 
@@ -67,8 +75,6 @@ class Cupcakeality : public FatalityScene {
     DropWord();
     Say(m_name);
   }
-
-  void ScaleEnded() { m_grown = true; }
 
   Ref<Animator> m_cakeAnim;
   Ref<Object> m_cakeEffect;

@@ -71,14 +71,20 @@ class Explosionality : public FatalityScene {
     m_audioSource->Play();
     GameSave::OpenSteamAchievement(PLATFORM_ACHIEVEMENT);
     CountCategoryScene();
-    co_await Until([this] { return m_timerStarted; });
+    co_return;
+  }
+
+  // The bomb's cue: its clock runs from the next frame.
+  void BombAppeared() {
+    if (!std::exchange(m_timerStarted, true)) Launch(Countdown());
+  }
+
+  Sequence Countdown() {
     co_await Seconds(m_timeToBoom);
     m_bigExplotion->SetActive(true);
     m_flash->SetActive(true);
     SetSpeed(0.1f);
   }
-
-  void BombAppeared() { m_timerStarted = true; }
 
   void CreatePlanets() {
     SetSpeed(1);

@@ -26,10 +26,17 @@ class Buletality : public FatalityScene {
     object().SetPosition(ragdoll().GetPos());
     PlayShared(BULLETALITY_SHOW_TEXT);
     PlayOnGuns(BULLETALITY_SHOW);
-    co_await Until([this] { return m_inAttack; });
+    co_return;
+  }
 
+  // The guns' cue: they fire in its frame, and their clocks run from the next.
+  void StartAttack() {
     SetFiring(true);
     PlayOnGuns(BULLETALITY_SHOOTING);
+    if (!std::exchange(m_inAttack, true)) Launch(Attack());
+  }
+
+  Sequence Attack() {
     Task hits = Launch(Hit());
     // Both are countdowns: they act in the first frame past their time.
     co_await MoreThanSeconds(ATTACK_TIME);
@@ -46,8 +53,6 @@ class Buletality : public FatalityScene {
     ShowWord(ClearOfTrunk());
     Announce();
   }
-
-  void StartAttack() { m_inAttack = true; }
 
   void SetFiring(bool firing) {
     for (const Ref<Animator>& gun : m_guns) gun->SetBool("attack", firing);
