@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -93,6 +94,19 @@ TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
   const Object& blast = *FatalityManager::instance().currentFatality()->FindChild("blast");
   RunUntil([this] { return Number("speed") < 0.5; }, "the boom", 10);
   EXPECT_TRUE(blast.IsActive());
+}
+
+// The bomb's clock runs from the frame after its cue: three seconds are ninety frames.
+TEST_F(CategoriesScene, TheBombGoesOffThreeSecondsAfterItsCue) {
+  Kill({EXPLOSIONALITY});
+  const auto& bomb = FatalityManager::instance().currentFatality()->FindChild("bomb")->Get<Animator>();
+  constexpr float CUE = 0.35f;
+  RunUntil([&bomb] { return !bomb.IsIn("appear") || bomb.NormalizedTime() * bomb.LengthOf("appear") >= CUE; },
+           "the bomb's cue", 5);
+  const Object& blast = *FatalityManager::instance().currentFatality()->FindChild("blast");
+  int frames = 0;
+  for (; !blast.IsActive() && frames < 200; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 90);
 }
 
 // The Earth goes to pieces over five seconds: only its shards are left.
