@@ -125,7 +125,8 @@ void RagdollPart::HitWall(const Contact& contact) {
   if (!IsBoxPartType()) m_ragdoll->m_inHookFlight = false;
   RagdollAchievements::OnWallTouched(*this);
 
-  const float speed = Length(contact.relativeVelocity);
+  // The part's own speed as the knock leaves it, not the speed it came in at.
+  const float speed = Length(m_rigidbody->Velocity());
   if (speed > WALL_DAMAGE_SPEED) {
     Object& other = contact.other.object();
     Object& fakeWall = WallManager::fakeWall();
@@ -136,8 +137,7 @@ void RagdollPart::HitWall(const Contact& contact) {
     } else {
       m_ragdoll->DealDamage(m_type, damage, WALLS_WEAPONS, &fakeWall);
     }
-    // The normal gives the splash a direction when the wall has stopped the part dead.
-    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity() + contact.normal);
+    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity());
   }
   if (speed > ICE_SPARK_SPEED && IsFrozen()) m_ragdoll->CreateIceSpark(GetPosition());
   TryCreateWebOnWall(contact);

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "game/achievements/dungeon_hooks.h"
 #include "game/achievements/lab_hooks.h"
 #include "game/core/game.h"
@@ -143,7 +144,9 @@ void RagdollPart::StopAcid() {
 
 void RagdollPart::StepAcid() {
   if (!m_acid.on) {
-    m_looks->Fade(PartLooks::Overlay::acid, 0, ACID_FADE_RATE * Time::STEP);
+    // It fades short of nothing: a step that would take it to 0 leaves it as it is.
+    const float alpha = m_looks->GetOverlay(PartLooks::Overlay::acid).Alpha() - ACID_FADE_RATE * Time::STEP;
+    if (alpha > 0) m_looks->SetAlpha(PartLooks::Overlay::acid, alpha);
   } else if (!Advance(m_acid, ACID_BATH)) {
     StopAcid();
   }

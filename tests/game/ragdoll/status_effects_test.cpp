@@ -1,8 +1,10 @@
 #include "dummy_test.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
+#include "game/ragdoll/part_looks.h"
 #include "game/ragdoll/weapon_traits.h"
 
 namespace zorvath {
@@ -165,6 +167,40 @@ TEST_F(DummyEffects, AWebbedPartSticksToTheFloorOnce) {
   const auto& objects = World::instance().Objects();
   EXPECT_EQ(std::ranges::count(objects, "patch(Clone)", &Object::Name), 1);
   EXPECT_NEAR(Object::Named("patch(Clone)").Angle(), 90, 1);
+}
+
+// Acid's stain fades a step at a time, but never quite to nothing.
+TEST_F(DummyEffects, AcidsStainFadesShortOfNothing) {
+  Hover();
+  RagdollPart& head = Part(T_HEAD);
+  head.StartAcid(2.9f);
+  RunSeconds(0.5);
+  const Sprite& stain = head.Get<PartLooks>().GetOverlay(PartLooks::Overlay::acid);
+  EXPECT_GT(stain.Alpha(), 0.3f);
+  RunSeconds(1.5);
+  EXPECT_GT(stain.Alpha(), 0);
+  EXPECT_LE(stain.Alpha(), 0.02f);
+}
+
+// A knock is as hard as the part's own speed once the wall has had its say, and bleeds the way the part goes on.
+TEST_F(DummyEffects, AKnockGoesByThePartsSpeedAfterTheWallAndBleedsAlongIt) {
+  Hover();
+  RagdollPart& hand = Part(T_ARM_L_1);
+  Collider& wall = Object::WithTag("walls").front()->Get<Collider>();
+  const auto knock = [&](Vec2 velocity, Vec2 approach) {
+    hand.rigidbody().SetVelocity(velocity);
+    hand.OnContactBegin(Contact{hand.Get<Collider>(), wall, hand.GetPosition(), {0, 1}, approach});
+  };
+  knock({0.5f, 0}, {0, 6});
+  EXPECT_EQ(Asked(WALLS_WEAPONS), 0);
+  knock({4, 0}, {0, 1});
+  EXPECT_NEAR(Asked(WALLS_WEAPONS), 1.3f, 0.01f);
+  const Object* newest = nullptr;
+  for (const Object* stain : Object::Find("DecalManager")->Child("blood_holder").Children()) {
+    if (stain->IsActive()) newest = stain;
+  }
+  ASSERT_TRUE(newest);
+  EXPECT_NEAR(newest->Angle(), 0, 0.01f);
 }
 
 }  // namespace
