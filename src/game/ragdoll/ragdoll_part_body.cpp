@@ -125,8 +125,7 @@ void RagdollPart::HitWall(const Contact& contact) {
   if (!IsBoxPartType()) m_ragdoll->m_inHookFlight = false;
   RagdollAchievements::OnWallTouched(*this);
 
-  // The part's own speed as the knock leaves it, not the speed it came in at.
-  const float speed = Length(m_rigidbody->Velocity());
+  const float speed = Length(contact.relativeVelocity);
   if (speed > WALL_DAMAGE_SPEED) {
     Object& other = contact.other.object();
     Object& fakeWall = WallManager::fakeWall();
@@ -137,7 +136,8 @@ void RagdollPart::HitWall(const Contact& contact) {
     } else {
       m_ragdoll->DealDamage(m_type, damage, WALLS_WEAPONS, &fakeWall);
     }
-    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity());
+    // The normal gives the splash a direction when the wall has stopped the part dead.
+    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity() + contact.normal);
   }
   if (speed > ICE_SPARK_SPEED && IsFrozen()) m_ragdoll->CreateIceSpark(GetPosition());
   TryCreateWebOnWall(contact);

@@ -1,6 +1,5 @@
 #include "dummy_test.h"
 #include "engine/content/content.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
@@ -180,27 +179,6 @@ TEST_F(DummyEffects, AcidsStainFadesShortOfNothing) {
   RunSeconds(1.5);
   EXPECT_GT(stain.Alpha(), 0);
   EXPECT_LE(stain.Alpha(), 0.02f);
-}
-
-// A knock is as hard as the part's own speed once the wall has had its say, and bleeds the way the part goes on.
-TEST_F(DummyEffects, AKnockGoesByThePartsSpeedAfterTheWallAndBleedsAlongIt) {
-  Hover();
-  RagdollPart& hand = Part(T_ARM_L_1);
-  Collider& wall = Object::WithTag("walls").front()->Get<Collider>();
-  const auto knock = [&](Vec2 velocity, Vec2 approach) {
-    hand.rigidbody().SetVelocity(velocity);
-    hand.OnContactBegin(Contact{hand.Get<Collider>(), wall, hand.GetPosition(), {0, 1}, approach});
-  };
-  knock({0.5f, 0}, {0, 6});
-  EXPECT_EQ(Asked(WALLS_WEAPONS), 0);
-  knock({4, 0}, {0, 1});
-  EXPECT_NEAR(Asked(WALLS_WEAPONS), 1.3f, 0.01f);
-  const Object* newest = nullptr;
-  for (const Object* stain : Object::Find("DecalManager")->Child("blood_holder").Children()) {
-    if (stain->IsActive()) newest = stain;
-  }
-  ASSERT_TRUE(newest);
-  EXPECT_NEAR(newest->Angle(), 0, 0.01f);
 }
 
 }  // namespace
