@@ -1,60 +1,74 @@
 #include "game/weapons/common/fire_and_frost.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 
 namespace zorvath {
 
 REGISTER_COMPONENT(FireAndFrost);
 
-void FireAndFrost::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_fire, m_ice, m_fireTime, m_freezTime); }
+void FireAndFrost::Declare(Fields& fields) {
+  DECLARE_FIELDS(fields, m_fire, m_ice, m_fireTime, m_freezTime, m_clocksTogether, m_iceFade);
+}
 
 FireAndFrost* FireAndFrost::Of(const Collider& collider) { return collider.object().TryGetAbove<FireAndFrost>(); }
 
 void FireAndFrost::Burn() {
   if (!IsLive()) return;
-  if (!onFire()) m_fire->Play();
+  if (!std::exchange(m_onFire, true)) m_fire->Play();
   m_fireLeft = m_fireTime;
 }
 
 void FireAndFrost::Freez() {
   if (!IsLive()) return;
   if (auto* body = TryGet<Body>()) body->SetVelocity(body->Velocity() * 0.5f);
-  const bool wasFrozen = inFreez();
   m_freezLeft = m_freezTime;
-  if (wasFrozen) return;
+  if (auto* ice = m_ice->TryGet<Drawable>()) ice->SetAlpha(1);
   m_ice->SetActive(true);
+  if (std::exchange(m_inFreez, true)) return;
   frozenChanged.Fire(true);
   if (!std::exchange(m_wasEverFrozen, true)) firstFrozen.Fire();
 }
 
 void FireAndFrost::StopBurn() {
+  m_onFire = false;
   m_fireLeft = 0;
   m_fire->Stop();
 }
 
-void FireAndFrost::StopFreez() {
-  if (!inFreez()) return;
+void FireAndFrost::StopFreez(bool atOnce) {
+  if (atOnce || m_iceFade <= 0) m_ice->SetActive(false);
   m_freezLeft = 0;
-  m_ice->SetActive(false);
-  frozenChanged.Fire(false);
+  if (std::exchange(m_inFreez, false)) frozenChanged.Fire(false);
 }
 
+void FireAndFrost::Melt(float delta) {
+  auto* ice = m_ice->TryGet<Drawable>();
+  if (m_inFreez || !ice || !m_ice->IsActive()) return;
+  ice->SetAlpha(std::max(ice->Alpha() - m_iceFade * delta, 0.f));
+  if (ice->Alpha() <= 0) m_ice->SetActive(false);
+}
+
+// Each clock runs out in the frame in which no more than that frame was left of it. Frost is looked at before fire.
 void FireAndFrost::Update() {
   const float delta = Time::Delta();
-  if (m_fireLeft > delta) {
-    m_fireLeft -= delta;
-  } else if (onFire()) {
-    StopBurn();
-  }
-  if (m_freezLeft > delta) {
+  Melt(delta);
+  const bool burning = m_onFire;
+  if (m_inFreez) {
     m_freezLeft -= delta;
-  } else {
-    StopFreez();
+    if (m_clocksTogether && burning) m_fireLeft -= delta;
+    if (m_freezLeft <= 0) StopFreez();
+  }
+  if (burning) {
+    m_fireLeft -= delta;
+    if (m_clocksTogether && m_inFreez) m_freezLeft -= delta;
+    if (m_fireLeft <= 0) StopBurn();
   }
 }
 

@@ -12,6 +12,10 @@ class Particles;
 //
 //   FireAndFrost: {m_fire: fire, m_ice: ice}
 //
+// With m_clocksTogether each clock also runs while the other element holds, so a creature frozen and burning at once
+// thaws and goes out twice as fast. With m_iceFade (alpha a second) the ice melts away after a thaw rather than
+// vanishing; the ice object then needs a Drawable.
+//
 // weapons/common/creature_fire and creature_ice are ready children for the two fields.
 class FireAndFrost : public Component {
  public:
@@ -27,9 +31,10 @@ class FireAndFrost : public Component {
   void Burn();
   void Freez();
   void StopBurn();
-  void StopFreez();
-  bool onFire() const { return m_fireLeft > 0; }
-  bool inFreez() const { return m_freezLeft > 0; }
+  // At once drops the ice without letting it melt.
+  void StopFreez(bool atOnce = false);
+  bool onFire() const { return m_onFire; }
+  bool inFreez() const { return m_inFreez; }
 
   void Declare(Fields& fields) override;
   void Update() override;
@@ -39,9 +44,14 @@ class FireAndFrost : public Component {
   // Active while it is frozen.
   Ref<Object> m_ice;
   float m_fireTime = 3, m_freezTime = 5;
+  bool m_clocksTogether = false;
+  float m_iceFade = 0;
 
   float m_fireLeft = 0, m_freezLeft = 0;
+  bool m_onFire = false, m_inFreez = false;
   bool m_wasEverFrozen = false;
+
+  void Melt(float delta);
 };
 
 }  // namespace zorvath

@@ -1,5 +1,7 @@
 #include "game/weapons/lab/blackhole/blackhole.h"
 
+#include <cmath>
+
 #include "engine/physics/body.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
@@ -51,6 +53,35 @@ TEST_F(BlackholeTest, ADeadPartDoesNotWakeIt) {
   arm.object().SetPosition({5, 0});
   RunFrames(5);
   EXPECT_EQ(hole.holeState(), S_READY);
+}
+
+// Blood of a tick runs along a whole degree.
+TEST_F(BlackholeTest, BleedsAlongWholeDegrees) {
+  auto& hole = Place(BLACKHOLE, "centre", {5, 1}).Get<Blackhole>();
+  hole.SetDamage(1);
+  Run("play\nframes 2\nmove-dummy 4.5 1\nseconds 1.2");
+  int stains = 0;
+  for (const Object* stain : Object::Find("DecalManager")->Child("blood_holder").Children()) {
+    if (!stain->IsActive()) continue;
+    ++stains;
+    EXPECT_NEAR(stain->Angle(), std::round(stain->Angle()), 1e-3f);
+  }
+  EXPECT_GE(stains, 6);
+}
+
+// A finishing scene stops the hurt but not the clock, so the first frame after it ticks at once.
+TEST_F(BlackholeTest, TheDamageClockRunsOnThroughAFinishingScene) {
+  auto& hole = Place(BLACKHOLE, "centre", {5, 1}).Get<Blackhole>();
+  hole.SetDamage(1);
+  Run("play\nframes 2\nmove-dummy 4.5 1\nframes 2");
+  const double hits = Hits(BLACKHOLE);
+  ASSERT_GT(hits, 0);
+  Game::SetState(GameState::fatality);
+  Run("seconds 0.6");
+  EXPECT_EQ(Hits(BLACKHOLE), hits);
+  Game::SetState(GameState::play);
+  RunFrames(1);
+  EXPECT_GT(Hits(BLACKHOLE), hits);
 }
 
 TEST_F(BlackholeTest, ARayTurnsWhileItShinesAndCanBeTurnedBack) {

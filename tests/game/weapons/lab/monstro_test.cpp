@@ -1,6 +1,7 @@
 #include "game/weapons/lab/monstro/monstro.h"
 
 #include "engine/physics/body.h"
+#include "engine/render/drawable.h"
 #include "game/core/functions.h"
 #include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
@@ -57,6 +58,30 @@ TEST_F(MonstroTest, LiesStillWhileFrozenJumpsAsItThawsAndIsKickedByBlasts) {
   EXPECT_NEAR(body.Velocity().x, -2, 0.02f);
   Run("seconds 0.6");
   EXPECT_GT(body.Velocity().y, 4);
+}
+
+// Frozen and burning at once, both clocks run twice as fast: the fire is out after 1.5 s, and the 3 s of frost
+// then left run alone. The ice melts away in half a second after the thaw.
+TEST_F(MonstroTest, FrostAndFireTogetherRunOutTwiceAsFastAndTheIceMeltsAfterTheThaw) {
+  Monstro& monstro = PlaceMonstro();
+  Run("play\nframes 3");
+  FireAndFrost& elements = monstro.creature().Get<FireAndFrost>();
+  const Object& ice = monstro.creature().Child("ice");
+  elements.Freez();
+  elements.Burn();
+  Run("seconds 1.4");
+  EXPECT_TRUE(elements.onFire());
+  Run("seconds 0.2");
+  EXPECT_FALSE(elements.onFire());
+  Run("seconds 1.8");
+  EXPECT_TRUE(elements.inFreez());
+  Run("seconds 0.2");
+  EXPECT_FALSE(elements.inFreez());
+  ASSERT_TRUE(ice.IsActive());
+  EXPECT_GT(ice.Get<Drawable>().Alpha(), 0.3f);
+  EXPECT_LT(ice.Get<Drawable>().Alpha(), 0.9f);
+  Run("seconds 0.5");
+  EXPECT_FALSE(ice.IsActive());
 }
 
 TEST_F(MonstroTest, AHeldOneWaitsToBeReleasedAndIsGoneASecondAfterItsLastBite) {

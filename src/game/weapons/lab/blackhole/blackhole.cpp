@@ -134,8 +134,9 @@ void Blackhole::Update() {
 }
 
 void Blackhole::UpdateActive() {
+  // The damage clock runs on through a finishing scene, which takes no hurt.
+  m_currDamageDelay += Time::Delta();
   if (!Game::IsFatalityNow()) {
-    m_currDamageDelay += Time::Delta();
     if (m_currDamageDelay > m_maxDamageDelay) DealDamageToAllParts();
     UpdateSuck();
   }
@@ -180,8 +181,8 @@ void Blackhole::DealDamageToAllParts() {
     if (!part) continue;
     part->GetRagdoll().DealDamage(part->GetPartType(), m_damage, GetWeaponType(), &object());
     if (i >= BLEEDING_BODIES) continue;
-    DecalManager::instance().SpawnAllBlood(part, part->GetPosition(), Direction(Random::Effects().Range(0, 360)),
-                                           BLOOD_SCALE);
+    DecalManager::instance().SpawnAllBlood(part, part->GetPosition(),
+                                           Direction(static_cast<float>(Random::Effects().Int(0, 359))), BLOOD_SCALE);
   }
   if (!m_ragdoll || !m_ragdoll->isDead() || GameMode::IsDesertMode()) return;
   m_stateTime = 0;

@@ -115,7 +115,7 @@ void Monstro::ResetForPlayMode() {
 
 void Monstro::ResetForBuildingMode() {
   StopSequences();
-  m_elements->StopFreez();
+  m_elements->StopFreez(true);
   m_elements->StopBurn();
   m_doorAnim->SetBool("open", false);
   HideCreature();
@@ -175,10 +175,10 @@ void Monstro::Kick(Vec2 impulse) {
 void Monstro::Bite(RagdollPart& part) {
   if (m_isDead || IsFrozen() || m_attackeOffset > 0) return;
   if (m_inHand && !part.IsBoxPartType() && Achievement264::HaveMonster(creature())) Achievement265::Monster();
-  DecalManager::instance().SpawnAllBlood(&part, GetPosition(), m_bugBody->Velocity());
-  m_attackeOffset = m_attackDelay;
   Attack(part, 0);
   Achievement107::Progress(object());
+  DecalManager::instance().SpawnAllBlood(&part, GetPosition(), m_bugBody->Velocity());
+  m_attackeOffset = m_attackDelay;
   if (!HaveAmmo()) return Die();
   SetAnim("bite", true);
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::MONSTER_DIE);
