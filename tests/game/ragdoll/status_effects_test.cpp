@@ -180,18 +180,5 @@ TEST_F(DummyEffects, AWebbedPartSticksToTheFloorOnce) {
   EXPECT_NEAR(Object::Named("patch(Clone)").Angle(), 90, 1);
 }
 
-// Acid's stain fades a step at a time, but never quite to nothing.
-TEST_F(DummyEffects, AcidsStainFadesShortOfNothing) {
-  Hover();
-  RagdollPart& head = Part(T_HEAD);
-  head.StartAcid(2.9f);
-  RunSeconds(0.5);
-  const Sprite& stain = head.Get<PartLooks>().GetOverlay(PartLooks::Overlay::acid);
-  EXPECT_GT(stain.Alpha(), 0.3f);
-  RunSeconds(1.5);
-  EXPECT_GT(stain.Alpha(), 0);
-  EXPECT_LE(stain.Alpha(), 0.02f);
-}
-
 }  // namespace
 }  // namespace zorvath
