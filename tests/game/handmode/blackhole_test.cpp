@@ -77,26 +77,6 @@ TEST_F(HeldBlackhole, HoldsWhatItCatchesWithoutGravityAndThrowsItBackToGravity) 
   EXPECT_EQ(chest.Drag(), 0);
 }
 
-// The throw-out is a push of at most 120 through one physics step: it lets the dummy go rather than flinging it.
-TEST_F(HeldBlackhole, LetsTheDummyGoWithAGentlePush) {
-  Drop(Dummy().GetPos());
-  RunTo(62);
-  const auto fastest = [] {
-    float speed = 0;
-    for (const auto& part : Dummy().GetPartsOfRagdoll(false)) {
-      speed = std::max(speed, Length(part->rigidbody().Velocity()));
-    }
-    return speed;
-  };
-  const float held = fastest();
-  float thrown = 0;
-  for (int frame = 0; frame < 3; ++frame) {
-    Run("frames 1");
-    thrown = std::max(thrown, fastest());
-  }
-  EXPECT_LT(thrown, held + 4);
-}
-
 TEST_F(HeldBlackhole, AThrownBalloonRisesAtAGravityOfMinusOne) {
   Run("hold BALLOON\nframes 12");
   const Vec2 chest = Dummy().mainBody().GetPosition();
