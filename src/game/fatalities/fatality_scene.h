@@ -60,8 +60,6 @@ class FatalityScene : public Component {
   static constexpr float FIFTY_OR_LESS_OF_99 = 50.f / 99;
   // Straight up, turned by a whole number of degrees drawn from `from` to `to`, both included.
   static Vec2 RoughlyUp(int from, int to) { return Rotated({0, 1}, static_cast<float>(Random::Int(from, to))); }
-  // A unit vector within so many degrees of straight up.
-  static Vec2 RoughlyUp(int degrees) { return RoughlyUp(-degrees, degrees); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
   static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
   // Takes a part out of the simulation, and keeps it where it is on the carrier from then on, turning with it.

@@ -263,7 +263,6 @@ TEST_F(CategoriesScene, TheTeleportMovesTheWallsOnceAndTheWipePutsThemBack) {
   EXPECT_EQ(WallOffsets(), before);
 }
 
-// Every weapon of a category, and no other, ends the dummy with that category's scene.
 // Over the trunk the cupcake bobs between 0.9 and 1.1 at 0.3 a second, until it drops.
 TEST_F(CategoriesScene, TheCupcakeBobsOverTheTrunk) {
   Kill({CUPCAKEALITY});
@@ -283,6 +282,7 @@ TEST_F(CategoriesScene, TheCupcakeBobsOverTheTrunk) {
   EXPECT_NEAR(high, 1.1f, 0.01f);
 }
 
+// Every weapon of a category, and no other, ends the dummy with that category's scene.
 struct CategoryCase {
   DamageType category;
   WeaponType scene;

@@ -56,8 +56,7 @@ class MFishality : public FatalityScene {
     const auto skin = [this] { return RADIUS * m_inflated + 0.05f; };
     while (Distance(part.Position(), m_fish->Position()) > skin() + 0.3f) co_await NextFrame();
     SoundManager::PlaySoundWeapon(m_fish->Get<SoundSource>(), WHEEL_ATTACK, 0.4f);
-    for (int spray = 0; spray < 3; ++spray)
-      Spray(part.Position(), Rotated({0, 1}, static_cast<float>(Random::Int(-45, 44))));
+    for (int spray = 0; spray < 3; ++spray) Spray(part.Position(), RoughlyUp(-45, 44));
 
     const Vec2 outwards = Direction(AngleOf(part.Position() - m_fish->Position()));
     part.rigidbody().Stop();

@@ -37,7 +37,7 @@ class MSecretality : public FatalityScene {
     m_headAnim->object().SetPosition({-Sign(body0().Position().x) * 6, -2});
     m_headAnim->object().SetLocalScale({Sign(body0().Position().x), 1});
     // One toss for the three, most of which the float then takes back.
-    const Vec2 toss = Rotated({0, 1}, static_cast<float>(Random::Int(-20, 19))) * 1.7f;
+    const Vec2 toss = RoughlyUp(-20, 19) * 1.7f;
     for (RagdollPart* part : Trunk()) part->SetImpuls(toss);
     ragdoll().SetGravityScale2(0.2f, true);
 

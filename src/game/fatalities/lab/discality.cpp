@@ -31,8 +31,18 @@ class Discality : public FatalityScene {
       ball->FurnOffDamageRay();
     }
     Play(DISCALITY_SHOW);
-    co_await Until([this] { return m_speakersReady; });
+    co_return;
+  }
 
+  // In the frame after each time the speakers come up, the music starts again; only the first time shakes the trunk.
+  void Update() override {
+    if (!std::exchange(m_speakersReady, false)) return;
+    FatalitySound::SetIdleSound(Get<SoundSource>(), DISCALITY_IDLE, 0.8f, false);
+    FatalitySound::PlayFatalitySound(DISCALITY_FLESH, Get<SoundSource>(), 1, false, 0.4f);
+    if (!std::exchange(m_shaking, true)) Launch(ShakeApart());
+  }
+
+  Sequence ShakeApart() {
     for (int shake = 1; shake <= SHAKES; ++shake) {
       co_await Seconds(0.01f);
       Shake((shake % 2 == 0 ? -1 : 1) * (FIRST_SHAKE + SHAKE_GROWTH * static_cast<float>(shake - 1)));
@@ -51,12 +61,7 @@ class Discality : public FatalityScene {
     Get<SoundSource>().SetPitch(1);
   }
 
-  // Each time the speakers are up the music starts again; only the first time shakes the trunk.
-  void AttackEnded() {
-    FatalitySound::SetIdleSound(Get<SoundSource>(), DISCALITY_IDLE, 0.8f, false);
-    FatalitySound::PlayFatalitySound(DISCALITY_FLESH, Get<SoundSource>(), 1, false, 0.4f);
-    m_speakersReady = true;
-  }
+  void AttackEnded() { m_speakersReady = true; }
 
   static void SetFloating(bool floating) {
     for (RagdollPart* part : Trunk()) {
@@ -73,7 +78,7 @@ class Discality : public FatalityScene {
   }
 
   Ref<Object> m_speakers;
-  bool m_speakersReady = false;
+  bool m_speakersReady = false, m_shaking = false;
 };
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MonstroTest, LiesStillWhileFrozenJumpsAsItThawsAndIsKickedByBlasts) {
   EXPECT_GT(body.Velocity().y, 4);
 }
 
-// Frozen and burning at once, both clocks run twice as fast: the fire is out after 1.5 s, and the 3 s of frost
+// Frozen and burning at once, both clocks run twice as fast: the fire is out after 1.5 s, and the 2 s of frost
 // then left run alone. The ice melts away in half a second after the thaw.
 TEST_F(MonstroTest, FrostAndFireTogetherRunOutTwiceAsFastAndTheIceMeltsAfterTheThaw) {
   Monstro& monstro = PlaceMonstro();
