@@ -1,6 +1,5 @@
 // Modes, the play cycle, the wallet and the progress.
 
-#include "engine/core/random.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
@@ -94,9 +93,6 @@ void SetLevel(Play&, Arguments& arguments) {
   PlacementGrid::instance().UpdateWeaponslevel(id, level);
 }
 
-// Both streams of chance start again, so that what follows does not hang on how much chance came before.
-void Reseed(Play&, Arguments& arguments) { Random::Seed(static_cast<std::uint64_t>(arguments.Int())); }
-
 void SetLanguage(Play&, Arguments& arguments) {
   Localization::SetCurrentLanguage(static_cast<Language>(IntWithin(arguments, 0, LANGUAGE_COUNT - 1)));
 }
@@ -111,7 +107,6 @@ const Commands GAME_COMMANDS{
     {"crystals", SetCrystals},
     {"level", SetLevel},
     {"language", SetLanguage},
-    {"seed", Reseed},
 };
 
 const Report GAME_KEYS{
