@@ -163,6 +163,33 @@ TEST_F(WaterTest, APartSplashesAtFullSizeHoweverSlowlyItComesIn) {
   for (const Object* splash : splashes) EXPECT_EQ(splash->LocalScale(), Vec2(1, 1));
 }
 
+// A thing splashes through the side of the tank that it is beyond, outwards; one that is already inside when it
+// first counts as in the water splashes where it is, upwards.
+TEST_F(WaterTest, ASplashGoesThroughTheSideThatTheThingComesInBy) {
+  struct Row {
+    Vec2 at, splash;  // from the tank's top left corner
+    float angle;
+  };
+  const Row rows[] = {
+      {{1.2f, 0.1f}, {1.2f, 0}, 0},     {{0.8f, -3.1f}, {0.8f, -3}, 180},  {{-0.1f, -1.4f}, {0, -1.4f}, 90},
+      {{3.1f, -2.2f}, {3, -2.2f}, -90}, {{0.6f, -1.5f}, {0.6f, -1.5f}, 0},
+  };
+  const Vec2 corner = PlacePool({5, -1}).Position();
+  PlayWithDummyHeldAt({-5, 0});
+  Content::instance().Define("test/drop.yaml", "Body: {gravityScale: 0}\nCircleCollider: {radius: 0.2}\nSwimmer: {}");
+  for (const Row& row : rows) {
+    Object& drop = Template("test/drop").Instantiate(corner + row.at);
+    RunFrames(2);
+    const auto splashes = std::ranges::count_if(World::instance().Objects(), [&](const auto& object) {
+      return object->IsActive() && object->Name() == "splash(Clone)" &&
+             Distance(object->Position(), corner + row.splash) < 1e-3f && std::abs(object->Angle() - row.angle) < 0.1f;
+    });
+    EXPECT_EQ(splashes, 1) << "from " << row.at.x << ", " << row.at.y;
+    drop.Destroy();
+    RunSeconds(1);
+  }
+}
+
 TEST_F(WaterTest, ASwimmerIsSlowedLiftedAndCanMakeItSpark) {
   const WaterPool& pool = PlacePool({5, -1});
   const Particles& sparks = pool.Child("water/lighting").Get<Particles>();

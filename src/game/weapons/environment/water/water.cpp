@@ -14,6 +14,8 @@ namespace {
 
 // The lift grows to its full strength over this depth.
 constexpr float FULL_LIFT_DEPTH = 0.05f;
+// The side of the tank, whose top left corner is the pool's own position.
+constexpr float TANK = 3;
 
 template <class T>
 bool Lists(const std::vector<Ref<T>>& list, const Ref<T>& member) {
@@ -106,15 +108,30 @@ void Water::Lift(Body& body, float factor) const {
   body.AddForce({0, m_waterPush * factor * Clamp01(depth / FULL_LIFT_DEPTH)});
 }
 
-// On the nearest of the four faces, and outwards from it.
+// Through the side of the tank that the thing is beyond, and outwards from it. One already inside, or off past a
+// corner, splashes where it is, upwards.
 void Water::CreateSplash(const Body& body, bool playSound) const {
   if (!IsLive()) return;
-  const Rect box = Get<BoxCollider>().Bounds();
-  const Vec2 offset = body.Position() - box.Centre();
-  const Vec2 inset = box.Size() * 0.5f - Vec2(std::abs(offset.x), std::abs(offset.y));
-  const Vec2 outwards = inset.x < inset.y ? Vec2(Sign(offset.x), 0) : Vec2(0, Sign(offset.y));
+  const Vec2 at = body.Position();
+  const Vec2 corner = object().Parent() ? object().Parent()->Position() : object().Position();
+  const bool overTank = corner.x < at.x && at.x < corner.x + TANK;
+  const bool besideTank = corner.y - TANK < at.y && at.y < corner.y;
 
-  m_splash.Instantiate(box.Clamp(body.Position() + outwards * box.Size()), AngleOf(outwards) - 90);
+  Vec2 place = at;
+  float angle = 0;
+  if (overTank && at.y > corner.y) {
+    place.y = corner.y;
+  } else if (overTank && at.y < corner.y - TANK) {
+    place.y = corner.y - TANK;
+    angle = 180;
+  } else if (besideTank && at.x < corner.x) {
+    place.x = corner.x;
+    angle = 90;
+  } else if (besideTank && at.x > corner.x + TANK) {
+    place.x = corner.x + TANK;
+    angle = -90;
+  }
+  m_splash.Instantiate(place, angle);
   if (playSound) SoundManager::PlayWaterSplash(1);
 }
 
