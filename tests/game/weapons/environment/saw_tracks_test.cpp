@@ -2,6 +2,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/grid/circle_progressor.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -138,13 +139,35 @@ TEST_F(SawTracks, AWeaponTurnsBackOnAnOpenTrackAndLoopsAClosedOne) {
   EXPECT_LT(Distance(open.rigidbody().Position(), Centre({0, 0})), 0.001f);
 }
 
+// Every sprite rises by one amount, a step of the bands, and the ammunition rings go over the whole band.
 TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
   Lay({{0, 0}, {2, 0}});
   MovableByPath& saw = PutOnTrack(SAW_DUNGEON, {1, 0});
-  const Drawable& sprite = *saw.object().GetAllBelow<Drawable>().front();
-  const int before = sprite.Order();
+  std::vector<std::pair<const Drawable*, int>> before;
+  for (const Drawable* drawable : saw.object().GetAllBelow<Drawable>())
+    before.emplace_back(drawable, drawable->Order());
+  const auto inRing = [](const Drawable& drawable) {
+    for (const Object* at = &drawable.object(); at; at = at->Parent()) {
+      if (at->TryGet<CircleProgressor>()) return true;
+    }
+    return false;
+  };
   RunFrames(1);
-  EXPECT_GE(sprite.Order(), before + 200);
+  const auto sprite = std::ranges::find_if(before, [&](const auto& entry) { return !inRing(*entry.first); });
+  ASSERT_NE(sprite, before.end());
+  const int rise = sprite->first->Order() - sprite->second;
+  EXPECT_GE(rise, 200);
+  EXPECT_EQ((rise - 200) % 45, 0);
+  int rings = 0;
+  for (const auto& [drawable, order] : before) {
+    if (inRing(*drawable)) {
+      ++rings;
+      EXPECT_EQ(drawable->Order(), rise + 45) << drawable->object().Path();
+    } else {
+      EXPECT_EQ(drawable->Order(), order + rise) << drawable->object().Path();
+    }
+  }
+  EXPECT_GT(rings, 0);
 }
 
 TEST_F(SawTracks, ATrackThatGoesNowhereDrivesNothing) {

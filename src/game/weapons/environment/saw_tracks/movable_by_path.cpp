@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/drawable.h"
 #include "game/achievements/dungeon_hooks.h"
+#include "game/grid/circle_progressor.h"
 #include "game/weapons/common/at_work.h"
 
 namespace zorvath {
@@ -73,6 +74,11 @@ void MovableByPath::RaiseToOnPathOrder() {
   for (Drawable* drawable : object().GetAllBelow<Drawable>()) {
     m_ordersOffPath.emplace_back(drawable, drawable->Order());
     drawable->SetOrder(drawable->Order() + START_SAW_ORDER + m_sawId * ORDERS_IN_A_BAND);
+  }
+  // The ammunition rings, over every sprite of the band.
+  const int ringOrder = START_SAW_ORDER + (m_sawId + 1) * ORDERS_IN_A_BAND;
+  for (CircleProgressor* ring : object().GetAllBelow<CircleProgressor>()) {
+    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) drawable->SetOrder(ringOrder);
   }
 }
 
