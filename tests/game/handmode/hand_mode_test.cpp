@@ -301,6 +301,20 @@ TEST_F(HandMode, AHeldSpiderTurnsTwiceAsFast) {
   EXPECT_NEAR(leftToTurn[Held::SPIDER], std::pow(leftToTurn[Held::MINIGUN], 2), 0.05f);
 }
 
+// A cannon comes to the hand loaded: each paid shot, the first one too, lets a goblin out.
+TEST_F(HandMode, EachShotOfTheGoblinCannonFiresAGoblin) {
+  Enter();
+  Run("play\nseconds 3\nmoney 80\nhold GOBLIN");
+  const Vec2 finger = Dummy().GetPos() + Vec2{-3.5f, 1};
+  for (int shot = 1; shot <= 2; ++shot) {
+    SCOPED_TRACE(Format("shot {}", shot));
+    const auto before = Object::WithTag("goblin").size();
+    FireFrom(finger, 0.3f);
+    EXPECT_EQ(Number("dollars"), 80 - 40 * shot);
+    EXPECT_EQ(Object::WithTag("goblin").size(), before + 1);
+  }
+}
+
 // The minigun's casings fall through the dummy; all lie about for 3 s.
 TEST_F(HandMode, CasingsLieAboutForThreeSeconds) {
   Enter();

@@ -189,7 +189,8 @@ class HM_Goblin : public HM_BaseRangedWeapon {
   Template m_goblinPref;
   Ref<Animator> m_cannonAnim;
   float m_reloadAnimLength = 0, m_currReloadkDelay = 0;
-  bool m_loaded = false;
+  // It comes to the hand with a goblin in the barrel, so its first attack fires without a reload.
+  bool m_loaded = true;
 };
 
 REGISTER_COMPONENT(HM_Spider);
