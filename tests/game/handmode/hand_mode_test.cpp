@@ -22,6 +22,7 @@
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/sleeve.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -479,6 +480,33 @@ TEST_F(HandMode, AMineThatClingsToABoxStaysInTheRoomWhetherTheBoxHealsOrBreaks) 
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->object().Parent(), nullptr);
   }
+}
+
+// The dummy is gone two frames into the stop, and what clings to a box lives on until the box heals, three frames
+// later. A goblin's bite in between lands on nothing.
+TEST_F(HandMode, AGoblinOnABoxBitesNothingOnceTheDummyIsGone) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  RagdollPart& box = *Dummy().GetPartByType(T_BOX_1);
+  const Vec2 at = box.GetPosition() + Vec2{-2.5f, 1};
+  Run(Format("hold GOBLIN\ntouch 1 down {} {}\nseconds 1\ntouch 2 down 5 0", at.x, at.y));
+  const auto goblinOnTheBox = [&box]() -> Goblin* {
+    for (Object* child : box.object().Children()) {
+      if (auto* goblin = child->TryGet<Goblin>()) return goblin;
+    }
+    return nullptr;
+  };
+  for (int frame = 0; frame < 600 && !goblinOnTheBox(); ++frame) Run("frames 1");
+  Run(Format("touch 2 up 5 0\ntouch 1 up {} {}", at.x, at.y));
+  ASSERT_NE(goblinOnTheBox(), nullptr);
+  // From one bite to the next is a third of a second: the stop comes six frames after a bite.
+  for (float health = box.GetCurrHealth(); box.GetCurrHealth() == health;) Run("frames 1");
+  Run("frames 6");
+  Game::instance().StopPlay();
+  const Ref<Goblin> goblin = goblinOnTheBox();
+  for (int frame = 0; frame < 8; ++frame) Run("frames 1");
+  EXPECT_FALSE(goblin);
+  EXPECT_EQ(box.GetDamage(), 0);
 }
 
 }  // namespace
