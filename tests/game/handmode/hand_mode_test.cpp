@@ -509,5 +509,23 @@ TEST_F(HandMode, AGoblinOnABoxBitesNothingOnceTheDummyIsGone) {
   EXPECT_EQ(box.GetDamage(), 0);
 }
 
+// The pupil stays within 0.12 of the eye's middle, and turns half as far as it has moved round from the right.
+TEST_F(HandMode, ABoxsEyeLeansTowardsWhatItWatches) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  Object& eye = Dummy().GetPartByType(T_BOX_1)->Child("art/eye");
+  Run("hold DAGGER");
+  float leanest = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    Run("frames 1");
+    const Vec2 local = eye.LocalPosition();
+    ASSERT_LE(Length(local), 0.12f + 1e-5f);
+    if (local == Vec2{}) continue;
+    EXPECT_NEAR(DeltaAngle(eye.LocalAngle(), -AngleOf(local) / 2), 0, 0.01f) << "at frame " << frame;
+    leanest = std::max(leanest, std::abs(DeltaAngle(eye.LocalAngle(), 0)));
+  }
+  EXPECT_GT(leanest, 0.5f);
+}
+
 }  // namespace
 }  // namespace zorvath
