@@ -4,6 +4,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
@@ -525,6 +526,35 @@ TEST_F(HandMode, ABoxsEyeLeansTowardsWhatItWatches) {
     leanest = std::max(leanest, std::abs(DeltaAngle(eye.LocalAngle(), 0)));
   }
   EXPECT_GT(leanest, 0.5f);
+}
+
+// The price over the hand: what the next attack costs, or the next volley, green while the wallet can pay it.
+TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
+  Enter();
+  Run("play");
+  Object* found = Object::Find("HM_WeaponPrice");
+  ASSERT_NE(found, nullptr);
+  const auto& text = found->Get<WorldText>();
+  const auto shows = [&text](std::string_view price) { return text.IsEnabled() && text.GetText() == price; };
+  constexpr Color GREEN{0, 1, 0, 1}, RED{1, 0, 0, 1};
+
+  Run("hold FREE_HAND\nframes 2");
+  EXPECT_FALSE(text.IsEnabled()) << "the bare hand costs nothing";
+  Run("hold ROPE\nframes 2");
+  EXPECT_TRUE(shows("$ 0"));
+  Run("hold MACE\nframes 2");
+  const auto& mace = HM_WeaponCreater::instance().currentWeapon()->Get<HM_BaseWeapon>();
+  const Vec2 overHolder = mace.Child("holder").Position() + Vec2{0, mace.priceOffset()};
+  EXPECT_EQ(found->Position(), overHolder);
+
+  Run("hold DAGGER");
+  HM_WeaponFormation::instance().Choose({TARGET, 3});
+  const int volley = 6 * HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER).front()->price();
+  for (const int dollars : {volley, volley - 1}) {
+    Run(Format("money {}\nframes 2", dollars));
+    EXPECT_TRUE(shows(Format("$ {}", volley)));
+    EXPECT_EQ(text.GetColor(), dollars == volley ? GREEN : RED);
+  }
 }
 
 }  // namespace
