@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -11,6 +12,7 @@
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/core/pool_manager.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/tutorial/tutorial.h"
@@ -554,6 +556,34 @@ TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
     Run(Format("money {}\nframes 2", dollars));
     EXPECT_TRUE(shows(Format("$ {}", volley)));
     EXPECT_EQ(text.GetColor(), dollars == volley ? GREEN : RED);
+  }
+}
+
+// A blast goes back to its pool as soon as its flash has had its time.
+TEST_F(HandMode, ABlastIsBackInItsPoolWhenItsCycleIsOver) {
+  Enter();
+  Run("play");
+  Object& pools = PoolManager::instance().object();
+  const auto liveBlasts = [&pools] {
+    std::vector<Object*> live;
+    pools.ForSubtree([&live](Object& object) {
+      const bool pooled = object.Parent() && object.Parent()->TryGet<PoolManager>();
+      if (pooled && object.IsActive() && object.Name().starts_with("explosion")) live.push_back(&object);
+    });
+    return live;
+  };
+  for (Held type : {Held::ROCKET, Held::BOMB}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("money 500\nhold {}\ntouch 1 down -5 -1\nseconds 1\ntouch 2 down 5 0", EnumName(type)));
+    for (int frame = 0; frame < 300 && liveBlasts().empty(); ++frame) Run("frames 1");
+    Run("touch 2 up 5 0\ntouch 1 up -5 -1");
+    ASSERT_FALSE(liveBlasts().empty());
+    const Ref<Object> blast = *liveBlasts().begin();
+    const float cycle = blast->Get<Particles>().Duration();
+    int frames = 1;
+    for (; blast->IsActive() && frames < 100; ++frames) Run("frames 1");
+    EXPECT_NEAR(static_cast<float>(frames) * Time::FRAME, cycle, 1.5f * Time::FRAME);
+    Run("seconds 2");
   }
 }
 
