@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail.h"
 #include "engine/scene/world.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
@@ -26,6 +27,7 @@
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/sleeve.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/weapons/environment/teleport/teleportable.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -584,6 +586,33 @@ TEST_F(HandMode, ABlastIsBackInItsPoolWhenItsCycleIsOver) {
     for (; blast->IsActive() && frames < 100; ++frames) Run("frames 1");
     EXPECT_NEAR(static_cast<float>(frames) * Time::FRAME, cycle, 1.5f * Time::FRAME);
     Run("seconds 2");
+  }
+}
+
+// A thrown dagger or bomb comes out of a teleport without a trail for a moment, and what its trail drew up to the
+// entry stays there for that moment only.
+TEST_F(HandMode, AThrowComesThroughATeleportWithItsTrailAfterAMoment) {
+  Enter();
+  Run("play");
+  Object& entry = Object::Create("entry");
+  Object& exit = Object::Create("exit");
+  for (const auto& [type, tag, gap] : {std::tuple{Held::DAGGER, "dagger", 0.05f}, {Held::BOMB, "hm_bomb", 0.1f}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("money 500\nhold {}\ntouch 1 down -7 2\nseconds 1\ntouch 2 down 5 0\nframes 4", EnumName(type)));
+    Run("touch 2 up 5 0\ntouch 1 up -7 2");
+    Trail* trail = nullptr;
+    for (Object* thrown : Object::WithTag(tag)) {
+      for (Trail* each : thrown->GetAllBelow<Trail>()) {
+        if (each->IsEmitting() && !each->IsEmpty()) trail = each;
+      }
+    }
+    ASSERT_NE(trail, nullptr);
+    const Ref<Trail> kept = *trail;
+    ASSERT_TRUE(trail->object().TryGetAbove<Teleportable>()->Pass({entry, exit, {0, 2}, {0, -1}}));
+    int dark = 0;
+    for (; kept && !kept->IsEmitting() && dark < 30; ++dark) Run("frames 1");
+    EXPECT_NEAR(static_cast<float>(dark) * Time::FRAME, gap, Time::FRAME);
+    Run("seconds 3");
   }
 }
 
