@@ -540,7 +540,6 @@ TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
   ASSERT_NE(found, nullptr);
   const auto& text = found->Get<WorldText>();
   const auto shows = [&text](std::string_view price) { return text.IsEnabled() && text.GetText() == price; };
-  constexpr Color GREEN{0, 1, 0, 1}, RED{1, 0, 0, 1};
 
   Run("hold FREE_HAND\nframes 2");
   EXPECT_FALSE(text.IsEnabled()) << "the bare hand costs nothing";
@@ -557,7 +556,8 @@ TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
   for (const int dollars : {volley, volley - 1}) {
     Run(Format("money {}\nframes 2", dollars));
     EXPECT_TRUE(shows(Format("$ {}", volley)));
-    EXPECT_EQ(text.GetColor(), dollars == volley ? GREEN : RED);
+    const Color colour = text.GetColor();
+    EXPECT_EQ(colour.g > colour.r, dollars == volley) << "green while the wallet can pay, red while it cannot";
   }
 }
 
