@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
@@ -23,10 +24,12 @@
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/handmode/hm_weapon_formation.h"
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
+#include "game/ragdoll/camera/outline.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/sleeve.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/environment/teleport/teleportable.h"
 #include "support/play_test.h"
 
@@ -614,6 +617,47 @@ TEST_F(HandMode, AThrowComesThroughATeleportWithItsTrailAfterAMoment) {
     EXPECT_NEAR(static_cast<float>(dark) * Time::FRAME, gap, Time::FRAME);
     Run("seconds 3");
   }
+}
+
+// A released spider has a silhouette for the balloon's outline, which runs and rests with it but never bites.
+TEST_F(HandMode, ALooseSpidersOutlineCopiesAllButItsBite) {
+  Enter();
+  Run("play\nmoney 500\nhold SPIDER\ntouch 1 down -5 1\nseconds 1\ntouch 2 down 5 0\nframes 3\ntouch 2 up 5 0");
+  std::vector<Object*> spiders = Object::WithTag("spider");
+  ASSERT_EQ(spiders.size(), 1u);
+  const Ref<Object> spider = *spiders.front();
+  const Animator &figure = spider->Child("m_spider_animation").Get<Animator>(),
+                 &silhouette = spider->Child("outline").Get<Animator>();
+  std::set<int> seen;
+  for (int frame = 0; frame < 600 && spider; ++frame) {
+    Run("frames 1");
+    if (!spider) break;
+    const int pose = figure.GetInt("state");
+    seen.insert(pose);
+    EXPECT_EQ(silhouette.GetInt("state"), pose == Spider::ATTACK ? silhouette.GetInt("state") : pose);
+    EXPECT_NE(silhouette.GetInt("state"), Spider::ATTACK);
+  }
+  EXPECT_TRUE(seen.contains(Spider::ATTACK));
+}
+
+// Under a balloon, a released spider is outlined like a held weapon.
+TEST_F(HandMode, ABalloonOutlinesALooseSpider) {
+  Enter();
+  Run("play\nmoney 500\nhold SPIDER\ntouch 1 down -5 1\nseconds 1\ntouch 2 down 5 0\nframes 3\ntouch 2 up 5 0");
+  const Ref<Object> spider = *Object::WithTag("spider").front();
+  Run("touch 1 up -5 1\nhold BALLOON\nseconds 0.5");
+  // The balloon hangs beside the finger, on the side of the room's middle.
+  const auto under = [&spider] {
+    const Vec2 at = spider->Position();
+    return Vec2{at.x < 0 ? at.x - 2 : at.x + 2, at.y};
+  };
+  Run(Format("touch 1 down {} {}", under().x, under().y));
+  bool outlined = false;
+  for (int frame = 0; frame < 10 && spider; ++frame) {
+    Run(Format("touch 1 move {} {}\nframes 1", under().x, under().y));
+    outlined |= Outline::instance().isShowing();
+  }
+  EXPECT_TRUE(outlined);
 }
 
 }  // namespace
