@@ -1,5 +1,6 @@
 #include "game/core/pool_manager.h"
 
+#include "engine/particles/particles.h"
 #include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
@@ -33,6 +34,12 @@ void PoolManager::ReturnToPool(PoolId id, Object& object, float seconds) {
 Object& PoolManager::Spawn(PoolId id, Vec2 position, float angle, float seconds) {
   Object& object = GetPool(id).GetObject(position, angle);
   ReturnToPool(id, object, seconds);
+  return object;
+}
+
+Object& PoolManager::SpawnEffect(PoolId id, Vec2 position, float angle) {
+  Object& object = GetPool(id).GetObject(position, angle);
+  ReturnToPool(id, object, object.Get<Particles>().Duration());
   return object;
 }
 

@@ -38,6 +38,8 @@ class PoolManager : public Component, public Single<PoolManager> {
   void ReturnToPool(PoolId id, Object& object, float seconds);
   // Takes an object, places it, and returns it after scaled seconds.
   Object& Spawn(PoolId id, Vec2 position, float angle, float seconds);
+  // The same for an effect, which returns once the cycle of its own particle system is over.
+  Object& SpawnEffect(PoolId id, Vec2 position, float angle);
   // Takes back everything, as the player leaves the room.
   void ResetAllPools();
 

@@ -28,6 +28,8 @@ class HM_BaseWeapon : public Component, public Outlined {
   SoundSource* audioSource() const;
   // Where other weapons aim.
   virtual Vec2 GetPosition() const { return m_aimObj ? m_aimObj->Position() : Position(); }
+  // What its price floats over, raised by the price offset.
+  virtual Vec2 PriceAnchor() const { return Position(); }
   Object* outlineObj() const override { return m_objForOutline.get(); }
 
   // False while the hand waits for it to come back; it then shows no price.

@@ -21,7 +21,7 @@ class HM_WeaponPrice : public Component {
     const HM_WeaponFormation& formation = HM_WeaponFormation::instance();
     const HM_BaseWeapon* top = formation.GetTopWeapon();
     const int price = top ? formation.GetPrice() : weapon->price();
-    object().SetPosition((top ? top : weapon)->GetPosition() + Vec2{0, weapon->priceOffset()});
+    object().SetPosition((top ? top->Position() : weapon->PriceAnchor()) + Vec2{0, weapon->priceOffset()});
     text.SetText(Format("$ {}", price));
     text.SetColor(PlayerMoney::CanBuy(price) ? m_affordable : m_tooDear);
   }
@@ -31,7 +31,8 @@ class HM_WeaponPrice : public Component {
     const Object* held = HM_WeaponCreater::instance().currentWeapon();
     if (!held || Game::state() != GameState::play) return nullptr;
     const auto& weapon = held->Get<HM_BaseWeapon>();
-    return weapon.price() > 0 && weapon.isReady() ? &weapon : nullptr;
+    // What costs nothing shows it, but for the bare hand.
+    return weapon.type() != HM_WeaponType::FREE_HAND && weapon.isReady() ? &weapon : nullptr;
   }
 
   Color m_affordable, m_tooDear;

@@ -25,6 +25,8 @@ class RagdollPart : public Component {
   int GetPartType() const { return m_type; }
   bool IsBoxPartType() const { return IsBoxType(m_type); }
   Ragdoll& GetRagdoll() const { return *m_ragdoll; }
+  // A box has no dummy before its first play, nor from the moment a stop has taken its dummy away until it heals.
+  bool HasRagdoll() const { return static_cast<bool>(m_ragdoll); }
   void SetRagdoll(Ragdoll& ragdoll);
   Object& outlineObj() const;
 

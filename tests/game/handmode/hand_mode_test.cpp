@@ -1,15 +1,20 @@
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail.h"
 #include "engine/scene/world.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_rule.h"
 #include "game/achievements/base_achievement.h"
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/core/pool_manager.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/placement_grid.h"
 #include "game/gui/tutorial/tutorial.h"
@@ -19,9 +24,13 @@
 #include "game/handmode/hm_weapon_creater.h"
 #include "game/handmode/hm_weapon_formation.h"
 #include "game/handmode/picker/hand_mode_weapons_gui.h"
+#include "game/ragdoll/camera/outline.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/sleeve.h"
+#include "game/weapons/dungeon/goblin/goblin.h"
+#include "game/weapons/dungeon/spider/spider.h"
+#include "game/weapons/environment/teleport/teleportable.h"
 #include "support/play_test.h"
 
 namespace zorvath {
@@ -493,6 +502,176 @@ TEST_F(HandMode, AMineThatClingsToABoxStaysInTheRoomWhetherTheBoxHealsOrBreaks) 
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->object().Parent(), nullptr);
   }
+}
+
+// The dummy is gone two frames into the stop, and what clings to a box lives on until the box heals, three frames
+// later. A goblin's bite in between lands on nothing.
+TEST_F(HandMode, AGoblinOnABoxBitesNothingOnceTheDummyIsGone) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  RagdollPart& box = *Dummy().GetPartByType(T_BOX_1);
+  const Vec2 at = box.GetPosition() + Vec2{-2.5f, 1};
+  Run(Format("hold GOBLIN\ntouch 1 down {} {}\nseconds 1\ntouch 2 down 5 0", at.x, at.y));
+  const auto goblinOnTheBox = [&box]() -> Goblin* {
+    for (Object* child : box.object().Children()) {
+      if (auto* goblin = child->TryGet<Goblin>()) return goblin;
+    }
+    return nullptr;
+  };
+  for (int frame = 0; frame < 600 && !goblinOnTheBox(); ++frame) Run("frames 1");
+  Run(Format("touch 2 up 5 0\ntouch 1 up {} {}", at.x, at.y));
+  ASSERT_NE(goblinOnTheBox(), nullptr);
+  // From one bite to the next is a third of a second: the stop comes six frames after a bite.
+  for (float health = box.GetCurrHealth(); box.GetCurrHealth() == health;) Run("frames 1");
+  Run("frames 6");
+  Game::instance().StopPlay();
+  const Ref<Goblin> goblin = goblinOnTheBox();
+  for (int frame = 0; frame < 8; ++frame) Run("frames 1");
+  EXPECT_FALSE(goblin);
+  EXPECT_EQ(box.GetDamage(), 0);
+}
+
+// The pupil stays within 0.12 of the eye's middle, and turns half as far as it has moved round from the right.
+TEST_F(HandMode, ABoxsEyeLeansTowardsWhatItWatches) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  Object& eye = Dummy().GetPartByType(T_BOX_1)->Child("art/eye");
+  Run("hold DAGGER");
+  float leanest = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    Run("frames 1");
+    const Vec2 local = eye.LocalPosition();
+    ASSERT_LE(Length(local), 0.12f + 1e-5f);
+    if (local == Vec2{}) continue;
+    EXPECT_NEAR(DeltaAngle(eye.LocalAngle(), -AngleOf(local) / 2), 0, 0.01f) << "at frame " << frame;
+    leanest = std::max(leanest, std::abs(DeltaAngle(eye.LocalAngle(), 0)));
+  }
+  EXPECT_GT(leanest, 0.5f);
+}
+
+// The price over the hand: what the next attack costs, or the next volley, green while the wallet can pay it.
+TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
+  Enter();
+  Run("play");
+  Object* found = Object::Find("HM_WeaponPrice");
+  ASSERT_NE(found, nullptr);
+  const auto& text = found->Get<WorldText>();
+  const auto shows = [&text](std::string_view price) { return text.IsEnabled() && text.GetText() == price; };
+
+  Run("hold FREE_HAND\nframes 2");
+  EXPECT_FALSE(text.IsEnabled()) << "the bare hand costs nothing";
+  Run("hold ROPE\nframes 2");
+  EXPECT_TRUE(shows("$ 0"));
+  Run("hold MACE\nframes 2");
+  const auto& mace = HM_WeaponCreater::instance().currentWeapon()->Get<HM_BaseWeapon>();
+  const Vec2 overHolder = mace.Child("holder").Position() + Vec2{0, mace.priceOffset()};
+  EXPECT_EQ(found->Position(), overHolder);
+
+  Run("hold DAGGER");
+  HM_WeaponFormation::instance().Choose({TARGET, 3});
+  const int volley = 6 * HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER).front()->price();
+  for (const int dollars : {volley, volley - 1}) {
+    Run(Format("money {}\nframes 2", dollars));
+    EXPECT_TRUE(shows(Format("$ {}", volley)));
+    const Color colour = text.GetColor();
+    EXPECT_EQ(colour.g > colour.r, dollars == volley) << "green while the wallet can pay, red while it cannot";
+  }
+}
+
+// A blast goes back to its pool as soon as its flash has had its time.
+TEST_F(HandMode, ABlastIsBackInItsPoolWhenItsCycleIsOver) {
+  Enter();
+  Run("play");
+  Object& pools = PoolManager::instance().object();
+  const auto liveBlasts = [&pools] {
+    std::vector<Object*> live;
+    pools.ForSubtree([&live](Object& object) {
+      const bool pooled = object.Parent() && object.Parent()->TryGet<PoolManager>();
+      if (pooled && object.IsActive() && object.Name().starts_with("explosion")) live.push_back(&object);
+    });
+    return live;
+  };
+  for (Held type : {Held::ROCKET, Held::BOMB}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("money 500\nhold {}\ntouch 1 down -5 -1\nseconds 1\ntouch 2 down 5 0", EnumName(type)));
+    for (int frame = 0; frame < 300 && liveBlasts().empty(); ++frame) Run("frames 1");
+    Run("touch 2 up 5 0\ntouch 1 up -5 -1");
+    ASSERT_FALSE(liveBlasts().empty());
+    const Ref<Object> blast = *liveBlasts().begin();
+    const float cycle = blast->Get<Particles>().Duration();
+    int frames = 1;
+    for (; blast->IsActive() && frames < 100; ++frames) Run("frames 1");
+    EXPECT_NEAR(static_cast<float>(frames) * Time::FRAME, cycle, 1.5f * Time::FRAME);
+    Run("seconds 2");
+  }
+}
+
+// A thrown dagger or bomb comes out of a teleport without a trail for a moment, and what its trail drew up to the
+// entry stays there for that moment only.
+TEST_F(HandMode, AThrowComesThroughATeleportWithItsTrailAfterAMoment) {
+  Enter();
+  Run("play");
+  Object& entry = Object::Create("entry");
+  Object& exit = Object::Create("exit");
+  for (const auto& [type, tag, gap] : {std::tuple{Held::DAGGER, "dagger", 0.05f}, {Held::BOMB, "hm_bomb", 0.1f}}) {
+    SCOPED_TRACE(EnumName(type));
+    Run(Format("money 500\nhold {}\ntouch 1 down -7 2\nseconds 1\ntouch 2 down 5 0\nframes 4", EnumName(type)));
+    Run("touch 2 up 5 0\ntouch 1 up -7 2");
+    Trail* trail = nullptr;
+    for (Object* thrown : Object::WithTag(tag)) {
+      for (Trail* each : thrown->GetAllBelow<Trail>()) {
+        if (each->IsEmitting() && !each->IsEmpty()) trail = each;
+      }
+    }
+    ASSERT_NE(trail, nullptr);
+    const Ref<Trail> kept = *trail;
+    ASSERT_TRUE(trail->object().TryGetAbove<Teleportable>()->Pass({entry, exit, {0, 2}, {0, -1}}));
+    int dark = 0;
+    for (; kept && !kept->IsEmitting() && dark < 30; ++dark) Run("frames 1");
+    EXPECT_NEAR(static_cast<float>(dark) * Time::FRAME, gap, Time::FRAME);
+    Run("seconds 3");
+  }
+}
+
+// A released spider has a silhouette for the balloon's outline, which runs and rests with it but never bites.
+TEST_F(HandMode, ALooseSpidersOutlineCopiesAllButItsBite) {
+  Enter();
+  Run("play\nmoney 500\nhold SPIDER\ntouch 1 down -5 1\nseconds 1\ntouch 2 down 5 0\nframes 3\ntouch 2 up 5 0");
+  std::vector<Object*> spiders = Object::WithTag("spider");
+  ASSERT_EQ(spiders.size(), 1u);
+  const Ref<Object> spider = *spiders.front();
+  const Animator &figure = spider->Child("m_spider_animation").Get<Animator>(),
+                 &silhouette = spider->Child("outline").Get<Animator>();
+  std::set<int> seen;
+  for (int frame = 0; frame < 600 && spider; ++frame) {
+    Run("frames 1");
+    if (!spider) break;
+    const int pose = figure.GetInt("state");
+    seen.insert(pose);
+    EXPECT_EQ(silhouette.GetInt("state"), pose == Spider::ATTACK ? silhouette.GetInt("state") : pose);
+    EXPECT_NE(silhouette.GetInt("state"), Spider::ATTACK);
+  }
+  EXPECT_TRUE(seen.contains(Spider::ATTACK));
+}
+
+// Under a balloon, a released spider is outlined like a held weapon.
+TEST_F(HandMode, ABalloonOutlinesALooseSpider) {
+  Enter();
+  Run("play\nmoney 500\nhold SPIDER\ntouch 1 down -5 1\nseconds 1\ntouch 2 down 5 0\nframes 3\ntouch 2 up 5 0");
+  const Ref<Object> spider = *Object::WithTag("spider").front();
+  Run("touch 1 up -5 1\nhold BALLOON\nseconds 0.5");
+  // The balloon hangs beside the finger, on the side of the room's middle.
+  const auto under = [&spider] {
+    const Vec2 at = spider->Position();
+    return Vec2{at.x < 0 ? at.x - 2 : at.x + 2, at.y};
+  };
+  Run(Format("touch 1 down {} {}", under().x, under().y));
+  bool outlined = false;
+  for (int frame = 0; frame < 10 && spider; ++frame) {
+    Run(Format("touch 1 move {} {}\nframes 1", under().x, under().y));
+    outlined |= Outline::instance().isShowing();
+  }
+  EXPECT_TRUE(outlined);
 }
 
 }  // namespace

@@ -151,8 +151,11 @@ Body* HM_Balloon::OutlineLoad() {
   if (!load) return nullptr;
   if (const auto* part = load->TryGet<RagdollPart>()) {
     if (part->GetRagdoll().GetPartByType(part->GetPartType())) outline.ShowRagdollPart(part->GetPartType());
-  } else if (const auto* weapon = load->object().TryGetAbove<HM_BaseWeapon>()) {
-    outline.ShowHandModeObj(weapon->object(), true);
+  } else {
+    // A held weapon, or a creature let loose, with a silhouette of its own.
+    Object* owner = &load->object();
+    while (owner && !owner->TryGet<Outlined>()) owner = owner->Parent();
+    if (owner) outline.ShowHandModeObj(*owner, true);
   }
   return load;
 }

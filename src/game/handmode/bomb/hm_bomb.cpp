@@ -20,14 +20,14 @@
 namespace zorvath {
 namespace {
 
-constexpr float BLAST_SECONDS = 1.5f, BLAST_SCALE = 1.3f;
+constexpr float BLAST_SCALE = 1.3f;
 constexpr float AXE_BONUS = 2;
 
 // Bombs that go off together share one blast, as mines do.
 void ShowExplosion(Vec2 position, bool killing) {
   if (Game::m_timeoutLastMineExplosion <= Mine::TIMEOUT_EXPLOSION / 2) return;
   Game::m_timeoutLastMineExplosion = 0;
-  const Ref<Object> blast = PoolManager::instance().Spawn(PoolId::mineCenterExplosion, position, 0, BLAST_SECONDS);
+  const Ref<Object> blast = PoolManager::instance().SpawnEffect(PoolId::mineCenterExplosion, position, 0);
   blast->SetLocalScale(BLAST_SCALE);
   blast->SetLayerOfSubtree(killing ? "fatality" : "Default");
   SoundManager::PlayMineExplosion();

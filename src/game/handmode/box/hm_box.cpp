@@ -71,8 +71,13 @@ class HM_Box_eye : public Component {
   void Update() override {
     m_currWatchTime -= Time::Delta();
     if (m_currWatchTime < 0) SelectNewTarget();
-    const Vec2 way = m_target ? object().Parent()->ToLocal(m_target->Position()) : Vec2{0, 0};
-    object().SetLocalPosition(MoveTowards(object().LocalPosition(), Normalized(way) * REACH, SPEED * Time::Delta()));
+    // Without a target it looks at its own centre.
+    const Vec2 target = m_target ? m_target->Position() : object().Parent()->Position();
+    object().SetPosition(MoveTowards(Position(), target, SPEED * Time::Delta()));
+    const Vec2 local = ClampLength(object().LocalPosition(), REACH);
+    object().SetLocalPosition(local);
+    // It leans half as far as it looks round.
+    object().SetLocalAngle(local == Vec2{} ? 0 : -AngleOf(local) / 2);
   }
 
  private:

@@ -14,6 +14,7 @@
 #include "game/handmode/hm_base_ranged_weapon.h"
 #include "game/handmode/hm_room.h"
 #include "game/handmode/hm_weapon_creater.h"
+#include "game/ragdoll/camera/outline.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/goblin/goblin.h"
@@ -95,6 +96,26 @@ class HM_Monstro : public HM_Releaser {
     HM_Box::AddEyeTarget(monstro.creature());
     UISounds::PlayPlaceWeapon();
   }
+};
+
+// The silhouette of a released spider, for the balloon's outline. Its figure copies the spider's every move but the
+// bite.
+class HM_SpiderOutline : public Component, public Outlined {
+ public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_outline); }
+
+  void OnCreate() override {
+    auto& figure = m_outline->Get<Animator>();
+    figure.SetInt("state", Spider::RUN);
+    Get<Spider>().OnAnimChangedEvent.Subscribe(*this, [&figure](Spider::Pose pose) {
+      if (pose != Spider::ATTACK) figure.SetInt("state", pose);
+    });
+  }
+
+  Object* outlineObj() const override { return m_outline.get(); }
+
+ private:
+  Ref<Object> m_outline;
 };
 
 // Beside a released Monstro's body: a balloon takes the spring out of its hop. The creature is weighed down while one
@@ -194,6 +215,7 @@ class HM_Goblin : public HM_BaseRangedWeapon {
 };
 
 REGISTER_COMPONENT(HM_Spider);
+REGISTER_COMPONENT(HM_SpiderOutline);
 REGISTER_COMPONENT(HM_Fish);
 REGISTER_COMPONENT(HM_Monstro);
 REGISTER_COMPONENT(HM_MonstroLoad);

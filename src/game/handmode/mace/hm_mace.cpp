@@ -47,6 +47,7 @@ class HM_Mace : public HM_BaseWeapon {
 
   // The root stays where the mace appeared.
   Vec2 GetPosition() const override { return m_targetJoint->Position(); }
+  Vec2 PriceAnchor() const override { return m_targetJoint->Position(); }
 
   void Declare(Fields& fields) override {
     HM_BaseWeapon::Declare(fields);

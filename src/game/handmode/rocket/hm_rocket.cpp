@@ -46,11 +46,9 @@ class HM_Rocket : public Component {
   }
 
  private:
-  static constexpr float BLAST_SECONDS = 1.5f;
-
   void Boom() {
     DecalManager::instance().SpawnExplotionDecal(Position(), 1);
-    Object& blast = PoolManager::instance().Spawn(PoolId::rocketBulletExplosion, Position(), 0, BLAST_SECONDS);
+    Object& blast = PoolManager::instance().SpawnEffect(PoolId::rocketBulletExplosion, Position(), 0);
     if (Ragdoll* ragdoll = Game::instance().GetRagdoll()) {
       Functions::ExplotionDamageAndImpulse(*ragdoll, Position(), m_radius, m_damageImpulse, m_damage, ROCKET,
                                            &object());

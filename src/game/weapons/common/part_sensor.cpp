@@ -8,7 +8,8 @@ namespace zorvath {
 REGISTER_COMPONENT(PartSensor);
 
 RagdollPart* PartOf(const Collider& collider) {
-  return collider.object().HasTag("Player") ? collider.TryGet<RagdollPart>() : nullptr;
+  RagdollPart* part = collider.object().HasTag("Player") ? collider.TryGet<RagdollPart>() : nullptr;
+  return part && part->HasRagdoll() ? part : nullptr;
 }
 
 RagdollPart* LivePartOf(const Collider& collider) {

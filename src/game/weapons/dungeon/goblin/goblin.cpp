@@ -194,7 +194,8 @@ void Goblin::ReportHandModeAttack() {
 }
 
 void Goblin::AttackTarget() {
-  if (!m_target) return;
+  // Clinging to a box, it may outlive the dummy by a few frames.
+  if (!m_target || !m_target->HasRagdoll()) return;
   if (!m_target->isDead()) {
     m_target->GetRagdoll().DealDamage(m_target->GetPartType(), m_biteDamage, GOBLIN_CANNON, &object());
   }

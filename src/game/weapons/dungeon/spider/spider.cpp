@@ -205,7 +205,8 @@ void Spider::ReportOffDummy() const {
 // -- Biting and leaving
 
 void Spider::Attack() {
-  if (m_targetPart) {
+  // On a box, it may outlive the dummy by a few frames.
+  if (m_targetPart && m_targetPart->HasRagdoll()) {
     m_targetPart->GetRagdoll().DealDamage(m_targetPart->GetPartType(), m_damage * m_damageMul, M_SPIDER_WEB, &object());
     DecalManager::instance().SpawnAllBlood(m_targetPart.get(), Position(), object().Up() * BLOOD_THROW, BLOOD_SCALE);
   }

@@ -18,7 +18,7 @@ Vec2 Deflection(Vec2 velocity, Vec2 exitDirection) { return Perpendicular(exitDi
 REGISTER_COMPONENT(Teleportable);
 
 void Teleportable::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_exit, m_facing, m_deflection, m_limitsSpeed, m_ignoreTime);
+  DECLARE_FIELDS(fields, m_exit, m_facing, m_deflection, m_limitsSpeed, m_ignoreTime, m_trailGap);
 }
 
 Event<const Passage&>& Teleportable::DummyTeleported() {
@@ -41,9 +41,21 @@ bool Teleportable::Pass(const Passage& passage) {
 
   leaving.Fire(passage);
   if (m_facing != Facing::untouched) Emerge(passage);
-  BreakTrails(object());
+  m_trailGap > 0 ? BreakTrailsForGap() : BreakTrails(object());
   arrived.Fire(passage);
   return true;
+}
+
+// A trail that starts emitting again starts afresh, and that clears what it left at the entry.
+void Teleportable::BreakTrailsForGap() {
+  for (Trail* trail : object().GetAllBelow<Trail>()) {
+    if (!trail->IsEmitting()) continue;
+    trail->Break();
+    trail->SetEmitting(false);
+    After(m_trailGap, [trail = Ref(*trail)] {
+      if (trail) trail->SetEmitting(true);
+    });
+  }
 }
 
 void Teleportable::Emerge(const Passage& passage) {

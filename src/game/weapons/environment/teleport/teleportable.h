@@ -20,9 +20,11 @@ struct Passage {
 // Lets a projectile or a creature through the teleports, which know no such class. Put it on the object that has the
 // body. Nothing is taken while this is disabled, or while it hangs under a part of the dummy.
 //
-//   Teleportable: {m_exit: muzzle, m_facing: flight, m_deflection: 1, m_limitsSpeed: true, m_ignoreTime: 0.3}
+//   Teleportable: {m_exit: muzzle, m_facing: flight, m_deflection: 1, m_limitsSpeed: true, m_ignoreTime: 0.3,
+//                  m_trailGap: 0}
 //
-// It comes out at 8 to 12 units a second, and its trails start afresh.
+// It comes out at 8 to 12 units a second, and its trails start afresh: at once, or after a gap in which what they
+// drew up to the entry stays there.
 class Teleportable : public Component {
  public:
   // `muzzle` is just clear of the portal. `anchor` is further out, for bulky things.
@@ -51,6 +53,7 @@ class Teleportable : public Component {
 
  private:
   void Emerge(const Passage& passage);
+  void BreakTrailsForGap();
 
   Exit m_exit = Exit::muzzle;
   Facing m_facing = Facing::flight;
@@ -59,6 +62,8 @@ class Teleportable : public Component {
   bool m_limitsSpeed = true;
   // Seconds for which it is left alone after a trip. A BulletStat beside it keeps that time instead.
   float m_ignoreTime = 0.3f;
+  // Seconds at the exit without a trail; then the old one at the entry goes.
+  float m_trailGap = 0;
   float m_ignoredUntil = 0;
 };
 

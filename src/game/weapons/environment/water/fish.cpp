@@ -262,6 +262,8 @@ void Fish::RaiseSprites(int by) {
 
 void Fish::Bite(RagdollPart& part) {
   if (!m_handDamage) return m_waterPool->AttackRagdoll(part);
+  // Hanging on a box, it may outlive the dummy by a few frames.
+  if (!part.HasRagdoll()) return;
   part.GetRagdoll().DealDamage(part.GetPartType(), *m_handDamage, WATER_POOL, &object());
   SoundManager::PlayPiranhas(1);
   DecalManager::instance().SpawnAllBlood(&part, Position(), object().Right(), HAND_BLOOD_SCALE);
