@@ -107,19 +107,19 @@ TEST_F(Dragons, ASpikeTakesOffOnlyTheDragThatItAdded) {
   for (const Ref<RagdollPart>& part : parts) EXPECT_NEAR(part->rigidbody().Drag(), 0.5f, 0.01f);
 }
 
-TEST_F(Dragons, TwoBreathsCrossAndALoneBreathMeetsItsLaterSelf) {
+TEST_F(Dragons, TwoBreathsCrossAndALoneBreathMeetsItsLaterSelfAndTheSteamGoesWithTheCrossing) {
   Place(DRAGON_FIRE, "left", {-9.6f, 0});
   Place(DRAGON_FROST, "right", {9.6f, 0});
   PlayWithDummyHeldAt({0, -2});
   RunSeconds(2);
-  EXPECT_LT(Distance(Object::Named("steam").Position(), {0, -2}), 1);
+  EXPECT_LT(Distance(Object::Named("breath_steam(Clone)").Position(), {0, -2}), 1);
   Run("stop");
 
   // Rays handed over in different frames are compared: the same ray twice never crosses, and one that has turned
   // about the mouth crosses the first there. A third ray in a frame is dropped.
   auto& tracker = Object::Named("breath_crossing(Clone)").Get<DragonBreathIntersection>();
   const Vec2 mouth{-8, 0};
-  const auto steamShows = [] { return Object::Find("steam") != nullptr; };
+  const auto steamShows = [] { return Object::Find("breath_steam(Clone)") != nullptr; };
   const DragonBreathRay straight{mouth, {9, 0}}, turned{mouth, {9, 2}}, across{{0, 5}, {0, -5}};
   // A ray left over from the play meets the first of these, and the second is dropped: none waits after.
   tracker.SetRay(straight);
@@ -135,7 +135,10 @@ TEST_F(Dragons, TwoBreathsCrossAndALoneBreathMeetsItsLaterSelf) {
   tracker.SetRay(across);
   RunFrames(1);
   ASSERT_TRUE(steamShows());
-  EXPECT_LT(Distance(Object::Named("steam").Position(), mouth), 1e-4f);
+  EXPECT_LT(Distance(Object::Named("breath_steam(Clone)").Position(), mouth), 1e-4f);
+  // A frame without a crossing takes the steam away at once.
+  RunFrames(1);
+  EXPECT_FALSE(steamShows());
 }
 
 }  // namespace

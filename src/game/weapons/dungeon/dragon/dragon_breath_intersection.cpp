@@ -1,12 +1,10 @@
 #include "game/weapons/dungeon/dragon/dragon_breath_intersection.h"
 
-#include "game/weapons/dungeon/dragon/dragon_material_changer.h"
-
 namespace zorvath {
 
 REGISTER_COMPONENT(DragonBreathIntersection);
 
-void DragonBreathIntersection::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_intersectionObject); }
+void DragonBreathIntersection::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_intersectionObjectPref); }
 
 DragonBreathIntersection& DragonBreathIntersection::Shared(const Template& tracker) {
   if (!m_shared) {
@@ -31,9 +29,12 @@ void DragonBreathIntersection::AfterUpdate() {
     point = PointOfIntersection(m_rays[0], m_rays[1]);
     m_rays.clear();
   }
-  if (!point) return m_intersectionObject->Hide();
-  m_intersectionObject->object().SetPosition(*point);
-  m_intersectionObject->Show();
+  if (!point) {
+    if (m_intersectionObject) m_intersectionObject->Destroy();
+    return;
+  }
+  if (!m_intersectionObject) m_intersectionObject = m_intersectionObjectPref.Instantiate();
+  m_intersectionObject->SetPosition(*point);
 }
 
 }  // namespace zorvath

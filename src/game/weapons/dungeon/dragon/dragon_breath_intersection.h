@@ -7,13 +7,12 @@
 
 namespace zorvath {
 
-class DragonMaterialChanger;
-
 struct DragonBreathRay {
   Vec2 startRay, endRay;
 };
 
-// Shows steam where the breaths of two dragons cross. All dragons share one, and hand it their rays every frame.
+// Puts steam where the breaths of two dragons cross, and takes it away as soon as they no longer do. All dragons share
+// one, and hand it their rays every frame.
 class DragonBreathIntersection : public Component {
  public:
   // The one that there is, or else a new one from the template, which survives scene loads.
@@ -33,7 +32,8 @@ class DragonBreathIntersection : public Component {
  private:
   static inline Ref<DragonBreathIntersection> m_shared;
 
-  Ref<DragonMaterialChanger> m_intersectionObject;
+  Template m_intersectionObjectPref;
+  Ref<Object> m_intersectionObject;
   std::vector<DragonBreathRay> m_rays;
 };
 
