@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -33,10 +35,17 @@ inline Wait Seconds(float seconds) { return {Wait::Kind::seconds, seconds}; }
 // Until the first frame by which more than so many seconds have gathered: where a countdown from `seconds` has
 // fallen below 0. At a whole number of frames it is one frame later than Seconds.
 inline Wait MoreThanSeconds(float seconds) { return Seconds(seconds + 2 * Time::ROUNDING); }
+// As Seconds, but this frame's time counts too: as a clock kept in a frame step that starts in this frame.
+inline Wait SecondsFromThisFrame(float seconds) { return Seconds(seconds - Time::FRAME * Time::Scale()); }
 inline Wait RealSeconds(float seconds) { return {Wait::Kind::realSeconds, seconds}; }
 inline Wait Frames(int count) { return {Wait::Kind::frames, static_cast<float>(count)}; }
 inline Wait NextFrame() { return Frames(1); }
 inline Wait NextPhysicsStep() { return {Wait::Kind::physicsSteps, 1}; }
+inline Wait PhysicsSteps(int count) { return {Wait::Kind::physicsSteps, static_cast<float>(count)}; }
+// The physics steps in which a clock that gains a step's time in each of them reaches so many seconds.
+inline int StepsToReach(float seconds) {
+  return std::max(1, static_cast<int>(std::ceil(seconds / Time::STEP - Time::ROUNDING)));
+}
 
 // A coroutine that tells what happens over time. It does nothing until it is launched (Component::Launch) or awaited.
 // Give it its arguments by value, and keep a Ref to whatever it needs after a wait.

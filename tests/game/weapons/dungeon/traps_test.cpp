@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
 #include "engine/physics/joint.h"
 #include "game/achievements/mechanisms.h"
 #include "game/core/game.h"
@@ -211,6 +212,24 @@ TEST_F(DungeonTrapsTest, TheJawsHoldOnePartStillForASecond) {
   EXPECT_GT(dummy().GetPos().y, -2);
   EXPECT_EQ(Hits(TRAP), trap.GetDamage());
   Run("until dummy.y < -3 within 2");
+}
+
+// The hold and the sensor's pause count the frame in which each starts: 30 frames make the second, and 9 the pause.
+TEST_F(DungeonTrapsTest, TheJawsLetGoInTheThirtiethFrameOfTheHoldAndWatchAgainInTheNinthAfter) {
+  BaseWeapon& trap = Place(TRAP, "centre", {-4, 0});
+  DropDummyAt({-4, 2.5f});
+  Run("until hits.49 > 0");
+  const auto holding = [] {
+    return std::ranges::any_of(dummy().allPart(),
+                               [](const Ref<RagdollPart>& part) { return part->object().TryGet<FixedJoint>(); });
+  };
+  const Object& sensor = trap.Child("art/sensor");
+  for (const auto& [frames, held, watching] :
+       {std::tuple{28, true, false}, {1, false, false}, {7, false, false}, {1, false, true}}) {
+    RunFrames(frames);
+    EXPECT_EQ(holding(), held) << frames;
+    EXPECT_EQ(sensor.IsActive(), watching) << frames;
+  }
 }
 
 }  // namespace

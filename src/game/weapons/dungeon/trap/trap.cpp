@@ -45,11 +45,12 @@ class Trap : public BaseWeapon {
     SpawnBlood(*part);
     SpawnBlood(*part);
 
-    co_await Seconds(m_holdTime);
+    // The jaws' clocks count the frame in which they start.
+    co_await SecondsFromThisFrame(m_holdTime);
     LetGo();
     if (HaveAmmo()) m_animator->Play("open");
 
-    co_await Seconds(m_timeToShowSensor);
+    co_await SecondsFromThisFrame(m_timeToShowSensor);
     m_sensor->object().SetActive(true);
   }
 
