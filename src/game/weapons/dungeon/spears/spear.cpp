@@ -95,9 +95,7 @@ Sequence Spear::Thrust() {
     spear->StartAttack(std::exchange(across, across + spacing));
   while (PushOut()) co_await NextPhysicsStep();
 
-  // The hold counts physics steps from the one in which the spears stopped, and they go back in the step that
-  // completes it.
-  if (const int steps = StepsToReach(m_hideDelay) - 1; steps > 0) co_await PhysicsSteps(steps);
+  co_await Seconds(m_hideDelay);
 
   m_retracting = true;
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::SPIKES_HIDE);
