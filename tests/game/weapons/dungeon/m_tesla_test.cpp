@@ -1,3 +1,4 @@
+#include "engine/scene/object.h"
 #include "game/grid/base_weapon.h"
 #include "support/placed_weapon.h"
 
@@ -28,6 +29,29 @@ TEST_F(DungeonTeslaTest, LightsItsJarsAsItChargesAndHoldsStillWhileItsBoltStrike
   EXPECT_EQ(turret.Angle(), angle);
   RunSeconds(0.6f);
   EXPECT_NE(turret.Angle(), angle);
+}
+
+// After each bolt the rotor runs down to a stop before it winds up again; a room that waits out a finishing scene
+// leaves it spinning as it was.
+TEST_F(DungeonTeslaTest, ItsRotorStopsAfterEachBoltAndRunsOnThroughAFinishingScene) {
+  BaseWeapon& coil = Place(M_TESLA, "right", {9.6f, 0});
+  const Object& rotor = coil.Child("turret/body/rotor");
+  const auto turnOver = [&](float seconds) {
+    const float before = rotor.LocalAngle();
+    RunSeconds(seconds);
+    return DeltaAngle(rotor.LocalAngle(), before);
+  };
+  PlayWithDummyHeldAt({2, -2});
+  Run("until hits.69 > 0");
+  float before = rotor.LocalAngle();
+  RunUntil([&] { return std::exchange(before, rotor.LocalAngle()) == before; }, "the rotor to stand still", 1.2f);
+
+  Run("until hits.69 > 600");
+  coil.FatalityWaitMode();
+  const float speed = turnOver(0.1f) / 0.1f;
+  EXPECT_GT(speed, 15);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(turnOver(0.5f), speed * 0.5f, 0.1f);
 }
 
 }  // namespace

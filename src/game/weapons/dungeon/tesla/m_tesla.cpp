@@ -32,14 +32,24 @@ void mTesla::PhysicsStep() {
   m_dummy = nullptr;
 }
 
+// The rotor winds up only while it charges, and runs down when charged and after each bolt. Out of ammunition, hiding
+// or waiting out a finishing scene, it runs on as it was.
 void mTesla::Update() {
-  const bool charging = GetState() == S_AIM && !m_inSlow && HaveAmmo();
-  m_currRotorSpeed = MoveTowards(m_currRotorSpeed, charging ? m_maxRotorSpeed : 0, m_maxRotorSpeed * Time::Delta());
-  if (m_currRotorSpeed == 0) m_inSlow = false;
+  const float change = m_maxRotorSpeed * Time::Delta();
+  if (GetState() == S_SHOT) {
+    m_currRotorSpeed = std::max(m_currRotorSpeed - change, 0.f);
+    m_sparksFx->Stop();
+  } else if (GetState() == S_AIM && m_inSlow) {
+    m_currRotorSpeed -= change;
+    if (m_currRotorSpeed < 0) {
+      m_inSlow = false;
+      m_currRotorSpeed = 0;
+    }
+  } else if (GetState() == S_AIM && HaveAmmo()) {
+    if (m_currRotorSpeed < m_maxRotorSpeed) m_currRotorSpeed += change;
+    ShowCharge(GetChardgePrc());
+  }
   m_rotor->Rotate(-m_currRotorSpeed * Time::Delta());
-
-  if (charging) ShowCharge(GetChardgePrc());
-  if (GetState() == S_SHOT) m_sparksFx->Stop();
 }
 
 void mTesla::ShowCharge(float share) {
