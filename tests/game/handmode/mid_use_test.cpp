@@ -19,6 +19,7 @@
 #include "game/weapons/dungeon/dragon/dragon_breath.h"
 #include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/lab/barrel/barrel.h"
+#include "game/weapons/lab/barrel/barrel_holder.h"
 #include "game/weapons/lab/lightning/lighting.h"
 #include "game/weapons/lab/monstro/monstro.h"
 #include "support/play_test.h"
@@ -56,8 +57,9 @@ class HeldInMidUse : public PlayTest {
 // What runs while the fingers are down, cut short by another weapon or by the stop.
 TEST_F(HeldInMidUse, AnInterruptionLeavesNoSoundOrEffectOfTheOldWeapon) {
   for (bool byStop : {false, true}) {
+    // The barrel comes last: one lit before a change of weapon is still flying at the next.
     for (Held type : {Held::FAN, Held::FIRE_DRAGON, Held::ICE_DRAGON, Held::TESLA, Held::MINIGUN, Held::SHOTGUN,
-                      Held::BARREL, Held::ROCKET}) {
+                      Held::ROCKET, Held::BARREL}) {
       SCOPED_TRACE(Format("{} {}", EnumName(type), byStop ? "stopped" : "changed"));
       const Vec2 finger = Dummy().GetPos() + Vec2{-3.5f, 1};
       Run(Format("money 500\nhold {}", EnumName(type)));
@@ -66,7 +68,10 @@ TEST_F(HeldInMidUse, AnInterruptionLeavesNoSoundOrEffectOfTheOldWeapon) {
       Run(byStop ? "stop" : "hold DAGGER\nframes 2");
       EXPECT_EQ(CountOf<Lighting>(), 0);
       EXPECT_EQ(CountOf<DragonBreath>(), 0);
-      EXPECT_EQ(Barrel::BarrelsInFlight(), 0);
+      // A lit barrel flies on through a change of weapon; the stop ends it.
+      if (byStop || type != Held::BARREL) {
+        EXPECT_EQ(Barrel::BarrelsInFlight(), 0);
+      }
       Lift(finger);
       if (byStop) Run("play\nseconds 3\nhold DAGGER\nframes 2");
       EXPECT_TRUE(PriceShown());
@@ -91,11 +96,12 @@ TEST_F(HeldInMidUse, WhatWasThrownOrLetLooseStaysThroughAChangeOfWeapon) {
   const auto loose = [](Held type) {
     if (type == Held::SPIDER) return CountOf<Spider>();
     if (type == Held::MONSTRO) return CountOf<Monstro>();
+    if (type == Held::BARREL) return CountOf<BarrelHolder>();
     return static_cast<int>(All(type).size());
   };
-  for (Held type : {Held::DAGGER, Held::BOMB, Held::SPIDER, Held::MONSTRO}) {
+  for (Held type : {Held::DAGGER, Held::BOMB, Held::SPIDER, Held::MONSTRO, Held::BARREL}) {
     SCOPED_TRACE(EnumName(type));
-    Run(Format("money 500\nhold FREE_HAND\nframes 2"));
+    Run(Format("money 1000\nhold FREE_HAND\nframes 2"));
     const int none = loose(type);
     Run(Format("hold {}", EnumName(type)));
     Press(finger);

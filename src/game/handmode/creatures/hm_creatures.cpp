@@ -136,8 +136,8 @@ class HM_MonstroLoad : public Component, public BalloonLoad {
   int m_balloons = 0;
 };
 
-// The hand is empty until the barrel that it lit has exploded. The barrel is steered by the hand, so it explodes as
-// soon as the hand takes another weapon.
+// The hand is empty until the barrel that it lit has exploded. The barrel flies on towards the finger whatever the
+// hand takes meanwhile, until it meets a wall or burns out.
 class HM_Barrel : public HM_Releaser {
   bool isReady() const override { return !m_lit && Barrel::BarrelsInFlight() == 0; }
 
@@ -155,8 +155,6 @@ class HM_Barrel : public HM_Releaser {
     holder.rocket().object().SetPose(Position(), object().Angle());
     holder.rocket().PutOnFront();
     holder.rocket().StartEngine();
-    Barrel& barrel = holder.rocket();
-    HM_WeaponCreater::instance().weaponTaken.Subscribe(barrel, [&barrel](HM_WeaponType) { barrel.BoomNow(); });
   }
 
   Ref<Object> m_lit;

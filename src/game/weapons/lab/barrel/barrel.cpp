@@ -194,10 +194,6 @@ void Barrel::Boom(Blast blast, Vec2 position, float facing) {
   exploded.Fire();
 }
 
-void Barrel::BoomNow() {
-  if (m_lit) Boom(Blast::inMidAir, Position(), object().Angle());
-}
-
 void Barrel::ResetRocet() {
   m_currentTimeToBoom = 0;
   m_fireSensor->object().SetActive(false);

@@ -30,8 +30,6 @@ class Barrel : public Component, public TeleportedRocket {
   // Draws it over the weapons that it flies past.
   void PutOnFront() { SetOnFront(true); }
   void BuildMode();
-  // A lit barrel blows up where it is.
-  void BoomNow();
 
   bool isHandBarrel() const { return m_handBarrel; }
   RagdollPart* PartOnRocket() const override { return m_partOnRocket.get(); }
