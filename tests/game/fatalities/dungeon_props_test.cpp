@@ -146,13 +146,17 @@ TEST_F(DungeonPropScene, TheIronMaidensDoorsSlamAsTheyClose) {
   EXPECT_FALSE(Number("announced"));
 }
 
-TEST_F(DungeonPropScene, EveryFireballReachesItsTarget) {
+// The dragon rises from its block in the middle of the room and faces right, wherever the trunk floats.
+TEST_F(DungeonPropScene, EveryFireballReachesItsTargetFromTheDragonInTheMiddle) {
   const auto fireballs = [] {
     return std::ranges::count_if(FatalityManager::instance().object().Children(),
                                  [](const Object* prop) { return prop->Name().starts_with("fireball"); });
   };
   for (const Vec2 trunk : {Vec2(-8, 2), Vec2(0, -1), Vec2(6, 3)}) {
     Kill({M_BLOCK}, trunk);
+    const Object& dragon = FatalityManager::instance().currentFatality()->Child("dragon");
+    EXPECT_EQ(dragon.Position(), Vec2(0, -2));
+    EXPECT_EQ(dragon.LocalScale(), Vec2(1, 1));
     RunUntil([&] { return fireballs() > 0; }, "the first fireball", 2);
     Run("seconds 1.2");
     RunUntil([&] { return fireballs() == 0; }, "every fireball's hit", 6);

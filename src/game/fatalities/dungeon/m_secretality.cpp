@@ -33,9 +33,6 @@ class MSecretality : public FatalityScene {
  private:
   Sequence Run() override {
     object().SetPosition({0, -2});
-    // The dragon keeps to the side of the room that the trunk is not on.
-    m_headAnim->object().SetPosition({-Sign(body0().Position().x) * 6, -2});
-    m_headAnim->object().SetLocalScale({Sign(body0().Position().x), 1});
     // One toss for the three, most of which the float then takes back.
     const Vec2 toss = RoughlyUp(-20, 19) * 1.7f;
     for (RagdollPart* part : Trunk()) part->SetImpuls(toss);
