@@ -6,6 +6,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/fatalities/dungeon/scene_throws.h"
@@ -126,6 +127,26 @@ TEST_F(DungeonPropScene, TheMobThrowsItsPitchforksFromTheFirstFrame) {
   std::vector<long> counts;
   for (int frame = 0; frame < 10; ++frame, RunFrames(1)) counts.push_back(thrown());
   EXPECT_EQ(counts, (std::vector<long>{6, 7, 8, 9, 10, 11, 12, 13, 14, 14}));
+}
+
+// Each pitchfork is lobbed from 19 to 22 units off, above the trunk, so that two seconds of its own fall bring it to
+// where the chest was at the throw, give or take half a unit across; not to where the sinking trunk will be. (The
+// bounds allow for the frame that has run since.)
+TEST_F(DungeonPropScene, ThePitchforksAreAimedAtWhereTheChestIs) {
+  Kill({SPEAR});
+  const Vec2 chest = FatalityScene::body0().Position();
+  int thrown = 0;
+  for (const Object* child : FatalityManager::instance().object().Children()) {
+    if (!child->FindChild("trail")) continue;
+    ++thrown;
+    const Vec2 source = child->Position() - child->Get<Body>().Velocity() * Time::Delta();
+    const Vec2 target = source + (child->Get<Body>().Velocity() + Physics::Gravity()) * 2.0f;
+    EXPECT_NEAR(target.y, chest.y, 0.4f);
+    EXPECT_LE(std::abs(target.x - chest.x), 0.9f);
+    EXPECT_GE(source.y, chest.y - 0.4f);
+    EXPECT_NEAR(Distance(source, chest), 20.5f, 2);
+  }
+  EXPECT_GT(thrown, 0);
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};

@@ -111,14 +111,13 @@ class Pitchforkality : public FatalityScene {
     }
   }
 
+  // From somewhere on the upper half of a ring round the trunk, far outside the room, at where the chest is now.
   void CreatePitchfork() const {
     const Vec2 chest = body0().Position();
+    const auto reach = static_cast<float>(Random::Int(19, 22));
     const float bearing = Random::Range(0, 180);
-    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 22));
-    // It leads the trunk, which sinks while it flies.
-    const Vec2 sinking = Physics::Gravity() * (FLOATING_GRAVITY * FLIGHT_TIME * FLIGHT_TIME / 2);
-    Vec2 target = chest + sinking + Vec2(Random::Range(-0.5f, 0.5f), 0);
-    target.y = std::max(target.y, FLOOR_Y + 0.3f);
+    const Vec2 source = chest + Direction(bearing) * reach;
+    const Vec2 target = chest + Vec2(Random::Range(-0.5f, 0.5f), 0);
     Spawn(m_pitchforkPref, source, bearing + 180).Get<Body>().SetVelocity(ThrowVelocity(source, target, FLIGHT_TIME));
   }
 
