@@ -109,6 +109,27 @@ TEST_F(CategoriesScene, TheBombGoesOffThreeSecondsAfterItsCue) {
   EXPECT_EQ(frames, 90);
 }
 
+// The Earth's blast sends the planets off from the frame after it, each after its own delay (the star's is 0.9 s),
+// and the title four seconds after that, its voice one more second on.
+TEST_F(CategoriesScene, ThePlanetsAndTheTitleFollowTheFrameAfterTheEarthsBlast) {
+  Kill({EXPLOSIONALITY});
+  const Object& planets = FatalityManager::instance().currentFatality()->Child("planets");
+  const Object& blast = *planets.Child("earth").FindChild("explosion");
+  RunUntil([&] { return blast.IsActive(); }, "the Earth's blast", 20);
+  const auto& star = planets.Child("star").Get<Body>();
+  const auto props = [] { return FatalityManager::instance().object().Children().size(); };
+  const std::size_t before = props();
+  int frames = 0, starFlung = 0, title = 0, voice = 0;
+  for (; frames < 200 && !voice; ++frames, RunFrames(1)) {
+    if (!starFlung && !star.IsKinematic()) starFlung = frames;
+    if (!title && props() > before) title = frames;
+    if (Number("announced") != 0) voice = frames;
+  }
+  EXPECT_EQ(starFlung, 1 + 27);
+  EXPECT_EQ(voice - title, 30);
+  EXPECT_EQ(title, 1 + 120);
+}
+
 // The Earth goes to pieces over five seconds: only its shards are left.
 TEST_F(CategoriesScene, TheEarthLeavesOnlyItsShards) {
   Kill({EXPLOSIONALITY});
