@@ -13,6 +13,7 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/gui/skins/skin_manager.h"
+#include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/common/blood_stages.h"
 #include "support/finishing_scene.h"
@@ -46,6 +47,22 @@ TEST_F(CategoriesScene, ThrownBladesStainInTheWornSkinsOwnBlood) {
     if (stain->stage() != BloodStages::CLEAN) shown.insert(stain->Get<Sprite>().GetImage().Name());
   EXPECT_FALSE(shown.empty());
   EXPECT_EQ(shown.count("stain_ichor"), shown.size()) << testing::PrintToString(shown);
+}
+
+// The sword's cues: the gush runs from the frame after the first while the sword is in, and the trunk bursts in the
+// very frame in which it is drawn out.
+TEST_F(CategoriesScene, TheSwordsBloodGushesUntilItIsDrawnAndTheTrunkBurstsAtOnce) {
+  Kill({COLDWEAPONALITY});
+  Object& scene = *FatalityManager::instance().currentFatality();
+  const auto cue = [&scene](std::string_view name) { Fields::Read<Action>(Node::Parse(name, "cue")).Invoke(scene); };
+  cue("StartBlood");
+  const std::size_t before = DecalManager::instance().DecalCount();
+  RunFrames(1);
+  EXPECT_GT(DecalManager::instance().DecalCount(), before);
+  Run("seconds 1");
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  cue("StopBlood");
+  EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
 }
 
 TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
