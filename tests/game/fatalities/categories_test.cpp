@@ -65,6 +65,20 @@ TEST_F(CategoriesScene, TheSwordsBloodGushesUntilItIsDrawnAndTheTrunkBurstsAtOnc
   EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
 }
 
+// The cake is hurled down as a heavy body, and it is its meeting with the trunk that bursts the trunk; it then rests
+// on what is left.
+TEST_F(CategoriesScene, TheCakeFallsAsABodyAndBurstsTheTrunkWhereItMeetsIt) {
+  Kill({CUPCAKEALITY});
+  const Object& cake = *FatalityManager::instance().currentFatality()->FindChild("cake");
+  RunUntil([&] { return cake.IsActive() && !cake.Get<Body>().IsKinematic(); }, "the drop", 20);
+  EXPECT_NEAR(cake.Get<Body>().Velocity().y, -50, 1);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  RunUntil([] { return FatalityScene::ragdoll().isBreaked(); }, "the landing", 1);
+  EXPECT_GT(cake.Position().y, FatalityScene::body0().Position().y - 0.5f);
+  Run("until announced == true within 3\nseconds 1");
+  EXPECT_LT(Length(cake.Get<Body>().Velocity()), 0.5f);
+}
+
 TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
   Kill({COLDWEAPONALITY});
   Run("seconds 1\nkey down");
