@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game_save.h"
@@ -77,6 +78,24 @@ TEST_F(CategoriesScene, TheCakeFallsAsABodyAndBurstsTheTrunkWhereItMeetsIt) {
   EXPECT_GT(cake.Position().y, FatalityScene::body0().Position().y - 0.5f);
   Run("until announced == true within 3\nseconds 1");
   EXPECT_LT(Length(cake.Get<Body>().Velocity()), 0.5f);
+}
+
+// The beam holds the chest on a slider along itself, and pushes it outwards as it turns.
+TEST_F(CategoriesScene, TheBeamHoldsTheChestOnItsLineAsItTurns) {
+  Kill({ELEMENTALITY});
+  const Object& ray = *FatalityManager::instance().currentFatality()->FindChild("ray");
+  RunUntil([&] { return ray.IsActive(); }, "the beam", 20);
+  const float start = ray.Angle();
+  Run("seconds 1");
+  const auto aside = [&] { return std::abs(Dot(FatalityScene::body0().Position() - ray.Position(), ray.Up())); };
+  EXPECT_TRUE(ray.Get<SliderJoint>().IsHolding());
+  EXPECT_LT(aside(), 0.2f);
+  const float reach = Distance(FatalityScene::body0().Position(), ray.Position());
+  Run("seconds 2");
+  EXPECT_LT(aside(), 0.2f);
+  EXPECT_GE(Distance(FatalityScene::body0().Position(), ray.Position()), reach - 0.1f);
+  // At the template's 40 degrees a second, for the 2.4 s since it began to turn.
+  EXPECT_NEAR(DeltaAngle(start, ray.Angle()), 96, 1.5f);
 }
 
 TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
