@@ -131,6 +131,47 @@ TEST_F(CategoriesScene, ATouchBesideTheSlotMachineLeavesItToTheNextTouch) {
   EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
 }
 
+// The machine is hurled down through the ceiling as a heavy body, and stands where it lands on the floor.
+TEST_F(CategoriesScene, TheSlotMachineFallsAsABodyOntoTheFloor) {
+  Kill({FIREGUNALITY});
+  const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
+  RunUntil([&] { return machine.IsActive(); }, "the machine", 15);
+  const Body& body = machine.Get<Body>();
+  EXPECT_NEAR(body.Velocity().y, -30, 1);
+  RunUntil([&] { return machine.Child("smoke").IsActive(); }, "the machine's landing", 2);
+  Run("seconds 1");
+  EXPECT_LT(Length(body.Velocity()), 0.05f);
+  EXPECT_NEAR(machine.Position().y, -4.3f, 0.05f);
+}
+
+// A jackpot shakes the machine, bursts with coins two seconds on, and the machine calms down a second after that.
+TEST_F(CategoriesScene, AJackpotBurstsAndCalmsDown) {
+  for (int round = 0; round < 40; ++round) {
+    Kill({FIREGUNALITY});
+    const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
+    const auto& shake = machine.Get<Animator>();
+    RunUntil([&] { return machine.IsActive() && machine.Child("smoke").IsActive(); }, "the machine's landing", 15);
+    Run(Format("seconds 1\ntap {} {}", machine.Position().x, machine.Position().y + 2));
+    const std::size_t props = FatalityManager::instance().object().Children().size();
+    RunUntil([&] { return FatalityManager::instance().object().Children().size() > props || shake.IsIn("jackpot"); },
+             "the payout", 10);
+    if (!shake.IsIn("jackpot")) {
+      Run("stop");
+      continue;
+    }
+    // In game time: the game is slowed meanwhile.
+    const Object& burst = machine.Child("jackpotFX");
+    const float start = Time::Now();
+    RunUntil([&] { return burst.IsActive(); }, "the burst", 10);
+    EXPECT_NEAR(Time::Now() - start, 2, 0.1f);
+    EXPECT_TRUE(shake.IsIn("jackpot"));
+    RunUntil([&] { return !shake.IsIn("jackpot"); }, "the calm", 10);
+    EXPECT_NEAR(Time::Now() - start, 3, 0.1f);
+    return;
+  }
+  FAIL() << "no jackpot in 40 rounds";
+}
+
 TEST_F(CategoriesScene, APlanetFollowsTheFinger) {
   Kill({EXPLOSIONALITY});
   Run("until announced == true\nseconds 2");
