@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/core/sound/weapon_sound.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -147,6 +148,22 @@ TEST_F(DungeonPropScene, ThePitchforksAreAimedAtWhereTheChestIs) {
     EXPECT_NEAR(Distance(source, chest), 20.5f, 2);
   }
   EXPECT_GT(thrown, 0);
+}
+
+// The mother spider breathes as she comes, at her own pitch, and her blow sounds from her own source before the trunk
+// bursts.
+TEST_F(DungeonPropScene, TheMotherSpiderBreathesAndStrikesAloud) {
+  Kill({M_SPIDER_WEB});
+  const Object& spider = FatalityManager::instance().currentFatality()->Child("spider");
+  const auto& breath = spider.Child("mother/breath").Get<SoundSource>();
+  const auto& blow = spider.Child("mother/blow").Get<SoundSource>();
+  RunUntil([&] { return spider.IsActive(); }, "the spider", 20);
+  EXPECT_TRUE(breath.IsPlaying());
+  EXPECT_EQ(breath.GetClip(), WeaponSound::GetAudioClipByEnum(WeaponSoundType::SPIDER_BREATH));
+  EXPECT_EQ(breath.Pitch(), 1);
+  EXPECT_FALSE(blow.IsPlaying());
+  RunUntil([&] { return blow.IsPlaying(); }, "the blow", 5);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};
