@@ -6,6 +6,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
@@ -164,6 +165,25 @@ TEST_F(DungeonPropScene, TheMotherSpiderBreathesAndStrikesAloud) {
   EXPECT_FALSE(blow.IsPlaying());
   RunUntil([&] { return blow.IsPlaying(); }, "the blow", 5);
   EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+}
+
+// A pitchfork from far outside comes in through a wall and flies on to the far wall; one that meets a wall inside the
+// room, here a block, stays where it meets it.
+TEST_F(DungeonPropScene, APitchforkStopsAtTheFirstWallItMeetsInTheRoom) {
+  Kill({SPEAR});
+  const Template pitchfork{"fatalities/dungeon/pitchforkality/pitchfork"};
+  const auto throwFrom = [&](Vec2 from, Vec2 velocity) -> const Object& {
+    Object& thrown = FatalityScene::Spawn(pitchfork, from);
+    thrown.Get<Body>().SetVelocity(velocity);
+    RunUntil([&] { return !thrown.TryGet<Body>(); }, "the strike", 2);
+    return thrown;
+  };
+  EXPECT_NEAR(throwFrom({13, 3}, {-22, 3}).Position().x, -9.5f, 0.5f);
+  Object& block = Object::Create("block");
+  block.SetTag("walls");
+  block.SetPosition({4, 2});
+  block.Add<BoxCollider>().SetSize({1, 4});
+  EXPECT_NEAR(throwFrom({0, 2.5f}, {15, 3}).Position().x, 3.65f, 0.45f);
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};
