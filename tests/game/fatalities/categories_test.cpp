@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "game/core/game_save.h"
@@ -13,6 +14,7 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/gui/skins/skin_manager.h"
+#include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
 #include "game/weapons/common/blood_stages.h"
 #include "support/finishing_scene.h"
@@ -48,6 +50,54 @@ TEST_F(CategoriesScene, ThrownBladesStainInTheWornSkinsOwnBlood) {
   EXPECT_EQ(shown.count("stain_ichor"), shown.size()) << testing::PrintToString(shown);
 }
 
+// The sword's cues: the gush runs from the frame after the first while the sword is in, and the trunk bursts in the
+// very frame in which it is drawn out.
+TEST_F(CategoriesScene, TheSwordsBloodGushesUntilItIsDrawnAndTheTrunkBurstsAtOnce) {
+  Kill({COLDWEAPONALITY});
+  Object& scene = *FatalityManager::instance().currentFatality();
+  const auto cue = [&scene](std::string_view name) { Fields::Read<Action>(Node::Parse(name, "cue")).Invoke(scene); };
+  cue("StartBlood");
+  const std::size_t before = DecalManager::instance().DecalCount();
+  RunFrames(1);
+  EXPECT_GT(DecalManager::instance().DecalCount(), before);
+  Run("seconds 1");
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  cue("StopBlood");
+  EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
+}
+
+// The cake is hurled down as a heavy body, and it is its meeting with the trunk that bursts the trunk; it then rests
+// on what is left.
+TEST_F(CategoriesScene, TheCakeFallsAsABodyAndBurstsTheTrunkWhereItMeetsIt) {
+  Kill({CUPCAKEALITY});
+  const Object& cake = *FatalityManager::instance().currentFatality()->FindChild("cake");
+  RunUntil([&] { return cake.IsActive() && !cake.Get<Body>().IsKinematic(); }, "the drop", 20);
+  EXPECT_NEAR(cake.Get<Body>().Velocity().y, -50, 1);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  RunUntil([] { return FatalityScene::ragdoll().isBreaked(); }, "the landing", 1);
+  EXPECT_GT(cake.Position().y, FatalityScene::body0().Position().y - 0.5f);
+  Run("until announced == true within 3\nseconds 1");
+  EXPECT_LT(Length(cake.Get<Body>().Velocity()), 0.5f);
+}
+
+// The beam holds the chest on a slider along itself, and pushes it outwards as it turns.
+TEST_F(CategoriesScene, TheBeamHoldsTheChestOnItsLineAsItTurns) {
+  Kill({ELEMENTALITY});
+  const Object& ray = *FatalityManager::instance().currentFatality()->FindChild("ray");
+  RunUntil([&] { return ray.IsActive(); }, "the beam", 20);
+  const float start = ray.Angle();
+  Run("seconds 1");
+  const auto aside = [&] { return std::abs(Dot(FatalityScene::body0().Position() - ray.Position(), ray.Up())); };
+  EXPECT_TRUE(ray.Get<SliderJoint>().IsHolding());
+  EXPECT_LT(aside(), 0.2f);
+  const float reach = Distance(FatalityScene::body0().Position(), ray.Position());
+  Run("seconds 2");
+  EXPECT_LT(aside(), 0.2f);
+  EXPECT_GE(Distance(FatalityScene::body0().Position(), ray.Position()), reach - 0.1f);
+  // At the template's 40 degrees a second, for the 2.4 s since it began to turn.
+  EXPECT_NEAR(DeltaAngle(start, ray.Angle()), 96, 1.5f);
+}
+
 TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
   Kill({COLDWEAPONALITY});
   Run("seconds 1\nkey down");
@@ -81,6 +131,47 @@ TEST_F(CategoriesScene, ATouchBesideTheSlotMachineLeavesItToTheNextTouch) {
   EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
 }
 
+// The machine is hurled down through the ceiling as a heavy body, and stands where it lands on the floor.
+TEST_F(CategoriesScene, TheSlotMachineFallsAsABodyOntoTheFloor) {
+  Kill({FIREGUNALITY});
+  const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
+  RunUntil([&] { return machine.IsActive(); }, "the machine", 15);
+  const Body& body = machine.Get<Body>();
+  EXPECT_NEAR(body.Velocity().y, -30, 1);
+  RunUntil([&] { return machine.Child("smoke").IsActive(); }, "the machine's landing", 2);
+  Run("seconds 1");
+  EXPECT_LT(Length(body.Velocity()), 0.05f);
+  EXPECT_NEAR(machine.Position().y, -4.3f, 0.05f);
+}
+
+// A jackpot shakes the machine, bursts with coins two seconds on, and the machine calms down a second after that.
+TEST_F(CategoriesScene, AJackpotBurstsAndCalmsDown) {
+  for (int round = 0; round < 40; ++round) {
+    Kill({FIREGUNALITY});
+    const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
+    const auto& shake = machine.Get<Animator>();
+    RunUntil([&] { return machine.IsActive() && machine.Child("smoke").IsActive(); }, "the machine's landing", 15);
+    Run(Format("seconds 1\ntap {} {}", machine.Position().x, machine.Position().y + 2));
+    const std::size_t props = FatalityManager::instance().object().Children().size();
+    RunUntil([&] { return FatalityManager::instance().object().Children().size() > props || shake.IsIn("jackpot"); },
+             "the payout", 10);
+    if (!shake.IsIn("jackpot")) {
+      Run("stop");
+      continue;
+    }
+    // In game time: the game is slowed meanwhile.
+    const Object& burst = machine.Child("jackpotFX");
+    const float start = Time::Now();
+    RunUntil([&] { return burst.IsActive(); }, "the burst", 10);
+    EXPECT_NEAR(Time::Now() - start, 2, 0.1f);
+    EXPECT_TRUE(shake.IsIn("jackpot"));
+    RunUntil([&] { return !shake.IsIn("jackpot"); }, "the calm", 10);
+    EXPECT_NEAR(Time::Now() - start, 3, 0.1f);
+    return;
+  }
+  FAIL() << "no jackpot in 40 rounds";
+}
+
 TEST_F(CategoriesScene, APlanetFollowsTheFinger) {
   Kill({EXPLOSIONALITY});
   Run("until announced == true\nseconds 2");
@@ -107,6 +198,27 @@ TEST_F(CategoriesScene, TheBombGoesOffThreeSecondsAfterItsCue) {
   int frames = 0;
   for (; !blast.IsActive() && frames < 200; ++frames) RunFrames(1);
   EXPECT_EQ(frames, 90);
+}
+
+// The Earth's blast sends the planets off from the frame after it, each after its own delay (the star's is 0.9 s),
+// and the title four seconds after that, its voice one more second on.
+TEST_F(CategoriesScene, ThePlanetsAndTheTitleFollowTheFrameAfterTheEarthsBlast) {
+  Kill({EXPLOSIONALITY});
+  const Object& planets = FatalityManager::instance().currentFatality()->Child("planets");
+  const Object& blast = *planets.Child("earth").FindChild("explosion");
+  RunUntil([&] { return blast.IsActive(); }, "the Earth's blast", 20);
+  const auto& star = planets.Child("star").Get<Body>();
+  const auto props = [] { return FatalityManager::instance().object().Children().size(); };
+  const std::size_t before = props();
+  int frames = 0, starFlung = 0, title = 0, voice = 0;
+  for (; frames < 200 && !voice; ++frames, RunFrames(1)) {
+    if (!starFlung && !star.IsKinematic()) starFlung = frames;
+    if (!title && props() > before) title = frames;
+    if (Number("announced") != 0) voice = frames;
+  }
+  EXPECT_EQ(starFlung, 1 + 27);
+  EXPECT_EQ(voice - title, 30);
+  EXPECT_EQ(title, 1 + 120);
 }
 
 // The Earth goes to pieces over five seconds: only its shards are left.

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
@@ -167,17 +169,22 @@ TEST_F(DungeonMonsterScene, TheSwatterCatchesWhatItTouches) {
   }
 }
 
-TEST_F(DungeonMonsterScene, TheFishSwimsOffUnderTheTitle) {
-  // Caught up where the title lands, the fish first dives, and then bounces about under it.
+// Caught up where the title lands, the fish swims on from there, and the title comes as it sets off: the fish and its
+// catch are drawn behind every piece of the title.
+TEST_F(DungeonMonsterScene, TheFishSwimsBehindTheTitle) {
   Kill({M_FISH}, {3, 3});
-  const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
-  Run("until announced == true within 5");
-  float highest = fish.Position().y;
-  for (int frame = 0; frame < 600; ++frame) {
-    Run("frames 1");
-    highest = std::max(highest, fish.Position().y);
-  }
-  EXPECT_LT(highest, 0);
+  Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
+  const std::size_t props = FatalityManager::instance().object().Children().size();
+  Run("until announced == true within 2");
+  EXPECT_GT(fish.Position().y, 1);
+  ASSERT_GT(FatalityManager::instance().object().Children().size(), props);
+  Object& title = *FatalityManager::instance().object().Children().back();
+  const auto key = [](const Drawable* drawn) { return DrawOrder(*drawn).sorting; };
+  const auto behind = std::ranges::max(fish.GetAllBelow<Drawable>() | std::views::transform(key));
+  for (const Drawable* drawn : title.GetAllBelow<Drawable>()) EXPECT_LT(behind, key(drawn));
+  const auto word = std::ranges::min(title.Child("title/word").GetAllBelow<Drawable>() | std::views::transform(key));
+  for (const RagdollPart* part : FatalityScene::Trunk())
+    for (const Drawable* drawn : part->object().GetAllBelow<Drawable>()) EXPECT_LT(key(drawn), word);
   Run("stop");
 }
 

@@ -6,8 +6,11 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
+#include "game/core/sound/weapon_sound.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -126,6 +129,61 @@ TEST_F(DungeonPropScene, TheMobThrowsItsPitchforksFromTheFirstFrame) {
   std::vector<long> counts;
   for (int frame = 0; frame < 10; ++frame, RunFrames(1)) counts.push_back(thrown());
   EXPECT_EQ(counts, (std::vector<long>{6, 7, 8, 9, 10, 11, 12, 13, 14, 14}));
+}
+
+// Each pitchfork is lobbed from 19 to 22 units off, above the trunk, so that two seconds of its own fall bring it to
+// where the chest was at the throw, give or take half a unit across; not to where the sinking trunk will be. (The
+// bounds allow for the frame that has run since.)
+TEST_F(DungeonPropScene, ThePitchforksAreAimedAtWhereTheChestIs) {
+  Kill({SPEAR});
+  const Vec2 chest = FatalityScene::body0().Position();
+  int thrown = 0;
+  for (const Object* child : FatalityManager::instance().object().Children()) {
+    if (!child->FindChild("trail")) continue;
+    ++thrown;
+    const Vec2 source = child->Position() - child->Get<Body>().Velocity() * Time::Delta();
+    const Vec2 target = source + (child->Get<Body>().Velocity() + Physics::Gravity()) * 2.0f;
+    EXPECT_NEAR(target.y, chest.y, 0.4f);
+    EXPECT_LE(std::abs(target.x - chest.x), 0.9f);
+    EXPECT_GE(source.y, chest.y - 0.4f);
+    EXPECT_NEAR(Distance(source, chest), 20.5f, 2);
+  }
+  EXPECT_GT(thrown, 0);
+}
+
+// The mother spider breathes as she comes, at her own pitch, and her blow sounds from her own source before the trunk
+// bursts.
+TEST_F(DungeonPropScene, TheMotherSpiderBreathesAndStrikesAloud) {
+  Kill({M_SPIDER_WEB});
+  const Object& spider = FatalityManager::instance().currentFatality()->Child("spider");
+  const auto& breath = spider.Child("mother/breath").Get<SoundSource>();
+  const auto& blow = spider.Child("mother/blow").Get<SoundSource>();
+  RunUntil([&] { return spider.IsActive(); }, "the spider", 20);
+  EXPECT_TRUE(breath.IsPlaying());
+  EXPECT_EQ(breath.GetClip(), WeaponSound::GetAudioClipByEnum(WeaponSoundType::SPIDER_BREATH));
+  EXPECT_EQ(breath.Pitch(), 1);
+  EXPECT_FALSE(blow.IsPlaying());
+  RunUntil([&] { return blow.IsPlaying(); }, "the blow", 5);
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+}
+
+// A pitchfork from far outside comes in through a wall and flies on to the far wall; one that meets a wall inside the
+// room, here a block, stays where it meets it.
+TEST_F(DungeonPropScene, APitchforkStopsAtTheFirstWallItMeetsInTheRoom) {
+  Kill({SPEAR});
+  const Template pitchfork{"fatalities/dungeon/pitchforkality/pitchfork"};
+  const auto throwFrom = [&](Vec2 from, Vec2 velocity) -> const Object& {
+    Object& thrown = FatalityScene::Spawn(pitchfork, from);
+    thrown.Get<Body>().SetVelocity(velocity);
+    RunUntil([&] { return !thrown.TryGet<Body>(); }, "the strike", 2);
+    return thrown;
+  };
+  EXPECT_NEAR(throwFrom({13, 3}, {-22, 3}).Position().x, -9.5f, 0.5f);
+  Object& block = Object::Create("block");
+  block.SetTag("walls");
+  block.SetPosition({4, 2});
+  block.Add<BoxCollider>().SetSize({1, 4});
+  EXPECT_NEAR(throwFrom({0, 2.5f}, {15, 3}).Position().x, 3.65f, 0.45f);
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};

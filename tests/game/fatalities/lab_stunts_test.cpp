@@ -68,6 +68,22 @@ TEST_F(LabStuntScene, TheSawStopsCuttingWhileTheGameIsPaused) {
   EXPECT_EQ(cutsIn(20), 0);
 }
 
+// The bite's first flesh sound comes a second after it, counted in the frames that bite: the first of them is the
+// one where the saw's hum turns hard.
+TEST_F(LabStuntScene, TheSawsFirstFleshSoundComesASecondIntoTheBite) {
+  Kill({SAW});
+  Run("seconds 1");
+  Fields::Read<Action>(Node::Parse("StartSpawnBlood", "cue")).Invoke(Scene().object());
+  std::vector<int> started;
+  for (int frame = 1; frame <= 40 && started.size() < 2; ++frame) {
+    const double before = Number("sounds");
+    RunFrames(1);
+    if (Number("sounds") > before) started.push_back(frame);
+  }
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1] - started[0], 30);
+}
+
 // Having cut the trunk, the star flies on out of the room, and is still about when the word comes.
 TEST_F(LabStuntScene, TheShurikenFliesOnPastTheWord) {
   Kill({SAWGUN});

@@ -100,13 +100,21 @@ class Coldweaponality : public FatalityScene {
     Spawn(blade, source, AngleOf(velocity)).Get<Body>().SetVelocity(velocity);
   }
 
-  void StartBlood() { Launch(Gush()); }
-  void StopBlood() { m_needSpawnBlood = false; }
+  // The sword's cues: the blood gushes from the next frame on, a few bursts at a time, until the sword is drawn out,
+  // and then the trunk bursts at once.
+  void StartBlood() { m_needSpawnBlood = true; }
+  void StopBlood() {
+    m_needSpawnBlood = false;
+    Launch(Burst());
+  }
 
-  Sequence Gush() {
-    for (m_needSpawnBlood = true; m_needSpawnBlood; co_await Seconds(Random::Range(0.05f, 0.2f))) {
-      Fountain(Random::Int(2, 3), 1.5f);
-    }
+  void Update() override {
+    if (!m_needSpawnBlood || (m_timeToNextBlood -= Time::Delta()) >= 0) return;
+    m_timeToNextBlood = Random::Range(0.05f, 0.2f);
+    Fountain(Random::Int(2, 3), 1.5f);
+  }
+
+  Sequence Burst() {
     Fountain(10, 1);
     ragdoll().BreakApartWithImpulse(ragdoll().GetPos(), 0.8f, 0.2f);
     co_await Seconds(1);
@@ -120,6 +128,7 @@ class Coldweaponality : public FatalityScene {
   Ref<Animator> m_finishHimAnim;
   Clip m_name;
   bool m_inputsEnabled = false, m_needSpawnBlood = false;
+  float m_timeToNextBlood = 0;
 };
 
 }  // namespace

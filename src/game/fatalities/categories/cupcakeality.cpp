@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/core/game_save.h"
 #include "game/core/handy_functions.h"
 #include "game/fatalities/fatality_scene.h"
@@ -7,7 +9,7 @@ namespace zorvath {
 namespace {
 
 constexpr int PLATFORM_ACHIEVEMENT = 63;
-constexpr float HOVER_Y = 1, BOB = 0.1f, HOVER_TIME = 3.8f, DROP_SPEED = 50, FLOOR_Y = -4.5f;
+constexpr float HOVER_Y = 1, BOB = 0.1f, HOVER_TIME = 3.8f, DROP_SPEED = 50;
 
 // The reward for using every weapon: a heavenly cupcake. It is very heavy.
 class Cupcakeality : public FatalityScene {
@@ -54,22 +56,31 @@ class Cupcakeality : public FatalityScene {
     if (!std::exchange(m_grown, true)) Launch(Drop());
   }
 
+  // It falls as a body, hurled down, and lands on whatever it lands on.
   Sequence Drop() {
-    Object& cake = m_cakeAnim->object();
     co_await Seconds(HOVER_TIME);
+    auto& cake = m_cakeAnim->Get<Body>();
+    cake.SetKinematic(false);
+    cake.SetVelocity({0, -DROP_SPEED});
     m_flyUpDown = false;
-
     HandyFunctions::StopPS(*m_cakeEffect);
     m_cakeEffect->Get<Animator>().SetTrigger("hide");
-    const Vec2 landing{cake.Position().x, FLOOR_Y + 1.5f};
-    for (; cake.Position() != landing; co_await NextFrame()) {
-      cake.SetPosition(MoveTowards(cake.Position(), landing, DROP_SPEED * Time::Delta()));
-    }
+  }
 
+ public:
+  // The cake has met a part of the dummy, the first time.
+  void CakeOnFloor() {
+    if (m_landed) return;
+    m_landed = true;
     m_cakeAnim->SetTrigger("bounce");
-    cake.Get<SoundSource>().Play();
+    m_cakeAnim->Get<SoundSource>().Play();
     ragdoll().BreakApartWithImpulse(body0().Position() - Vec2(0, 0.3f), 2, 1);
     Fountain(5, 1.5f);
+    Launch(SlowTime());
+  }
+
+ private:
+  Sequence SlowTime() {
     co_await SlowMotion(0.25f, 0.5f);
     co_await Seconds(0.5f);
     DropWord();
@@ -79,12 +90,26 @@ class Cupcakeality : public FatalityScene {
   Ref<Animator> m_cakeAnim;
   Ref<Object> m_cakeEffect;
   Clip m_name;
-  bool m_grown = false, m_flyUpDown = true;
+  bool m_grown = false, m_flyUpDown = true, m_landed = false;
   float m_bobSpeed = 0.3f;
+};
+
+// Under the cake: tells the scene when the falling cake meets the dummy.
+class CupcakealitySensor : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    if (m_done || !other.TryGet<RagdollPart>()) return;
+    m_done = true;
+    if (auto* scene = object().TryGetAbove<Cupcakeality>()) scene->CakeOnFloor();
+  }
+
+ private:
+  bool m_done = false;
 };
 
 }  // namespace
 
 REGISTER_COMPONENT(Cupcakeality);
+REGISTER_COMPONENT(CupcakealitySensor);
 
 }  // namespace zorvath

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "game/core/game_save.h"
 #include "game/core/handy_functions.h"
@@ -11,7 +12,7 @@ namespace {
 using enum WeaponSoundType;
 
 constexpr int PLATFORM_ACHIEVEMENT = 67;
-constexpr float BEAM_LENGTH = 20, BEAM_TIME = 4, BEAM_WIND_UP = 0.6f, PATCH_SPACING = 0.75f, PUSH_SPEED = 12;
+constexpr float BEAM_LENGTH = 20, BEAM_TIME = 4, BEAM_WIND_UP = 0.6f, PATCH_SPACING = 0.75f, PUSH = 3;
 
 // The elements' scene: their stones wake a skull, whose beam wipes the room with the trunk.
 class Elementality : public FatalityScene {
@@ -64,29 +65,33 @@ class Elementality : public FatalityScene {
     m_eyes->SetActive(true);
   }
 
+  // The beam catches the chest on a slider along itself, and from a moment later turns, pushing it outwards.
   Sequence Beam() {
     Object& ray = *m_mainRay;
     ray.SetAngle(AngleOf(ragdoll().GetPos() - ray.Position()));
     ray.SetActive(true);
+    auto& slider = ray.Get<SliderJoint>();
+    slider.Connect(&body0().rigidbody());
+    slider.SetEnabled(true);
     After(0.25f, [this] { SoundManager::PlaySoundWeapon(m_mainRay->Get<SoundSource>(), FIRE_DRAGON_START_ATTACK); });
     co_await Seconds(BEAM_WIND_UP);
 
+    m_wallFx->SetPosition(ragdoll().GetPos());
     m_wallFx->SetActive(true);
-    for (float time = BEAM_WIND_UP; time < BEAM_TIME; time += Time::Delta()) {
-      ray.SetAngle(ray.Angle() + m_raySpeed * Time::Delta());
-      PressTrunkOutwards();
-      ScorchWall();
-      ragdoll().ElementalityAllFX();
-      co_await NextFrame();
-    }
+    m_sweeping = true;
+    co_await Seconds(BEAM_TIME - BEAM_WIND_UP);
+    m_sweeping = false;
+    slider.Remove();
   }
 
-  // The chest rides on the beam like a bead on a wire.
-  void PressTrunkOutwards() {
-    const Vec2 along = m_mainRay->Right(), across = m_mainRay->Up();
-    const float aside = Dot(body0().Position() - m_mainRay->Position(), across);
-    for (RagdollPart* part : Trunk()) part->rigidbody().SetVelocity((along - across * (aside * 2)) * PUSH_SPEED);
+  void PhysicsStep() override {
+    if (!m_sweeping) return;
+    Object& ray = *m_mainRay;
+    ray.SetAngle(ray.Angle() + m_raySpeed * Time::Delta());
+    body0().SetImpuls(ray.Right() * PUSH);
     m_wallFx->SetPosition(ragdoll().GetPos());
+    ScorchWall();
+    ragdoll().ElementalityAllFX();
   }
 
   void ScorchWall() {
@@ -98,6 +103,7 @@ class Elementality : public FatalityScene {
 
   Ref<Object> m_elements, m_rays, m_lights, m_eyes, m_mainRay, m_wallFx;
   float m_raySpeed = 10;
+  bool m_sweeping = false;
   Template m_fireOnWallFx;
   Clip m_endAttack, m_magicOk, m_skulRedyOk, m_name;
   std::optional<Vec2> m_lastPatch;

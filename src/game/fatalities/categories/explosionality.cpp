@@ -96,11 +96,24 @@ class Explosionality : public FatalityScene {
 
   void PlanetExplosin() {
     m_earth->object().FindChild("explosion")->SetActive(true);
+    Launch(ShatterEarth());
+    Launch(FlingPlanets());
+    m_audioSource2->Play(EARTH_BLAST_DELAY);
+  }
+
+  // From the frame after the Earth's blast: every planet after its own delay, everything falling once the Earth is
+  // flung; the title four seconds on, and its voice one more second on.
+  Sequence FlingPlanets() {
+    co_await NextFrame();
     for (auto* planet : m_planets->GetAllBelow<ExplosionalityPlanet>()) Launch(planet->DelayDrop(m_earth->Position()));
     After(m_earth->dropOffset(), [this] { LetEverythingFall(); });
-    Launch(ShatterEarth());
-    Launch(ShowName());
-    m_audioSource2->Play(EARTH_BLAST_DELAY);
+    co_await Seconds(4);
+    ShowWord({0, 1.5f});
+    Launch(NameBoom());
+    co_await Seconds(1);
+    m_audioSource2->SetPitch(1);
+    m_audioSource2->PlayOneShot(m_name);
+    NoteAnnounced();
   }
 
   void LetEverythingFall() {
@@ -122,19 +135,16 @@ class Explosionality : public FatalityScene {
     shattered.SetAlpha(1);
   }
 
-  Sequence ShowName() {
-    co_await Seconds(4);
-    ShowWord({0, 1.5f});
+  Sequence NameBoom() {
     for (int blast = 0; blast < 10; ++blast) {
       WeaponSound::PlayMineExplosion(m_audioSource2);
       co_await Seconds(0.1f);
     }
-    Say(m_name);
   }
 
   Ref<Object> m_bomb, m_bigExplotion, m_planets, m_flash;
   Ref<ExplosionalityPlanet> m_earth;
-  // The countdown's music, and then the disco's; the blasts.
+  // The countdown's music, and then the disco's; the blasts and the voice.
   Ref<SoundSource> m_audioSource, m_audioSource2;
   float m_timeToBoom = 3;
   Clip m_name;

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
+#include "game/core/game.h"
 #include "game/core/game_save.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -14,7 +16,9 @@ using enum WeaponSoundType;
 
 constexpr int PLATFORM_ACHIEVEMENT = 65;
 constexpr float CELL_PITCH = 0.61f, WINDOW_HALF_HEIGHT = 0.85f, CRAWL_SPEED = 0.5f;
-constexpr float FLOOR_Y = -4.5f, DROP_SPEED = 30;
+constexpr float DROP_SPEED = 30;
+// After a jackpot: the burst comes so long after it, and the machine calms down so long after that.
+constexpr float JACKPOT_BURST = 2, JACKPOT_CALM = 1;
 
 struct Prize {
   WeaponType id = UNKNOWN_WEAPON;
@@ -84,6 +88,35 @@ class FiregunalityWeapon : public Component {
   }
 };
 
+// The slot machine as it falls. It comes in through the ceiling, and is solid once wholly below it; its first knock
+// on the room sounds, raises dust and squashes it.
+class FiregunalityMachineLanding : public Component {
+ public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_hitSound, m_smoke); }
+  void Start() override { m_smoke->SetActive(false); }
+
+  void PhysicsStep() override {
+    auto& box = Get<BoxCollider>();
+    if (box.IsTrigger() && Position().y + box.Offset().y + box.Size().y / 2 < Game::GAME_AREA.max.y)
+      box.SetTrigger(false);
+  }
+
+  void OnContactBegin(const Contact& contact) override {
+    if (m_landed || !contact.other.object().HasTag("walls")) return;
+    m_landed = true;
+    Get<SoundSource>().PlayOneShot(m_hitSound);
+    m_smoke->SetActive(true);
+    Get<Animator>().SetTrigger("land");
+  }
+
+  bool landed() const { return m_landed; }
+
+ private:
+  Clip m_hitSound;
+  Ref<Object> m_smoke;
+  bool m_landed = false;
+};
+
 // The firearms' scene: a slot machine pays out guns, on top of the trunk.
 class Firegunality : public FatalityScene {
  public:
@@ -91,7 +124,7 @@ class Firegunality : public FatalityScene {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_door, m_doorPos, m_machine, m_columns, m_prizes, m_cell, m_weaponPref, m_numbers,
                    m_spinSpeed, m_spinTime);
-    DECLARE_FIELDS(fields, m_hitSound, m_slotStart, m_slotHit, m_jackpot, m_name);
+    DECLARE_FIELDS(fields, m_slotStart, m_slotHit, m_jackpot, m_name, m_jackpotFX);
   }
 
  private:
@@ -119,18 +152,15 @@ class Firegunality : public FatalityScene {
     }
   }
 
+  // It is hurled down well aside of the trunk, and falls as a body.
   Sequence DropMachine() {
     const float trunkX = ragdoll().GetPos().x;
     Object& machine = m_machine->object();
     machine.SetPosition({(trunkX + (trunkX > 0 ? -12.f : 12.f)) / 2, 15});
     machine.SetActive(true);
     for (const auto& column : m_columns) column->Load(m_prizes, m_cell);
-    const Vec2 stand{machine.Position().x, FLOOR_Y};
-    for (; machine.Position() != stand; co_await NextFrame()) {
-      machine.SetPosition(MoveTowards(machine.Position(), stand, DROP_SPEED * Time::Delta()));
-    }
-    Get<SoundSource>().PlayOneShot(m_hitSound);
-    m_machine->SetTrigger("land");
+    machine.Get<Body>().SetVelocity({0, -DROP_SPEED});
+    co_await Until([&machine] { return machine.Get<FiregunalityMachineLanding>().landed(); });
   }
 
   // Its arm included.
@@ -169,6 +199,7 @@ class Firegunality : public FatalityScene {
       won = m_prizes;
       m_machine->SetTrigger("jackpot");
       Get<SoundSource>().PlayOneShot(m_jackpot, 0.6f);
+      Launch(StopJackpot());
     }
     for (const Prize& prize : won) {
       co_await Seconds(0.5f);
@@ -180,6 +211,13 @@ class Firegunality : public FatalityScene {
     }
   }
 
+  Sequence StopJackpot() {
+    co_await Seconds(JACKPOT_BURST);
+    m_jackpotFX->SetActive(true);
+    co_await Seconds(JACKPOT_CALM);
+    m_machine->SetBool("stop", true);
+  }
+
   Sequence CreateTextOffset(float weaponsCount) {
     co_await Seconds(0.25f);
     co_await SlowMotion(0.25f, 1);
@@ -188,14 +226,14 @@ class Firegunality : public FatalityScene {
     Say(m_name);
   }
 
-  Ref<Object> m_door, m_doorPos;
+  Ref<Object> m_door, m_doorPos, m_jackpotFX;
   Ref<Animator> m_machine;
   std::vector<Ref<FiregunalityMachineColumn>> m_columns;
   std::vector<Prize> m_prizes;
   Template m_cell, m_weaponPref;
   Ref<WorldText> m_numbers;
   float m_spinSpeed = 1, m_spinTime = 10;
-  Clip m_hitSound, m_slotStart, m_slotHit, m_jackpot, m_name;
+  Clip m_slotStart, m_slotHit, m_jackpot, m_name;
 
   int m_points = 0;
   std::size_t m_countColumnsStopped = 0;
@@ -205,6 +243,7 @@ class Firegunality : public FatalityScene {
 
 REGISTER_COMPONENT(Firegunality);
 REGISTER_COMPONENT(FiregunalityMachineColumn);
+REGISTER_COMPONENT(FiregunalityMachineLanding);
 REGISTER_COMPONENT(FiregunalityWeapon);
 
 }  // namespace zorvath

@@ -11,12 +11,9 @@ namespace {
 
 using enum WeaponSoundType;
 
-constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2, DIVE_SPEED = 6;
-// Where the fish's centre can be.
+constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2;
+// Where the fish's centre can be. It is drawn behind the title, so it may swim anywhere.
 const Rect POND{{-9.6f + RADIUS, -4.5f + RADIUS}, {9.6f - RADIUS, 4.3f - RADIUS}};
-// The title lands with its foot at this height; the fish swims off with its catch under it.
-constexpr float TITLE_FOOT = 1.65f, CATCH_REACH = RADIUS + 0.6f;
-const Rect UNDER_TITLE{POND.min, {POND.max.x, TITLE_FOOT - CATCH_REACH}};
 
 // The fish generator's scene: a puffer fish blows up beside the trunk, and drifts off with it on its spines.
 class MFishality : public FatalityScene {
@@ -47,7 +44,6 @@ class MFishality : public FatalityScene {
     co_await SlowMotion(0.25f, 0.2f);
     Launch(Swim());
     co_await Seconds(0.2f);
-    co_await Until([this] { return IsUnderTitle(); });
     Conclude();
   }
 
@@ -65,20 +61,12 @@ class MFishality : public FatalityScene {
     co_await StickTo(part, *m_fish);
   }
 
-  bool IsUnderTitle() const { return m_fish->Position().y <= UNDER_TITLE.max.y; }
-
-  // Off diagonally, bouncing at the walls. A fish that caught the trunk up where the title lands first dives under it,
-  // and goes on down.
+  // Off diagonally, bouncing at the walls.
   Sequence Swim() {
     Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;
-    if (!IsUnderTitle()) velocity.y = -std::abs(velocity.y);
-    for (; !IsUnderTitle(); co_await NextFrame()) {
-      const Vec2 dived = m_fish->Position() - Vec2(0, DIVE_SPEED * Time::Delta());
-      m_fish->SetPosition({dived.x, std::max(dived.y, UNDER_TITLE.max.y)});
-    }
     for (;; co_await NextFrame()) {
       const Vec2 free = m_fish->Position() + velocity * Time::Delta();
-      const Vec2 kept = UNDER_TITLE.Clamp(free);
+      const Vec2 kept = POND.Clamp(free);
       m_fish->SetPosition(kept);
       if (kept.x != free.x) velocity.x = -velocity.x;
       if (kept.y != free.y) velocity.y = -velocity.y;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/trail.h"
+#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/ragdoll/decal_manager.h"
@@ -15,38 +16,50 @@ using enum WeaponSoundType;
 
 constexpr float FLIGHT_TIME = 2, THROW_INTERVAL = 0.02f, MAX_VOLUME = 0.4f, FLOATING_GRAVITY = 0.1f;
 constexpr int FIRST_VOLLEY = 5;
-constexpr float WALL_X = 9.6f, FLOOR_Y = -4.5f;
+// Below this a wall collider's middle lies, it is the floor.
+constexpr float FLOOR_MIDDLE_Y = -5;
 
-// A flying pitchfork. It comes in through the walls and the ceiling, and stays in whatever it then strikes.
+// A flying pitchfork. It comes in through the walls and the ceiling from far outside, and stays in the first thing
+// that it then strikes: a wall, the floor or a part of the dummy. The mob's pitchforks all close on the chest, so they
+// pass through one another.
 class PitchforkalitySensor : public Component {
  public:
   void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_blood, m_trail, m_animator); }
 
   void Update() override {
     if (m_collided) return;
-    const Vec2 velocity = Get<Body>().Velocity();
-    object().SetAngle(AngleOf(velocity));
-    if (Position().y < FLOOR_Y) {
-      SoundManager::PlaySoundWeapon(Get<SoundSource>(), M_SPEAR_HIT_GROUND);
-      Stop();
-    } else if (Position().x * Sign(velocity.x) > WALL_X) {
-      Stop();
-    }
+    object().SetAngle(AngleOf(Get<Body>().Velocity()));
+    // Clear of the walls that it came in through, or through an opening in them.
+    if (!m_inRoom && m_inWalls == 0 && Game::GAME_AREA.Contains(Position())) m_inRoom = true;
+  }
+
+  void OnTriggerExit(Collider& other) override {
+    if (other.object().HasTag("walls") && m_inWalls > 0) --m_inWalls;
   }
 
   void OnTriggerEnter(Collider& other) override {
-    RagdollPart* part = FatalityScene::TrunkPartOf(other);
-    if (m_collided || !part) return;
-    Stop();
-    object().SetParent(&part->object());
-    // One of the two deeper stages of the pitchfork's stain, at random.
-    m_blood->Get<BloodStages>().Show(Random::Chance(0.5f) ? 0 : 1);
-    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(-45, 44));
-    FatalityScene::ragdoll().BreakApart();
-    SoundManager::PlaySpikeAttack(Get<SoundSource>(), 0.5f);
+    if (m_collided) return;
+    if (auto* part = other.TryGet<RagdollPart>()) return Strike(*part);
+    if (other.object().HasTag("walls")) {
+      if (!m_inRoom) return void(++m_inWalls);
+      if (other.Bounds().Centre().y < FLOOR_MIDDLE_Y)
+        SoundManager::PlaySoundWeapon(Get<SoundSource>(), M_SPEAR_HIT_GROUND);
+      return Stop();
+    }
   }
 
  private:
+  // It rides in the part that it hits; one in the trunk breaks the dummy apart.
+  void Strike(RagdollPart& part) {
+    Stop();
+    object().SetParent(&part.object());
+    // One of the two deeper stages of the pitchfork's stain, at random.
+    m_blood->Get<BloodStages>().Show(Random::Chance(0.5f) ? 0 : 1);
+    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part.Position(), FatalityScene::RoughlyUp(-45, 44));
+    if (IsTrunkType(part.GetPartType())) FatalityScene::ragdoll().BreakApart();
+    SoundManager::PlaySpikeAttack(Get<SoundSource>(), 0.5f);
+  }
+
   void Stop() {
     m_collided = true;
     m_trail->SetEmitting(false);
@@ -58,7 +71,8 @@ class PitchforkalitySensor : public Component {
   Ref<Object> m_blood;
   Ref<Trail> m_trail;
   Ref<Animator> m_animator;
-  bool m_collided = false;
+  bool m_collided = false, m_inRoom = false;
+  int m_inWalls = 0;
 };
 
 // The spears' scene: an angry mob lobs its pitchforks at the floating trunk.
@@ -111,14 +125,13 @@ class Pitchforkality : public FatalityScene {
     }
   }
 
+  // From somewhere on the upper half of a ring round the trunk, far outside the room, at where the chest is now.
   void CreatePitchfork() const {
     const Vec2 chest = body0().Position();
+    const auto reach = static_cast<float>(Random::Int(19, 22));
     const float bearing = Random::Range(0, 180);
-    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 22));
-    // It leads the trunk, which sinks while it flies.
-    const Vec2 sinking = Physics::Gravity() * (FLOATING_GRAVITY * FLIGHT_TIME * FLIGHT_TIME / 2);
-    Vec2 target = chest + sinking + Vec2(Random::Range(-0.5f, 0.5f), 0);
-    target.y = std::max(target.y, FLOOR_Y + 0.3f);
+    const Vec2 source = chest + Direction(bearing) * reach;
+    const Vec2 target = chest + Vec2(Random::Range(-0.5f, 0.5f), 0);
     Spawn(m_pitchforkPref, source, bearing + 180).Get<Body>().SetVelocity(ThrowVelocity(source, target, FLIGHT_TIME));
   }
 

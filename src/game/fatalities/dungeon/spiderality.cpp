@@ -97,8 +97,8 @@ class Spiderality : public FatalityScene {
       Body& chest = body0().rigidbody();
       if (chest.Position().y >= LOW_Y || Length(chest.Velocity()) >= RESTING_SPEED) continue;
       if (alpha == 0) {
-        PlaceSpider();
         m_spider->SetActive(true);
+        PlaceSpider();
       }
       chest.SetVelocity(chest.Velocity() * 0.5f);
       alpha = std::min(alpha + Time::Delta() / m_showTime, 1.f);
@@ -127,7 +127,8 @@ class Spiderality : public FatalityScene {
     ragdoll().m_websHold = false;
     for (RagdollPart* part : Trunk()) part->ResetTimeInWeb();
     After(4, [this] { CreateWebParticles(); });
-    SoundManager::PlaySoundWeapon(Get<SoundSource>(), SPIDER_BREATH, 1, false);
+    SpiderSource("breath").SetPitch(1);
+    SoundManager::PlaySoundWeapon(SpiderSource("breath"), SPIDER_BREATH, 1, false, false);
   }
 
   void CreateWebParticles() const {
@@ -147,7 +148,10 @@ class Spiderality : public FatalityScene {
 
   void SlowDownTime() { SetSpeed(0.25f); }
   void RestoreTime() { SetSpeed(1); }
-  void PlaySFX() { SoundManager::PlaySoundWeapon(Get<SoundSource>(), SPIDER_FATALITY_HIT); }
+  void PlaySFX() { SoundManager::PlaySoundWeapon(SpiderSource("blow"), SPIDER_FATALITY_HIT); }
+  SoundSource& SpiderSource(std::string_view name) const {
+    return m_spider->Child("mother").Child(name).Get<SoundSource>();
+  }
 
   void BreakRagdoll() {
     Launch(SlowMotion(0.25f, 0.3f));

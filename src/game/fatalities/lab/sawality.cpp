@@ -7,7 +7,7 @@ namespace {
 
 using enum FatalitySoundType;
 
-constexpr float WORK_TIME = 4;
+constexpr float WORK_TIME = 4, FIRST_FLESH = 1;
 // A cut comes once more than this much game time has passed since the last: none while the game is paused.
 constexpr float CUT_INTERVAL = 0.01f;
 // Above this the rabbit's ears would go under the top bar; it stands lower beside a trunk that hangs high.
@@ -33,16 +33,22 @@ class Sawality : public FatalityScene {
     co_await Until([this] { return m_spawnBlood; });
 
     FatalitySound::SetIdleSound(Get<SoundSource>(), SAWALITY_IDLE_HARD);
-    Task sounds = Launch(PlayFlesh());
-    // A countdown: it cuts until the first frame past its time, and breaks the body in that one.
-    float sinceCut = 0;
+    // A countdown: it cuts until the first frame past its time, and breaks the body in that one. The flesh sounds
+    // count down in the same frames, from a second, and alternate.
+    float sinceCut = 0, toFlesh = FIRST_FLESH;
+    bool firstFlesh = true;
     for (float workTime = WORK_TIME; (workTime -= Time::Delta()) >= -Time::ROUNDING; co_await NextFrame()) {
-      if ((sinceCut += Time::Delta()) <= CUT_INTERVAL + Time::ROUNDING) continue;
-      sinceCut = 0;
-      Cut();
+      if ((sinceCut += Time::Delta()) > CUT_INTERVAL + Time::ROUNDING) {
+        sinceCut = 0;
+        Cut();
+      }
+      if ((toFlesh -= Time::Delta()) < -Time::ROUNDING) {
+        toFlesh = Random::Range(1, 2);
+        FatalitySound::PlayFatalitySound(std::exchange(firstFlesh, !firstFlesh) ? SAWALITY_HIT_1 : SAWALITY_HIT_2,
+                                         Get<SoundSource>(), 1, false);
+      }
     }
 
-    sounds.Stop();
     Get<SoundSource>().Stop();
     m_anim->SetBool("active", false);
     body1().UnfreezPos();
@@ -59,14 +65,6 @@ class Sawality : public FatalityScene {
     const Vec2 aim = BloodAim();
     Bleed(ragdoll().GetPos() + Vec2(0, 0.2f), {0.2f, 0}, Splash::particles, 1, aim);
     Bleed(ragdoll().GetPos() - Vec2(0, 0.5f), {2, 1.5f}, Splash::decal, 2, aim);
-  }
-
-  Sequence PlayFlesh() {
-    co_await MoreThanSeconds(1);
-    for (bool first = true;; first = !first) {
-      FatalitySound::PlayFatalitySound(first ? SAWALITY_HIT_1 : SAWALITY_HIT_2, Get<SoundSource>(), 1, false);
-      co_await MoreThanSeconds(Random::Range(1, 2));
-    }
   }
 
   Ref<Animator> m_anim;

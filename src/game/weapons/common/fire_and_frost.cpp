@@ -14,7 +14,7 @@ namespace zorvath {
 REGISTER_COMPONENT(FireAndFrost);
 
 void FireAndFrost::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_fire, m_ice, m_fireTime, m_freezTime, m_clocksTogether, m_iceFade);
+  DECLARE_FIELDS(fields, m_fire, m_ice, m_fireTime, m_freezTime, m_clocksTogether, m_outAtTime, m_iceFade);
 }
 
 FireAndFrost* FireAndFrost::Of(const Collider& collider) { return collider.object().TryGetAbove<FireAndFrost>(); }
@@ -55,7 +55,7 @@ void FireAndFrost::Melt(float delta) {
   if (ice->Alpha() <= 0) m_ice->SetActive(false);
 }
 
-// Each clock runs out in the frame in which no more than that frame was left of it. Frost is looked at before fire.
+// Frost is looked at before fire.
 void FireAndFrost::Update() {
   const float delta = Time::Delta();
   Melt(delta);
@@ -63,12 +63,12 @@ void FireAndFrost::Update() {
   if (m_inFreez) {
     m_freezLeft -= delta;
     if (m_clocksTogether && burning) m_fireLeft -= delta;
-    if (m_freezLeft <= 0) StopFreez();
+    if (RunOut(m_freezLeft)) StopFreez();
   }
   if (burning) {
     m_fireLeft -= delta;
     if (m_clocksTogether && m_inFreez) m_freezLeft -= delta;
-    if (m_fireLeft <= 0) StopBurn();
+    if (RunOut(m_fireLeft)) StopBurn();
   }
 }
 

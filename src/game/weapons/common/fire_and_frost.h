@@ -13,7 +13,8 @@ class Particles;
 //   FireAndFrost: {m_fire: fire, m_ice: ice}
 //
 // With m_clocksTogether each clock also runs while the other element holds, so a creature frozen and burning at once
-// thaws and goes out twice as fast. With m_iceFade (alpha a second) the ice melts away after a thaw rather than
+// thaws and goes out twice as fast. A clock runs out once more than its time has passed; with m_outAtTime, already
+// once its time is reached. With m_iceFade (alpha a second) the ice melts away after a thaw rather than
 // vanishing; the ice object then needs a Drawable.
 //
 // weapons/common/creature_fire and creature_ice are ready children for the two fields.
@@ -44,7 +45,7 @@ class FireAndFrost : public Component {
   // Active while it is frozen.
   Ref<Object> m_ice;
   float m_fireTime = 3, m_freezTime = 5;
-  bool m_clocksTogether = false;
+  bool m_clocksTogether = false, m_outAtTime = false;
   float m_iceFade = 0;
 
   float m_fireLeft = 0, m_freezLeft = 0;
@@ -52,6 +53,7 @@ class FireAndFrost : public Component {
   bool m_wasEverFrozen = false;
 
   void Melt(float delta);
+  bool RunOut(float left) const { return m_outAtTime ? left <= 0 : left < 0; }
 };
 
 }  // namespace zorvath
