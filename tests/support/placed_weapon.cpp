@@ -42,9 +42,11 @@ BaseWeapon& WeaponTest::Place(WeaponType type, std::string_view zone, Vec2 at, i
   return (*std::find_if(all.rbegin(), all.rend(), [](const auto& each) { return !each->IsMoving(); }))->weapon();
 }
 
+Ragdoll& WeaponTest::Dummy() { return *Game::instance().GetRagdoll(); }
+
 void WeaponTest::PlayWithDummyHeldAt(Vec2 chest) {
   Run("play");
-  Ragdoll& ragdoll = *Game::instance().GetRagdoll();
+  Ragdoll& ragdoll = Dummy();
   ragdoll.SetPosition(chest);
   for (const Ref<RagdollPart>& part : ragdoll.allPart()) part->FreezAll();
 }

@@ -10,6 +10,7 @@
 namespace zorvath {
 
 class BaseWeapon;
+class Ragdoll;
 
 // The sandbox, with the dummy waiting in the door.
 class WeaponTest : public PlayTest {
@@ -21,6 +22,7 @@ class WeaponTest : public PlayTest {
   // Starts the play with the dummy held in the air, its chest at this point.
   void PlayWithDummyHeldAt(Vec2 chest);
   double Hits(WeaponType type) const { return Number(Format("hits.{}", static_cast<int>(type))); }
+  static Ragdoll& Dummy();
 };
 
 // One way to set a weapon up so that it must act.

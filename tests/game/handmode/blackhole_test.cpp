@@ -1,23 +1,21 @@
 // The armory's black hole: a dropped hole's rhythm, what it does to what it catches, and how it lets go.
 
+#include "armory_test.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
-#include "game/core/game.h"
 #include "game/grid/weapon_type.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
-#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
 
-class HeldBlackhole : public PlayTest {
+class HeldBlackhole : public HeldWeaponTest {
  protected:
-  HeldBlackhole() { Run("skip-tutorials\nmode 5\nmoney 500\nplay\nseconds 3\nhold BLACKHOLE\nseconds 1.5"); }
+  HeldBlackhole() : HeldWeaponTest("BLACKHOLE", 1.5f) {}
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   static Object* Hole() { return Object::Find("dropped(Clone)"); }
   float BlackholeDamage() const {
     const auto& hits = Dummy().hits();

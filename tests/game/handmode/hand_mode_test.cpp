@@ -1,3 +1,4 @@
+#include "armory_test.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
@@ -31,7 +32,6 @@
 #include "game/weapons/dungeon/goblin/goblin.h"
 #include "game/weapons/dungeon/spider/spider.h"
 #include "game/weapons/environment/teleport/teleportable.h"
-#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
@@ -39,11 +39,8 @@ namespace {
 using Held = HM_WeaponType;
 using enum WeaponFormationType;
 
-class HandMode : public PlayTest {
+class HandMode : public ArmoryTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
-
-  void Enter() { Run("skip-tutorials\nmode 5"); }
   void FireFrom(Vec2 at, float seconds, bool byMouse = false) {
     Run(byMouse ? Format("mouse move {} {}\nmouse down left\nseconds 1\nmouse down right", at.x, at.y)
                 : Format("touch 1 down {} {}\nseconds 1\ntouch 2 down 5 0", at.x, at.y));
@@ -72,7 +69,7 @@ TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
       SCOPED_TRACE(Format("{} x {}", EnumName(type), copies));
       Run(Format("play\nseconds 3\nhold {}", EnumName(type)));
       HM_WeaponFormation::instance().Choose(formation);
-      const int price = copies * HM_WeaponCreater::instance().GetHMWeapons(type).back()->price();
+      const int price = copies * All(type).back()->price();
       byMouse = !byMouse;
       for (int dollars : {price - 1, price}) {
         Run(Format("money {}", dollars));
@@ -83,7 +80,7 @@ TEST_F(HandMode, AVolleyHitsForItsPriceAndNeverUnpaid) {
         EXPECT_EQ(Dummy().hits().contains(HandModeToPlacementWeaponId(type)), dollars == price);
       }
       Run("stop");
-      EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(type).empty());
+      EXPECT_TRUE(All(type).empty());
     }
   }
 }
@@ -109,7 +106,7 @@ TEST_F(HandMode, WhatIsLetLooseHurtsForItsPriceAndGoesWithTheStop) {
       EXPECT_EQ(Number("dollars"), 0);
 
       const int volley = std::max(1, HM_WeaponFormation::instance().GetPrice()) *
-                         (formation.type == NONE ? HM_WeaponCreater::instance().GetHMWeapons(type).back()->price() : 1);
+                         (formation.type == NONE ? All(type).back()->price() : 1);
       const int start = 240 / volley * volley;
       Run(Format("money {}", start));
       const int rewardsBefore = BaseAchievement::EarnedDollars(GameMode::M_HAND);
@@ -126,7 +123,7 @@ TEST_F(HandMode, WhatIsLetLooseHurtsForItsPriceAndGoesWithTheStop) {
       Run("money 240");
       FireFrom(finger, 0.3f, byMouse);
       Run("stop");
-      EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(type).empty());
+      EXPECT_TRUE(All(type).empty());
     }
   }
 }
@@ -136,10 +133,10 @@ TEST_F(HandMode, AFormationComesBackAfterAWeaponThatAllowsNone) {
   Run("play\nhold DAGGER");
   HM_WeaponFormation::instance().Choose({TARGET, 2});
   Run("hold AXE\nframes 2");
-  EXPECT_TRUE(HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER).empty());
-  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::AXE).size(), 1u);
+  EXPECT_TRUE(All(Held::DAGGER).empty());
+  EXPECT_EQ(All(Held::AXE).size(), 1u);
   Run("hold SHOTGUN\nframes 2");
-  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::SHOTGUN).size(), 3u);
+  EXPECT_EQ(All(Held::SHOTGUN).size(), 3u);
 
   // In the picker, the formation in use is the one that cannot be chosen again.
   GameSave::SetHandModeFormationsOpened(true);
@@ -283,7 +280,7 @@ TEST_F(HandMode, ADaggerStaysInAPartAsItStruck) {
   Enter();
   Run("play\nseconds 3\nmoney 10\nhold DAGGER");
   FireFrom({-5, -1}, 1);
-  const std::vector<HM_BaseWeapon*> daggers = HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER);
+  const std::vector<HM_BaseWeapon*> daggers = All(Held::DAGGER);
   ASSERT_EQ(daggers.size(), 2u);
   const Object& thrown = daggers.back()->object();
   ASSERT_TRUE(thrown.Parent() && thrown.Parent()->TryGet<RagdollPart>());
@@ -354,14 +351,14 @@ TEST_F(HandMode, ABoltIsOnlyPaidForOverAPart) {
   EXPECT_EQ(Number("dollars"), 20);
   FireFrom(Dummy().GetPartByType(T_BODY_1)->GetPosition(), 0.2f);
   EXPECT_EQ(Number("dollars"), 0);
-  ASSERT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 2u);
+  ASSERT_EQ(All(Held::BOLT).size(), 2u);
 
   // A pin that tears loose is gone in the next frame.
-  HM_BaseWeapon& pinned = *HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).back();
+  HM_BaseWeapon& pinned = *All(Held::BOLT).back();
   pinned.OnJointBreak(pinned.Get<HingeJoint>());
   EXPECT_FALSE(pinned.IsDoomed());
   Run("frames 2");
-  EXPECT_EQ(HM_WeaponCreater::instance().GetHMWeapons(Held::BOLT).size(), 1u);
+  EXPECT_EQ(All(Held::BOLT).size(), 1u);
 }
 
 TEST_F(HandMode, TheWaterDrainsAtAStop) {
@@ -382,7 +379,7 @@ TEST_F(HandMode, ANewWaterLevelCountsTheBombsInItAfresh) {
   Run("seconds 1\nmove-dummy 7 0");
   Run("hold BOMB\ntouch 1 down -8 0\nseconds 1\ntouch 2 down 5 0\nframes 1\ntouch 2 up 5 0\ntouch 1 up -8 0");
   // The thrown one, away from the dummy and the boxes.
-  const Ref<Body> bomb = HM_WeaponCreater::instance().GetHMWeapons(Held::BOMB).back()->Get<Body>();
+  const Ref<Body> bomb = All(Held::BOMB).back()->Get<Body>();
   bomb->object().SetPosition({-4.5f, 3});
   bomb->Stop();
   Run("hold FREE_HAND\nseconds 2");
@@ -569,7 +566,7 @@ TEST_F(HandMode, ThePriceFloatsOverTheHandInGreenOrRed) {
 
   Run("hold DAGGER");
   HM_WeaponFormation::instance().Choose({TARGET, 3});
-  const int volley = 6 * HM_WeaponCreater::instance().GetHMWeapons(Held::DAGGER).front()->price();
+  const int volley = 6 * All(Held::DAGGER).front()->price();
   for (const int dollars : {volley, volley - 1}) {
     Run(Format("money {}\nframes 2", dollars));
     EXPECT_TRUE(shows(Format("$ {}", volley)));

@@ -1,5 +1,6 @@
 // The balloon, the rope, the swung weapons, the bombs and the fan.
 
+#include "armory_test.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -18,19 +19,16 @@
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/ragdoll/ragdoll_part_position_helper.h"
 #include "game/weapons/environment/teleport/teleportable.h"
-#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
 
 using Held = HM_WeaponType;
 
-class HeldTools : public PlayTest {
+class HeldTools : public ArmoryTest {
  protected:
-  HeldTools() { Run("skip-tutorials\nmode 5\nmoney 500\nplay\nseconds 3"); }
+  HeldTools() { EnterAndPlay("money 500"); }
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
-  static std::vector<HM_BaseWeapon*> All(Held type) { return HM_WeaponCreater::instance().GetHMWeapons(type); }
   static HM_Balloon& Balloon(std::size_t index) { return All(Held::BALLOON).at(index)->Get<HM_Balloon>(); }
 
   void Finger(const char* verb, Vec2 at) { Run(Format("touch 1 {} {} {}", verb, at.x, at.y)); }

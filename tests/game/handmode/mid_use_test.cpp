@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "armory_test.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
@@ -22,7 +23,6 @@
 #include "game/weapons/lab/barrel/barrel_holder.h"
 #include "game/weapons/lab/lightning/lighting.h"
 #include "game/weapons/lab/monstro/monstro.h"
-#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
@@ -30,12 +30,10 @@ namespace {
 using Held = HM_WeaponType;
 using enum WeaponFormationType;
 
-class HeldInMidUse : public PlayTest {
+class HeldInMidUse : public ArmoryTest {
  protected:
-  HeldInMidUse() { Run("skip-tutorials\nmode 5\nplay\nseconds 3"); }
+  HeldInMidUse() { EnterAndPlay(); }
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
-  static std::vector<HM_BaseWeapon*> All(Held type) { return HM_WeaponCreater::instance().GetHMWeapons(type); }
   template <typename T>
   static int CountOf() {
     const auto has = [](const auto& object) { return object->template TryGet<T>() != nullptr; };

@@ -1,31 +1,21 @@
 // The armory's Tesla coil: what its zone holds is struck, for one price.
 
+#include "armory_test.h"
 #include "engine/physics/body.h"
-#include "game/core/game.h"
 #include "game/grid/weapon_type.h"
-#include "game/handmode/hm_base_weapon.h"
-#include "game/handmode/hm_weapon_creater.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/lab/lightning/lighting.h"
-#include "support/play_test.h"
 
 namespace zorvath {
 namespace {
 
-class HeldTesla : public PlayTest {
+class HeldTesla : public HeldWeaponTest {
  protected:
-  HeldTesla() { Run("skip-tutorials\nmode 5\nmoney 500\nplay\nseconds 3\nhold TESLA\nseconds 1"); }
+  HeldTesla() : HeldWeaponTest("TESLA", 1) {}
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
-  static std::size_t Bolts() {
-    return HM_WeaponCreater::instance()
-        .GetHMWeapons(HM_WeaponType::TESLA)
-        .back()
-        ->object()
-        .GetAllBelow<Lighting>()
-        .size();
-  }
+  static HM_BaseWeapon& Coil() { return *All(HM_WeaponType::TESLA).back(); }
+  static std::size_t Bolts() { return Coil().object().GetAllBelow<Lighting>().size(); }
 };
 
 // A part cut off in its zone takes no damage, but is pushed away and struck like the rest.
@@ -45,8 +35,7 @@ TEST_F(HeldTesla, ADeadPartInTheZoneIsPushedAndStruckButNotHurt) {
   for (int frame = 0; frame < 30 && Bolts() == 0; ++frame) Run("frames 1");
   Run(Format("touch 2 up 5 0\ntouch 1 up {} {}", finger.x, finger.y));
   ASSERT_GT(Bolts(), 0u);
-  const Vec2 away = Normalized(arm.GetPosition() -
-                               HM_WeaponCreater::instance().GetHMWeapons(HM_WeaponType::TESLA).back()->Position());
+  const Vec2 away = Normalized(arm.GetPosition() - Coil().Position());
   EXPECT_GT(Dot(arm.rigidbody().Velocity(), away), 1);
   EXPECT_GT(Number(Format("hits.{}", static_cast<int>(LIGHTNING))), before);
   EXPECT_EQ(arm.GetCurrHealth(), health);

@@ -1,4 +1,3 @@
-#include "game/core/game.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/weapons/dungeon/fish/fish_collider.h"
@@ -18,7 +17,6 @@ class FishLauncherTest : public WeaponTest {
  protected:
   using enum mFishCollider::Stage;
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   Ref<mFishCollider> Feed() {
     RunUntil([&] { return m_launcher.currentFish() != nullptr; }, "a fish");
     const Ref<mFishCollider> fish = m_launcher.currentFish();

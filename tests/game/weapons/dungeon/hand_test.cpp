@@ -19,8 +19,6 @@ INSTANTIATE_TEST_SUITE_P(WizardsHand, PlacedWeapon,
 
 class WizardsHandTest : public WeaponTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
-
   Hand& m_hand = Place(HAND, "left", {-9.6f, 0}).Get<Hand>();
 };
 

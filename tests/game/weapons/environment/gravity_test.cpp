@@ -29,7 +29,6 @@ class GravityDeviceTest : public WeaponTest {
   static GravitySelector& Selector(std::size_t index) {
     return *PlacementGrid::instance().WeaponsOf<GravitySelector>().at(index);
   }
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
 };
 
 TEST_F(GravityDeviceTest, ASelectorHoldsForFiveSecondsUnlessALaterOneTakesOver) {

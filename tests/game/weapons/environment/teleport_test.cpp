@@ -49,7 +49,6 @@ class TeleportTest : public WeaponTest {
     RunUntil([this, before = m_trips] { return m_trips > before; }, "a trip", 5);
   }
   static Teleport& Mouth(std::size_t index) { return *PlacementGrid::instance().WeaponsOf<Teleport>().at(index); }
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
 
   int m_trips = 0;
   // Along the exit's way, at the moment of the last trip.

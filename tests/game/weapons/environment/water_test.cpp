@@ -27,7 +27,6 @@ INSTANTIATE_TEST_SUITE_P(WaterPool, PlacedWeapon,
 class WaterTest : public WeaponTest {
  protected:
   WaterPool& PlacePool(Vec2 at, int level = 1) { return Place(WATER_POOL, "centre", at, level).Get<WaterPool>(); }
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   static bool IsMuffled() { return Audio::instance().mixer().underwater; }
 };
 

@@ -1,7 +1,6 @@
 #include "game/weapons/lab/barrel/barrel.h"
 
 #include "engine/physics/body.h"
-#include "game/core/game.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
@@ -18,7 +17,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BarrelTest : public WeaponTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   void Board(Vec2 barrel) {
     Run(Format("move-dummy {} {}", barrel.x, barrel.y));
     RunUntil([] { return Barrel::BarrelsInFlight() == 1; }, "the launch");

@@ -30,7 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Beams, PlacedWeapon, testing::ValuesIn(CASES));
 
 class BeamTest : public WeaponTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   void RunUntilHit(WeaponType type) { Run(Format("until hits.{} > 0 within 10", static_cast<int>(type))); }
   static bool AnyPartFrozen() {
     return std::ranges::any_of(Dummy().allPart(),

@@ -37,7 +37,6 @@ class Firearms : public WeaponTest {
  protected:
   static constexpr Vec2 LEFT{-9.6f, 0}, NEAR_LEFT{-5, 0}, OUT_OF_THE_WAY{8, 2.5f};
 
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   static Object& Newest(const BaseWeapon& launcher) { return *launcher.Get<Launcher>().bullets().back(); }
   static bool IsLooping(const BaseWeapon& gun) { return gun.audioSource()->Loops() && gun.audioSource()->IsPlaying(); }
 

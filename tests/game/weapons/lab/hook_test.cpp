@@ -1,7 +1,6 @@
 #include "game/weapons/lab/hook/hook.h"
 
 #include "engine/physics/body.h"
-#include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/blood_stages.h"
@@ -19,7 +18,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HookTest : public WeaponTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   static bool AnyPartHooked() { return std::ranges::any_of(Dummy().allPart(), &RagdollPart::m_hooked); }
   void DropDummyOn(Hook& hook) {
     Dummy().SetPosition(hook.rigidbody().Position() + Vec2(0.55f, 0));

@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "game/achievements/lab_hooks.h"
-#include "game/core/game.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/blood_stages.h"
@@ -29,7 +28,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TrapTest : public WeaponTest {
  protected:
-  static Ragdoll& Dummy() { return *Game::instance().GetRagdoll(); }
   static long PinnedParts() {
     return std::ranges::count_if(Dummy().allPart(), [](const auto& part) {
       return part->rigidbody().Frozen() != Freeze::none || part->rigidbody().Drag() > 100;
