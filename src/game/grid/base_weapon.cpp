@@ -31,7 +31,7 @@ REGISTER_COMPONENT(BaseWeapon);
 void BaseWeapon::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_maxAmmo, m_damage, m_impulse, m_attackDelay, m_followRadius, m_attackRadius, m_rotationSpeed,
                  m_weaponObj, m_needFollowRagdollParts, m_isCanAttack, m_additionalCanBeHidenCheck, m_isDungeon,
-                 m_upgrades, m_ammoDisplays);
+                 m_liftsRings, m_liftedRingOrder, m_upgrades, m_ammoDisplays);
   DECLARE_ACTIONS(fields, &BaseWeapon::AttackEnded);
 }
 

@@ -99,6 +99,10 @@ class BaseWeapon : public Component {
 
   // From the next refill on. Less than 1 is ignored.
   void SetMaxAmmoMultipler(float multiplier);
+  // While the weapon is dragged its rings join its pictures on the dragged layer, this much further forward, unless it
+  // leaves them where they stand.
+  bool LiftsRings() const { return m_liftsRings; }
+  int liftedRingOrder() const { return m_liftedRingOrder; }
   // These colour every ring and bar under the weapon.
   void SetProgressorColorMoreAmmo();
   void SetProgressorColorGreen();
@@ -145,6 +149,8 @@ class BaseWeapon : public Component {
   // Off for a weapon that finds its own targets, one that only aims, and one that stays when it is empty.
   bool m_needFollowRagdollParts = true, m_isCanAttack = true, m_additionalCanBeHidenCheck = true;
   bool m_isDungeon = false;
+  bool m_liftsRings = true;
+  int m_liftedRingOrder = 0;
 
   // -- Set by Start
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "game/gamepad/my_input_manager.h"
 #include "game/grid/base_weapon.h"
+#include "game/grid/circle_progressor.h"
 #include "game/grid/radius_renderer.h"
 
 namespace zorvath {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float FOOTPRINT_INSET = 0.015f;
 constexpr int FRAMES_UNTIL_DESELECTED = 4;
-// Keeps a lifted weapon's front parts in front once they all share a layer.
+// Keeps a lifted weapon's front pictures in front once they all share a layer.
 constexpr int FRONT_LAYER_SORTING_OFFSET = 300;
 
 }  // namespace
@@ -76,11 +77,25 @@ void GridElement::SetMoving(bool moving) {
 }
 
 void GridElement::LiftDrawables() {
+  const auto lift = [this](Drawable& drawable, int order) {
+    m_standingSorting.push_back({&drawable, drawable.GetSortingLayer(), drawable.Order()});
+    drawable.SetSorting("SelectedWeapon", order);
+  };
+  const std::vector<CircleProgressor*> rings = object().GetAllBelow<CircleProgressor>();
+  const auto inRing = [&rings](const Object& object) {
+    const CircleProgressor* ring = object.TryGetAbove<CircleProgressor>();
+    return ring && std::ranges::find(rings, ring) != rings.end();
+  };
   const auto isFront = [](SortingLayer layer) { return layer == "Weapons1Front" || layer == "WeaponsDungeonFront"; };
-  for (Drawable* drawable : object().GetAllBelow<Drawable>()) {
-    m_standingSorting.push_back({drawable, drawable->GetSortingLayer(), drawable->Order()});
-    const int offset = isFront(drawable->GetSortingLayer()) ? FRONT_LAYER_SORTING_OFFSET : 0;
-    drawable->SetSorting("SelectedWeapon", drawable->Order() + offset);
+  for (Sprite* sprite : object().GetAllBelow<Sprite>()) {
+    if (inRing(sprite->object())) continue;
+    lift(*sprite, sprite->Order() + (isFront(sprite->GetSortingLayer()) ? FRONT_LAYER_SORTING_OFFSET : 0));
+  }
+  if (!weapon().LiftsRings()) return;
+  for (CircleProgressor* ring : rings) {
+    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) {
+      lift(*drawable, drawable->Order() + weapon().liftedRingOrder());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/grid/building_test.h"
+#include "game/grid/circle_progressor.h"
 #include "game/grid/grid_selection.h"
 #include "game/grid/placement_zones.h"
 
@@ -123,31 +124,53 @@ TEST_F(Placing, TheBlockCarriesItsWeaponsAndTakesThemAlongWhenSold) {
   EXPECT_EQ(Spent(), 0);
 }
 
-// Only the front layers' sprites are lifted by 300, so that they stay in front of the back layers' once all share one.
-TEST_F(Placing, ADraggedWeaponsSpritesShareOneLayerInTheirOwnOrder) {
-  Run("place 8 left -9.6 0");
-  GridElement& teleport = *grid().FindWeapon(TELEPORT);
-  struct Standing {
-    Sprite* sprite;
-    SortingLayer layer;
-    int order;
+// Only the front layers' pictures are lifted by 300, so that they stay in front of the back layers' once all share one.
+// A ring rises by its weapon's own measure, or stays; anything else that draws keeps its layer.
+TEST_F(Placing, ADraggedWeaponsPicturesShareOneLayerInTheirOwnOrder) {
+  struct Case {
+    const char* place;
+    int type;
+    std::optional<int> ringLift;
   };
-  std::vector<Standing> standing;
-  for (Sprite* sprite : teleport.object().GetAllBelow<Sprite>()) {
-    standing.push_back({sprite, sprite->GetSortingLayer(), sprite->Order()});
-  }
-  ASSERT_TRUE(std::ranges::any_of(standing, [](const Standing& s) { return s.layer == SortingLayer("FX"); }));
+  const auto isFront = [](SortingLayer layer) { return layer == "Weapons1Front" || layer == "WeaponsDungeonFront"; };
+  for (const auto& [place, type, ringLift] : {
+           Case{"place 8 left -9.6 0", TELEPORT, 0},
+           Case{"place 6 right 9.6 2", GUN, 100},
+           Case{"place 10 centre 5 0", SAW, 300},
+           Case{"place 49 centre -4 2", TRAP, std::nullopt},
+       }) {
+    SCOPED_TRACE(place);
+    Run(place);
+    GridElement& weapon = *grid().FindWeapon(type);
+    struct Standing {
+      Drawable* drawable;
+      SortingLayer layer, lifted;
+      int order, liftedOrder;
+    };
+    std::vector<Standing> standing;
+    for (Drawable* drawable : weapon.object().GetAllBelow<Drawable>()) {
+      const SortingLayer layer = drawable->GetSortingLayer();
+      const int order = drawable->Order();
+      if (drawable->object().TryGetAbove<CircleProgressor>()) {
+        standing.push_back({drawable, layer, ringLift ? "SelectedWeapon" : layer, order, order + ringLift.value_or(0)});
+      } else if (dynamic_cast<Sprite*>(drawable)) {
+        standing.push_back({drawable, layer, "SelectedWeapon", order, order + (isFront(layer) ? 300 : 0)});
+      } else {
+        standing.push_back({drawable, layer, layer, order, order});
+      }
+    }
+    ASSERT_TRUE(std::ranges::any_of(standing, [](const Standing& s) { return s.layer == SortingLayer("FX"); }));
 
-  grid().PickUp(teleport);
-  for (const auto& [sprite, layer, order] : standing) {
-    const bool front = layer == SortingLayer("Weapons1Front") || layer == SortingLayer("WeaponsDungeonFront");
-    EXPECT_EQ(sprite->GetSortingLayer(), SortingLayer("SelectedWeapon"));
-    EXPECT_EQ(sprite->Order(), order + (front ? 300 : 0)) << layer.Name();
-  }
-  grid().DropCurrObject(false);
-  for (const auto& [sprite, layer, order] : standing) {
-    EXPECT_EQ(sprite->GetSortingLayer(), layer);
-    EXPECT_EQ(sprite->Order(), order);
+    grid().PickUp(weapon);
+    for (const auto& [drawable, layer, lifted, order, liftedOrder] : standing) {
+      EXPECT_EQ(drawable->GetSortingLayer(), lifted) << drawable->object().Name() << " on " << layer.Name();
+      EXPECT_EQ(drawable->Order(), liftedOrder) << drawable->object().Name() << " on " << layer.Name();
+    }
+    grid().DropCurrObject(false);
+    for (const auto& [drawable, layer, lifted, order, liftedOrder] : standing) {
+      EXPECT_EQ(drawable->GetSortingLayer(), layer);
+      EXPECT_EQ(drawable->Order(), order);
+    }
   }
 }
 

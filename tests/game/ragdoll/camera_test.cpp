@@ -61,6 +61,17 @@ TEST_F(Cameras, TheWholeCanvasFitsEveryScreenShape) {
   }
 }
 
+// Leaving a mode or a finishing scene centres the camera on the origin, and the next frame brings it back to rest.
+TEST_F(Cameras, AResetCentresTheCameraUntilTheNextFrame) {
+  MainCamera& camera = MainCamera::instance();
+  for (const auto reset : {+[](MainCamera& c) { c.ResetCameraPosition(); }, +[](MainCamera& c) { c.NormalMode(); }}) {
+    reset(camera);
+    EXPECT_EQ(Camera::Main().Position(), Vec2(0, 0));
+    RunFrames(1);
+    EXPECT_EQ(Camera::Main().Position(), Vec2(0, -0.4f));
+  }
+}
+
 TEST_F(Cameras, AMenuClosedHalfwayLetsTheViewComeBack) {
   MainCamera& camera = MainCamera::instance();
   camera.GoToMenu();

@@ -59,7 +59,7 @@ void MainCamera::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_defaultLayer
 void MainCamera::OnCreate() {
   m_camera = Get<Camera>();
   GoToDefaulMask();
-  ResetCameraPosition();
+  object().SetPosition(REST);
   UpdateScreenSize(true);
 }
 

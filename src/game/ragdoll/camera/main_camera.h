@@ -45,7 +45,8 @@ class MainCamera : public Component, public Single<MainCamera> {
   void SetInZoom(bool inZoom) { m_inZoom = inZoom; }
   // While it is set, the view glides onto the dummy and stays with it.
   void SetNeedUpdatePosInFunality(bool follow) { m_needUpdatePosInFunality = follow; }
-  void ResetCameraPosition() { object().SetPosition(REST); }
+  // Centres the camera on the world's origin; the next frame brings it back to rest.
+  void ResetCameraPosition() { object().SetPosition({0, 0}); }
 
   void Declare(Fields& fields) override;
   void OnCreate() override;
