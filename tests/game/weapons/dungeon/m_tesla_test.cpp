@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/object.h"
 #include "game/grid/base_weapon.h"
 #include "support/placed_weapon.h"
@@ -43,8 +45,11 @@ TEST_F(DungeonTeslaTest, ItsRotorStopsAfterEachBoltAndRunsOnThroughAFinishingSce
   };
   PlayWithDummyHeldAt({2, -2});
   Run("until hits.69 > 0");
-  float before = rotor.LocalAngle();
+  // A frame in which it does not turn at all.
+  float before = std::numeric_limits<float>::quiet_NaN();
   RunUntil([&] { return std::exchange(before, rotor.LocalAngle()) == before; }, "the rotor to stand still", 1.2f);
+  // It winds up again at 20 degrees a second in each second: a degree in the next 9 frames.
+  EXPECT_NEAR(std::abs(turnOver(9 * Time::FRAME)), 20.f / 900 * (9 * 10 / 2), 0.05f);
 
   Run("until hits.69 > 600");
   coil.FatalityWaitMode();
