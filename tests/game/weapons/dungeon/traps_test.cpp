@@ -188,6 +188,27 @@ TEST_F(DungeonTrapsTest, AWebPatchBurstsOnlyWhenItIsTornOff) {
   EXPECT_EQ(AchievementRule::Of(203).Poll({}), 1);
 }
 
+// A patch on a wall tears under a strike's pull, where one on the roof holds the whole dummy and its fall.
+TEST_F(DungeonTrapsTest, AWallPatchTearsUnderAPullThatTheRoofPatchBears) {
+  for (const auto& [where, start, push, torn] :
+       {std::tuple{"roof", Vec2(-4, 2), Vec2(0, 7), false}, {"wall", Vec2(-7, 0), Vec2(-12, 0), true}}) {
+    SCOPED_TRACE(where);
+    DropDummyAt(start);
+    RagdollPart& head = *dummy().GetPartByType(T_HEAD);
+    head.m_inWeb = true;
+    Run(Format("push-dummy {} {}", push.x, push.y));
+    RunUntil([] { return dummy().m_inWebOnWall == 1; }, "the patch");
+    EXPECT_EQ(dummy().m_inWebOnRoof, torn ? 0 : 1);
+    RunFrames(5);
+    const Object& patch = Object::Named("web_on_wall(Clone)");
+    head.rigidbody().AddImpulse(Direction(patch.Angle()) * 60.f);
+    RunFrames(3);
+    EXPECT_EQ(dummy().m_inWebOnWall, torn ? 0 : 1);
+    EXPECT_EQ(Object::Find("particles") != nullptr, torn);
+    Run("stop");
+  }
+}
+
 TEST_F(DungeonTrapsTest, ADollScalesTheDummyAndBackWithItsJointsClosedAndDoesNoHarm) {
   Place(M_SCALE_SMALL, "centre", {-4, 0});
   Place(M_SCALE_BIG, "centre", {4, 0});

@@ -27,6 +27,8 @@ class WebOnWall : public Component, public WebPatch {
     m_ragdoll = part.GetRagdoll();
     m_joint->Connect(&part.rigidbody());
     part.m_connectedToWallByWeb = true;
+    // Hanging from the roof, the patch bears the whole dummy and a throw's pull; on a wall a strike can tear it off.
+    if (Faces(ON_ROOF)) m_joint->SetBreakForce(m_roofBreakForce);
     Count(1);
     if (GameMode::IsHandMode()) {
       if (Faces(ON_ROOF)) Achievement245::Complete();
@@ -36,7 +38,9 @@ class WebOnWall : public Component, public WebPatch {
     Launch(Hold());
   }
 
-  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_time, m_joint, m_sprt, m_particles); }
+  void Declare(Fields& fields) override {
+    DECLARE_FIELDS(fields, m_time, m_roofBreakForce, m_joint, m_sprt, m_particles);
+  }
 
  private:
   Sequence Hold() {
@@ -69,6 +73,8 @@ class WebOnWall : public Component, public WebPatch {
 
   // The seconds that it still lasts.
   float m_time = 3;
+  // The load that it bears on the roof; on a wall or the floor the joint's own breakForce holds.
+  float m_roofBreakForce = 15000;
   Ref<HingeJoint> m_joint;
   Ref<Sprite> m_sprt;
   Ref<Object> m_particles;
