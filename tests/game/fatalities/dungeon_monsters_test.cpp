@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/grid/grid_element.h"
+#include "game/grid/placement_grid.h"
 #include "play/commands.h"
 #include "support/finishing_scene.h"
 
@@ -185,6 +188,35 @@ TEST_F(DungeonMonsterScene, TheFishSwimsBehindTheTitle) {
   const auto word = std::ranges::min(title.Child("title/word").GetAllBelow<Drawable>() | std::views::transform(key));
   for (const RagdollPart* part : FatalityScene::Trunk())
     for (const Drawable* drawn : part->object().GetAllBelow<Drawable>()) EXPECT_LT(key(drawn), word);
+  Run("stop");
+}
+
+// Off on its way, the fish keeps a speed of 2, and each wall that it meets, the block's as much as the room's, turns it
+// 45 degrees off the wall's normal. Which way is decided as for the room's own walls, by the side of the room that the
+// wall stands on: the block's face towards the middle sends the fish back across, its far face straight back.
+TEST_F(DungeonMonsterScene, TheFishTurnsOffTheRoomAndTheBlockAtTheSameSpeed) {
+  Run("place 57 centre 5 0");
+  const Rect block = PlacementGrid::instance().GetBlock()->object().GetAllBelow<Collider>().front()->Bounds();
+  Kill({M_FISH}, {-4, -1});
+  Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
+  const Body& body = fish.Get<Body>();
+  Run("until announced == true");
+  constexpr float GAP = 1.3f + 0.2f;
+
+  for (const bool blockAhead : {true, false}) {
+    SCOPED_TRACE(blockAhead ? "the block" : "the floor or the ceiling");
+    const Vec2 before = body.Velocity();
+    ASSERT_NEAR(Length(before), 2, 1e-3f);
+    Vec2 expected{before.x, -before.y};
+    if (blockAhead) {
+      fish.SetPosition({before.x > 0 ? block.min.x - GAP : block.max.x + GAP, block.Centre().y});
+      expected = before.x > 0 ? Vec2(-before.x, before.y) : -before;
+    } else {
+      fish.SetPosition({0, before.y > 0 ? 3.8f - GAP : -4.3f + GAP});
+    }
+    RunUntil([&] { return Dot(body.Velocity(), before) < 1; }, "a turn", 0.5f);
+    EXPECT_NEAR(Distance(body.Velocity(), expected), 0, 1e-3f) << body.Velocity().x << ", " << body.Velocity().y;
+  }
   Run("stop");
 }
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/weapons/dungeon/fish/fish_generator.h"
@@ -12,7 +14,7 @@ namespace {
 using enum WeaponSoundType;
 
 constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2;
-// Where the fish's centre can be. It is drawn behind the title, so it may swim anywhere.
+// Where the fish may blow up. It is drawn behind the title, so it may swim anywhere.
 const Rect POND{{-9.6f + RADIUS, -4.5f + RADIUS}, {9.6f - RADIUS, 4.3f - RADIUS}};
 
 // The fish generator's scene: a puffer fish blows up beside the trunk, and drifts off with it on its spines.
@@ -61,25 +63,51 @@ class MFishality : public FatalityScene {
     co_await StickTo(part, *m_fish);
   }
 
-  // Off diagonally, bouncing at the walls.
+  // Off diagonally, always at the same speed.
   Sequence Swim() {
-    Vec2 velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;
-    for (;; co_await NextFrame()) {
-      const Vec2 free = m_fish->Position() + velocity * Time::Delta();
-      const Vec2 kept = POND.Clamp(free);
-      m_fish->SetPosition(kept);
-      if (kept.x != free.x) velocity.x = -velocity.x;
-      if (kept.y != free.y) velocity.y = -velocity.y;
-      if (kept != free) SoundManager::PlayFishBounce(m_fish->Get<SoundSource>(), 0.5f);
-    }
+    auto& body = m_fish->Get<Body>();
+    body.SetKinematic(false);
+    body.SetGravityScale(0);
+    m_velocity = Normalized({EitherWay(FIFTY_OR_LESS), EitherWay(FIFTY_OR_LESS)}) * SWIM_SPEED;
+    for (;; co_await NextFrame()) body.SetVelocity(m_velocity);
   }
 
+ public:
+  // Whatever the fish bumps into that is a wall, the room's or the block's, sends it off at 45 degrees from the
+  // wall's normal, on the side that it came from. The walls at the sides are told apart by their middles' x, the floor
+  // and the ceiling, which are centred, by their y.
+  void Bounce(Vec2 normal, Vec2 wall) {
+    bool clockwise = false;
+    if (wall.x > 0) {
+      clockwise = m_velocity.y > 0;
+    } else if (wall.x < 0) {
+      clockwise = m_velocity.y <= 0;
+    } else {
+      clockwise = wall.y >= 0 ? m_velocity.x <= 0 : m_velocity.x > 0;
+    }
+    m_velocity = Normalized(Rotated(normal, clockwise ? -45.f : 45.f)) * SWIM_SPEED;
+    SoundManager::PlayFishBounce(m_fish->Get<SoundSource>(), 0.5f);
+  }
+
+ private:
   Ref<Object> m_fish;
   float m_inflated = 0;
+  Vec2 m_velocity{};
+};
+
+// On the fish: it tells its scene of the walls that the fish runs into.
+class MFishalitySensor : public Component {
+ public:
+  void OnContactBegin(const Contact& contact) override {
+    if (!contact.other.object().HasTag("walls")) return;
+    if (auto* scene = object().Parent()->TryGet<MFishality>())
+      scene->Bounce(contact.normal, contact.other.Bounds().Centre());
+  }
 };
 
 }  // namespace
 
 REGISTER_COMPONENT(MFishality);
+REGISTER_COMPONENT(MFishalitySensor);
 
 }  // namespace zorvath
