@@ -138,6 +138,7 @@ TEST_F(Placing, ADraggedWeaponsPicturesShareOneLayerInTheirOwnOrder) {
            Case{"place 6 right 9.6 2", GUN, 100},
            Case{"place 10 centre 5 0", SAW, 300},
            Case{"place 49 centre -4 2", TRAP, std::nullopt},
+           Case{"place 53 left -9.6 -2", HAND, 300},
        }) {
     SCOPED_TRACE(place);
     Run(place);
