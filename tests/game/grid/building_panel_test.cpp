@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/game_save.h"
 #include "game/grid/building_gui.h"
@@ -119,6 +121,30 @@ TEST_F(BuildingPanel, PricesShowOnlyWhereWeaponsCostMoney) {
     EXPECT_EQ(pricesShown(), 0) << mode;
     EXPECT_FALSE(grid().priceTag().object().IsActive()) << mode;
     EXPECT_FALSE(panel().weaponInfo().object().Child("popup/cost").IsSwitchedOn()) << mode;
+  }
+}
+
+// The list opens over the clear button: a click in that column, over the list or above it, leaves it open.
+TEST_F(BuildingPanel, OnlyAClickBesideTheClearButtonsColumnClosesTheClearZones) {
+  const Object& list = panel().object().Child("ClearZonesPanel");
+  const auto& clear = Object::Named("_ClearZones").Get<Button>();
+  const Rect box = clear.Box();
+  const float high = box.max.y + 700;
+  for (auto [point, closes] : {std::pair{Vec2{box.Centre().x, high}, false},
+                               {Vec2{box.min.x + 5, high}, false},
+                               {Vec2{box.max.x - 5, high}, false},
+                               {Vec2{box.min.x - 5, high}, true},
+                               {Vec2{box.max.x + 5, high}, true},
+                               {Vec2{box.max.x + 5, box.Centre().y}, true}}) {
+    SCOPED_TRACE(Format("{} {}", point.x, point.y));
+    Run("seconds 1\nclick _ClearZones");
+    ASSERT_TRUE(list.IsActive());
+    const Vec2 canvasPoint = clear.GetCanvas().FrameOf(clear.object()).Point(point);
+    const Vec2 world = Camera::Main().ScreenToWorld(Canvas::ToScreen(canvasPoint));
+    Run(Format("tap {} {}", world.x, world.y));
+    EXPECT_EQ(list.IsActive(), !closes);
+    EXPECT_EQ(Text("screen"), closes ? "INGAME" : "CLEAR_ZONE");
+    panel().HideClearZones();
   }
 }
 
