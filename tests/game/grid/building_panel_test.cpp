@@ -93,6 +93,33 @@ TEST_F(BuildingPanel, AnUnlockedWeaponIsNewUntilItIsLookedAt) {
   EXPECT_EQ(InHand(), GUN);
 }
 
+// The category button marks the second page of gadgets as holding something new once the page has been seen with
+// it, and stops after a look at the page finds nothing new any more. The other pages' new weapons go unmarked there.
+TEST_F(BuildingPanel, TheCategoryButtonMarksTheSecondGadgetPageWhenItLastHeldSomethingNew) {
+  for (auto [mode, gadget, gun] : {std::tuple{1, DISCO, GUN}, {4, M_SPIDER_WEB, M_MINIGUN}}) {
+    SCOPED_TRACE(mode);
+    Run(Format("menu\nmode {}", mode));
+    const Object& mark = panel().object().Child("b_fireguns/avaible");
+    panel().OpenWeapon(gadget, true);
+    panel().OpenWeapon(gun, true);
+    const auto markedOnTheWay = [&] {
+      std::vector<bool> marked;
+      for (int tab = 1; tab <= panel().TabCount(); ++tab) {
+        panel().ShowNextTab();
+        RunFrames(1);
+        marked.push_back(mark.IsActive());
+      }
+      return marked;
+    };
+    // Leading to: melee, other, other 2, explosives, fireguns.
+    EXPECT_EQ(markedOnTheWay(), std::vector<bool>(5, false)) << "the second page has not been seen yet";
+    EXPECT_EQ(markedOnTheWay(), (std::vector<bool>{false, false, true, false, false}));
+    panel().DontBlinkAsNewAnymore(gadget);
+    EXPECT_EQ(markedOnTheWay(), (std::vector<bool>{false, false, true, false, false})) << "until the next look";
+    EXPECT_EQ(markedOnTheWay(), std::vector<bool>(5, false));
+  }
+}
+
 TEST_F(BuildingPanel, ARefusalShowsThePriceAfterTheFingerHasLifted) {
   Run("money 74\nclick b_mine");
   EXPECT_EQ(Count(), 0);
