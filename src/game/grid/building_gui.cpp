@@ -1,5 +1,6 @@
 #include "game/grid/building_gui.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/animation/animator.h"
@@ -38,8 +39,8 @@ std::string BuildingGUI::GetWeaponNameById(int id) {
 
 void BuildingGUI::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_labGUI, m_medievalGUI, m_sanboxGUI, m_handGUI, m_pageDot, m_labStartButton,
-                 m_dungeonStartButton, m_categoryButton, m_pageDots, m_categoryIcon, m_categoryName, m_categoryInfoAnim,
-                 m_clearAnim, m_clearZonesPanel, m_weaponInfo);
+                 m_dungeonStartButton, m_categoryButton, m_categoryNewMark, m_pageDots, m_categoryIcon, m_categoryName,
+                 m_categoryInfoAnim, m_clearAnim, m_clearZonesPanel, m_weaponInfo);
   DECLARE_ACTIONS(fields, &BuildingGUI::StartGame, &BuildingGUI::ShowNextTab, &BuildingGUI::ShowClearZones);
 }
 
@@ -73,6 +74,7 @@ void BuildingGUI::StartGame() { Game::instance().LoadGameScene(); }
 
 void BuildingGUI::ShowTab(int index) {
   PlacementGrid::instance().TrySellSelectedWeapon();
+  if (WeaponTab* checked = m_tabs.at(index)->checksNew.get()) checked->holdsNew = HoldsNewWeapons(*checked);
   OpenTab(index);
   m_categoryName->SetKey(m_tabs[index]->caption);
   m_categoryInfoAnim->SetTrigger("need_show");
@@ -92,6 +94,13 @@ void BuildingGUI::OpenTab(int index) {
   m_categoryButton->SetName(next.opener);
   m_categoryButton->SetActive(true);
   m_categoryIcon->SetImage(next.icon);
+  m_categoryNewMark->SetActive(next.holdsNew);
+}
+
+bool BuildingGUI::HoldsNewWeapons(const WeaponTab& tab) const {
+  return std::ranges::any_of(tab.object().GetAllBelow<WeaponButton>(), [this](const WeaponButton* button) {
+    return button->object().IsSwitchedOn() && BlinksAsNew(button->weaponId());
+  });
 }
 
 std::vector<WeaponButton*> BuildingGUI::Buttons() const {

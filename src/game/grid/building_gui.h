@@ -71,9 +71,10 @@ class BuildingGUI : public Component, public Single<BuildingGUI> {
   void StartGame();
   const Template& PanelOfMode() const;
   void OpenTab(int index);
+  bool HoldsNewWeapons(const WeaponTab& tab) const;
 
   Template m_labGUI, m_medievalGUI, m_sanboxGUI, m_handGUI, m_pageDot;
-  Ref<Object> m_labStartButton, m_dungeonStartButton, m_categoryButton, m_pageDots;
+  Ref<Object> m_labStartButton, m_dungeonStartButton, m_categoryButton, m_categoryNewMark, m_pageDots;
   Ref<Image> m_categoryIcon;
   Ref<LocalizedText> m_categoryName;
   Ref<Animator> m_categoryInfoAnim, m_clearAnim;

@@ -1,5 +1,7 @@
 #include "game/grid/clear_zones_panel.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "game/core/clear_screen.h"
 #include "game/core/game_mode.h"
@@ -13,8 +15,8 @@ namespace zorvath {
 REGISTER_COMPONENT(ClearZonesPanel);
 
 void ClearZonesPanel::Declare(Fields& fields) {
-  DECLARE_FIELDS(fields, m_indoorButtons, m_rows, m_frame, m_padding);
-  DECLARE_ACTIONS(fields, &ClearZonesPanel::Clear, &ClearZonesPanel::Hide);
+  DECLARE_FIELDS(fields, m_indoorButtons, m_rows, m_frame, m_outside, m_clearButton, m_padding);
+  DECLARE_ACTIONS(fields, &ClearZonesPanel::Clear, &ClearZonesPanel::Hide, &ClearZonesPanel::HideAfterButton);
 }
 
 void ClearZonesPanel::OnCreate() {
@@ -36,6 +38,15 @@ void ClearZonesPanel::Hide() {
   object().SetActive(false);
   PlacementGrid::instance().StopIgnoreSelection();
   MyInputManager::instance().ChangeMenu(MenuType::INGAME);
+}
+
+void ClearZonesPanel::HideAfterButton() {
+  const Canvas& canvas = m_clearButton->GetCanvas();
+  const Vec2 canvasPoint = canvas.FrameOf(m_outside->object()).Point(m_outside->PressPoint());
+  const Vec2 point = canvas.FrameOf(m_clearButton->object()).Inverse().Point(canvasPoint);
+  const Rect box = m_clearButton->Box();
+  if (point.x > box.min.x && point.x < box.max.x && point.y > box.max.y) return;
+  Hide();
 }
 
 void ClearZonesPanel::Clear(int action) {

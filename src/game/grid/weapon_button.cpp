@@ -109,6 +109,6 @@ void WeaponButton::Buy() {
 
 REGISTER_COMPONENT(WeaponTab);
 
-void WeaponTab::Declare(Fields& fields) { DECLARE_FIELDS(fields, caption, icon, opener); }
+void WeaponTab::Declare(Fields& fields) { DECLARE_FIELDS(fields, caption, icon, opener, checksNew); }
 
 }  // namespace zorvath

@@ -60,6 +60,10 @@ class WeaponTab : public Component {
   // What the category button shows and is called while it leads here.
   SpriteImage icon;
   std::string opener;
+  // The tab, often this one, that a visit here looks over for weapons still new. From then until the next such look,
+  // the category button wears the "new" mark while it leads to that tab if one was found.
+  Ref<WeaponTab> checksNew;
+  bool holdsNew = false;
 };
 
 }  // namespace zorvath

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/game_save.h"
 #include "game/grid/building_gui.h"
@@ -91,6 +93,33 @@ TEST_F(BuildingPanel, AnUnlockedWeaponIsNewUntilItIsLookedAt) {
   EXPECT_EQ(InHand(), GUN);
 }
 
+// The category button marks the second page of gadgets as holding something new once the page has been seen with
+// it, and stops after a look at the page finds nothing new any more. The other pages' new weapons go unmarked there.
+TEST_F(BuildingPanel, TheCategoryButtonMarksTheSecondGadgetPageWhenItLastHeldSomethingNew) {
+  for (auto [mode, gadget, gun] : {std::tuple{1, DISCO, GUN}, {4, M_SPIDER_WEB, M_MINIGUN}}) {
+    SCOPED_TRACE(mode);
+    Run(Format("menu\nmode {}", mode));
+    const Object& mark = panel().object().Child("b_fireguns/avaible");
+    panel().OpenWeapon(gadget, true);
+    panel().OpenWeapon(gun, true);
+    const auto markedOnTheWay = [&] {
+      std::vector<bool> marked;
+      for (int tab = 1; tab <= panel().TabCount(); ++tab) {
+        panel().ShowNextTab();
+        RunFrames(1);
+        marked.push_back(mark.IsActive());
+      }
+      return marked;
+    };
+    // Leading to: melee, other, other 2, explosives, fireguns.
+    EXPECT_EQ(markedOnTheWay(), std::vector<bool>(5, false)) << "the second page has not been seen yet";
+    EXPECT_EQ(markedOnTheWay(), (std::vector<bool>{false, false, true, false, false}));
+    panel().DontBlinkAsNewAnymore(gadget);
+    EXPECT_EQ(markedOnTheWay(), (std::vector<bool>{false, false, true, false, false})) << "until the next look";
+    EXPECT_EQ(markedOnTheWay(), std::vector<bool>(5, false));
+  }
+}
+
 TEST_F(BuildingPanel, ARefusalShowsThePriceAfterTheFingerHasLifted) {
   Run("money 74\nclick b_mine");
   EXPECT_EQ(Count(), 0);
@@ -119,6 +148,30 @@ TEST_F(BuildingPanel, PricesShowOnlyWhereWeaponsCostMoney) {
     EXPECT_EQ(pricesShown(), 0) << mode;
     EXPECT_FALSE(grid().priceTag().object().IsActive()) << mode;
     EXPECT_FALSE(panel().weaponInfo().object().Child("popup/cost").IsSwitchedOn()) << mode;
+  }
+}
+
+// The list opens over the clear button: a click in that column, over the list or above it, leaves it open.
+TEST_F(BuildingPanel, OnlyAClickBesideTheClearButtonsColumnClosesTheClearZones) {
+  const Object& list = panel().object().Child("ClearZonesPanel");
+  const auto& clear = Object::Named("_ClearZones").Get<Button>();
+  const Rect box = clear.Box();
+  const float high = box.max.y + 700;
+  for (auto [point, closes] : {std::pair{Vec2{box.Centre().x, high}, false},
+                               {Vec2{box.min.x + 5, high}, false},
+                               {Vec2{box.max.x - 5, high}, false},
+                               {Vec2{box.min.x - 5, high}, true},
+                               {Vec2{box.max.x + 5, high}, true},
+                               {Vec2{box.max.x + 5, box.Centre().y}, true}}) {
+    SCOPED_TRACE(Format("{} {}", point.x, point.y));
+    Run("seconds 1\nclick _ClearZones");
+    ASSERT_TRUE(list.IsActive());
+    const Vec2 canvasPoint = clear.GetCanvas().FrameOf(clear.object()).Point(point);
+    const Vec2 world = Camera::Main().ScreenToWorld(Canvas::ToScreen(canvasPoint));
+    Run(Format("tap {} {}", world.x, world.y));
+    EXPECT_EQ(list.IsActive(), !closes);
+    EXPECT_EQ(Text("screen"), closes ? "INGAME" : "CLEAR_ZONE");
+    panel().HideClearZones();
   }
 }
 
