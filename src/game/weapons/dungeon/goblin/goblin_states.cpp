@@ -49,6 +49,9 @@ const RayHit* FirstBeyondTheStart(const std::vector<RayHit>& hits, Wanted isWant
   const auto found = std::ranges::find_if(hits, isWanted);
   return found == hits.end() || found == hits.begin() ? nullptr : &*found;
 }
+// The answer points into the hits, which must outlive it.
+template <class Wanted>
+const RayHit* FirstBeyondTheStart(std::vector<RayHit>&& hits, Wanted isWanted) = delete;
 
 }  // namespace
 
@@ -161,8 +164,9 @@ void Goblin::UpdateSwim() {
 // -- Sensing
 
 float Goblin::DistanceToFloor() const {
-  const RayHit* floor = FirstBeyondTheStart(Physics::RaycastAll(Position(), Down(), NO_FLOOR),
-                                            [](const RayHit& hit) { return hit.collider->object().HasTag("walls"); });
+  const std::vector<RayHit> hits = Physics::RaycastAll(Position(), Down(), NO_FLOOR);
+  const RayHit* floor =
+      FirstBeyondTheStart(hits, [](const RayHit& hit) { return hit.collider->object().HasTag("walls"); });
   return floor ? floor->distance : NO_FLOOR;
 }
 
