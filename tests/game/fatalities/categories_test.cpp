@@ -131,7 +131,8 @@ TEST_F(CategoriesScene, ATouchBesideTheSlotMachineLeavesItToTheNextTouch) {
   EXPECT_EQ(FatalityManager::instance().object().Children().size(), props);
 }
 
-// The machine is hurled down through the ceiling as a heavy body, and stands where it lands on the floor.
+// The machine is hurled down through the ceiling as a heavy body, and stands where it lands on the floor. It passes
+// the ceiling without a knock: the dust rises from the floor.
 TEST_F(CategoriesScene, TheSlotMachineFallsAsABodyOntoTheFloor) {
   Kill({FIREGUNALITY});
   const Object& machine = *FatalityManager::instance().currentFatality()->FindChild("machine");
@@ -139,6 +140,7 @@ TEST_F(CategoriesScene, TheSlotMachineFallsAsABodyOntoTheFloor) {
   const Body& body = machine.Get<Body>();
   EXPECT_NEAR(body.Velocity().y, -30, 1);
   RunUntil([&] { return machine.Child("smoke").IsActive(); }, "the machine's landing", 2);
+  EXPECT_NEAR(machine.Position().y, -4.3f, 0.1f);
   Run("seconds 1");
   EXPECT_LT(Length(body.Velocity()), 0.05f);
   EXPECT_NEAR(machine.Position().y, -4.3f, 0.05f);

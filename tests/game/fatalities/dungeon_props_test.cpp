@@ -186,6 +186,30 @@ TEST_F(DungeonPropScene, APitchforkStopsAtTheFirstWallItMeetsInTheRoom) {
   EXPECT_NEAR(throwFrom({0, 2.5f}, {15, 3}).Position().x, 3.65f, 0.45f);
 }
 
+// A pitchfork rides in whatever part of the dummy it strikes, but only one in the trunk breaks the dummy apart.
+TEST_F(DungeonPropScene, APitchforkSticksInAnyPartAndOnlyTheTrunkBreaks) {
+  Kill({SPEAR});
+  const Template pitchfork{"fatalities/dungeon/pitchforkality/pitchfork"};
+  const auto throwAt = [&](const RagdollPart& part) -> const Object& {
+    Object& thrown = FatalityScene::Spawn(pitchfork, part.Position() + Vec2(1.5f, 0));
+    thrown.Get<Body>().SetVelocity({-15, 0});
+    RunUntil([&] { return !thrown.TryGet<Body>(); }, "the strike", 1);
+    return thrown;
+  };
+  const RagdollPart& head = *FatalityScene::ragdoll().GetPartByType(T_HEAD);
+  EXPECT_EQ(throwAt(head).Parent(), &head.object());
+  EXPECT_FALSE(FatalityScene::ragdoll().isBreaked());
+  // The limbs out of the way, so that it reaches the trunk.
+  for (const auto& part : FatalityScene::ragdoll().allPart()) {
+    if (IsTrunkType(part->GetPartType())) continue;
+    for (Collider* collider : part->object().GetAll<Collider>()) collider->SetEnabled(false);
+  }
+  const Object* struck = throwAt(FatalityScene::body1()).Parent();
+  ASSERT_TRUE(struck && struck->TryGet<RagdollPart>());
+  EXPECT_TRUE(IsTrunkType(struck->Get<RagdollPart>().GetPartType()));
+  EXPECT_TRUE(FatalityScene::ragdoll().isBreaked());
+}
+
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};
 
 TEST_P(BreakingScene, ItsPropsFindTheTrunk) {

@@ -88,8 +88,8 @@ class FiregunalityWeapon : public Component {
   }
 };
 
-// The slot machine as it falls. It comes in through the ceiling, and is solid once wholly below it; its first knock
-// on the room sounds, raises dust and squashes it.
+// The slot machine as it falls. It comes in through the ceiling, and is solid once wholly below it, clear of the
+// ceiling's wall; its first knock on the room, on the floor, sounds, raises dust and squashes it.
 class FiregunalityMachineLanding : public Component {
  public:
   void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_hitSound, m_smoke); }
@@ -97,8 +97,13 @@ class FiregunalityMachineLanding : public Component {
 
   void PhysicsStep() override {
     auto& box = Get<BoxCollider>();
-    if (box.IsTrigger() && Position().y + box.Offset().y + box.Size().y / 2 < Game::GAME_AREA.max.y)
+    if (box.IsTrigger() && m_inWalls == 0 && Position().y + box.Offset().y + box.Size().y / 2 < Game::GAME_AREA.max.y)
       box.SetTrigger(false);
+  }
+
+  void OnTriggerEnter(Collider& other) override { m_inWalls += other.object().HasTag("walls") ? 1 : 0; }
+  void OnTriggerExit(Collider& other) override {
+    if (other.object().HasTag("walls") && m_inWalls > 0) --m_inWalls;
   }
 
   void OnContactBegin(const Contact& contact) override {
@@ -115,6 +120,7 @@ class FiregunalityMachineLanding : public Component {
   Clip m_hitSound;
   Ref<Object> m_smoke;
   bool m_landed = false;
+  int m_inWalls = 0;
 };
 
 // The firearms' scene: a slot machine pays out guns, on top of the trunk.
