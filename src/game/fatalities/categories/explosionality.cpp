@@ -102,7 +102,7 @@ class Explosionality : public FatalityScene {
   }
 
   // From the frame after the Earth's blast: every planet after its own delay, everything falling once the Earth is
-  // flung; the title four seconds on, and its voice one more second on.
+  // flung; the title four seconds on, and its voice one more second on, at the pitch the last boom left.
   Sequence FlingPlanets() {
     co_await NextFrame();
     for (auto* planet : m_planets->GetAllBelow<ExplosionalityPlanet>()) Launch(planet->DelayDrop(m_earth->Position()));
@@ -111,7 +111,6 @@ class Explosionality : public FatalityScene {
     ShowWord({0, 1.5f});
     Launch(NameBoom());
     co_await Seconds(1);
-    m_audioSource2->SetPitch(1);
     m_audioSource2->PlayOneShot(m_name);
     NoteAnnounced();
   }
