@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "game/achievements/attempt.h"
 #include "game/core/game.h"
@@ -32,15 +33,17 @@ TEST_F(SheepAndHay, ASheepBlowsUpOnceHoweverManyPartsTouchIt) {
   EXPECT_EQ(Hits(M_SHEEP), once);
 }
 
-// 30 where it goes off, falling off with the distance beyond a unit, out to 4.
-TEST_F(SheepAndHay, ASheepsBlastDealsThirtyWhereItGoesOff) {
+// The template's damage where it goes off, falling off with the distance beyond a unit, out to 4.
+TEST_F(SheepAndHay, ASheepsBlastDealsItsDamageWhereItGoesOff) {
+  const float damage =
+      Content::instance().LoadObject("weapons/dungeon/sheep/sheep.yaml").At("Sheep").At("m_damage").Float();
   PlayWithDummyHeldAt({0, 0});
   RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
   const Vec2 centre = chest.GetPosition();
   double expected = 0;
   for (const Ref<RagdollPart>& part : chest.GetRagdoll().GetPartsOfRagdoll(true)) {
     const float distance = std::max(Distance(part->GetPosition(), centre), 1.f);
-    if (distance <= 4) expected += std::ceil(30 / distance);
+    if (distance <= 4) expected += std::ceil(damage / distance);
   }
   Template("weapons/dungeon/sheep/sheep").Instantiate(centre).Get<Sheep>().HitRagdoll(chest);
   EXPECT_EQ(Hits(M_SHEEP), expected);
