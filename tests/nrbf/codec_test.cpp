@@ -84,19 +84,24 @@ TEST(Nrbf, ACountBeyondTheBytesLeftIsRefusedAtOnce) {
   EXPECT_LT(megabytes, 10);
 }
 
-// Two million references to one point whose thousand members all have to be looked at to find its "x".
+// Two million references to one point whose thousand members all have to be looked at to find its "x". It takes
+// about as long as two million references to a point of one member: a machine's speed and load are the same for both.
 TEST(Nrbf, OneObjectReferredToMillionsOfTimesIsReadOnce) {
-  constexpr int32_t TIMES = 2'000'000, MEMBERS = 1000;
-  std::string point = '\x03' + Int(4) + Text("Point") + Int(MEMBERS);
-  for (int member = 0; member < MEMBERS; ++member) point += Text("y");
-  point += Int(2) + std::string(MEMBERS, '\x0a');
-  std::string references;
-  for (int32_t i = 1; i < TIMES; ++i) references += Ref(4);
-
-  const auto start = std::chrono::steady_clock::now();
-  const Track track = Decoder(Stream(TrackWith("points") + ObjectArray(3, TIMES) + point + references)).Root<Track>();
-  EXPECT_EQ(track.points.size(), std::size_t{TIMES});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  constexpr int32_t TIMES = 2'000'000;
+  const auto decode = [](int32_t members) {
+    std::string point = '\x03' + Int(4) + Text("Point") + Int(members);
+    for (int member = 0; member < members; ++member) point += Text("y");
+    point += Int(2) + std::string(static_cast<std::size_t>(members), '\x0a');
+    std::string references;
+    for (int32_t i = 1; i < TIMES; ++i) references += Ref(4);
+    const std::string stream = TrackWith("points") + ObjectArray(3, TIMES) + point + references;
+    const auto start = std::chrono::steady_clock::now();
+    const Track track = Decoder(Stream(stream)).Root<Track>();
+    EXPECT_EQ(track.points.size(), std::size_t{TIMES});
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto one = decode(1), thousand = decode(1000);
+  EXPECT_LT(thousand, 4 * one + std::chrono::milliseconds(500));
 }
 
 TEST(Nrbf, HostileStreamsEndInAFormatError) {
