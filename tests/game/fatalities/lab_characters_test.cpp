@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/content/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
@@ -21,6 +22,19 @@ INSTANTIATE_TEST_SUITE_P(LabCharacters, FinishingScene,
                                          SceneCase{WATER_POOL}));
 
 using LabCharacterScene = SceneTest;
+
+// Speakers that come up again after the burst start the music and the flesh sound once more, and shake nothing.
+TEST_F(LabCharacterScene, TheSpeakersRestartTheMusicButNotTheShaking) {
+  Kill({DISCO, "place 23 ceiling -5 4"});
+  Run("until announced == true\nseconds 3");
+  const double sounds = Number("sounds");
+  const Vec2 chest = FatalityScene::body0().Position();
+  Fields::Read<Action>(Node::Parse("AttackEnded", "cue"))
+      .Invoke(*FatalityManager::instance().object().Children().front());
+  RunFrames(1);
+  EXPECT_GT(Number("sounds"), sounds);
+  EXPECT_NEAR(FatalityScene::body0().Position().x, chest.x, 0.05f);
+}
 
 TEST_F(LabCharacterScene, TheAxeAndTheSkewerFindTheTrunkAtAnyHeight) {
   for (const float y : {-3.f, 0.f, 3.1f}) {

@@ -1,3 +1,4 @@
+#include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "support/finishing_scene.h"
 
@@ -16,6 +17,10 @@ TEST_F(LabMachineScene, TheFreezerCarriesTheTrunkUpOrDownToOneHeight) {
     Kill({PERIODIC_ICE}, {2, y});
     Run("until announced == true\nseconds 2");
     EXPECT_NEAR(FatalityScene::body0().Position().y, 2.3f, 0.5f) << "from " << y;
+    // It settles in steps of 0.1, from whichever side, and stops at the first one past the height.
+    const float barrel = FatalityManager::instance().object().Children().front()->Position().y;
+    EXPECT_GT(std::abs(barrel - 2.3f), 0.001f) << "from " << y;
+    EXPECT_LE(std::abs(barrel - 2.3f), 0.101f) << "from " << y;
     Run("stop");
   }
 }

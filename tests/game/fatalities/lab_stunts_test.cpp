@@ -46,6 +46,33 @@ TEST_F(LabStuntScene, TheShotgunFiresOnTheBeat) {
   }
 }
 
+// The saw cuts once more than its interval has passed since the last cut, in game time: not while the game is paused.
+TEST_F(LabStuntScene, TheSawStopsCuttingWhileTheGameIsPaused) {
+  Kill({SAW});
+  Fields::Read<Action>(Node::Parse("StartSpawnBlood", "cue")).Invoke(Scene().object());
+  RunFrames(2);
+  const auto cutsIn = [this](int frames) {
+    int cuts = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      const std::size_t before = DecalManager::instance().DecalCount();
+      RunFrames(1);
+      cuts += DecalManager::instance().DecalCount() > before ? 1 : 0;
+    }
+    return cuts;
+  };
+  EXPECT_EQ(cutsIn(10), 10);
+  Run("key escape\nuntil speed == 0 within 1");
+  EXPECT_EQ(cutsIn(20), 0);
+}
+
+// Having cut the trunk, the star flies on out of the room, and is still about when the word comes.
+TEST_F(LabStuntScene, TheShurikenFliesOnPastTheWord) {
+  Kill({SAWGUN});
+  Run("until announced == true");
+  const auto& props = FatalityManager::instance().object().Children();
+  EXPECT_EQ(std::ranges::count_if(props, [](const Object* prop) { return prop->Name().starts_with("shuriken("); }), 1);
+}
+
 TEST_F(LabStuntScene, TheLavaCatchesTheTrunkAndTheFloorIsBackAfterTheStop) {
   Kill({BLOCK});
   Run("until announced == true\nseconds 3\nexpect speed == 1\nexpect dummy.y > -5");

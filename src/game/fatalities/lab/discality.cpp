@@ -33,8 +33,6 @@ class Discality : public FatalityScene {
     Play(DISCALITY_SHOW);
     co_await Until([this] { return m_speakersReady; });
 
-    FatalitySound::SetIdleSound(Get<SoundSource>(), DISCALITY_IDLE, 0.8f, false);
-    FatalitySound::PlayFatalitySound(DISCALITY_FLESH, Get<SoundSource>(), 1, false, 0.4f);
     for (int shake = 1; shake <= SHAKES; ++shake) {
       co_await Seconds(0.01f);
       Shake((shake % 2 == 0 ? -1 : 1) * (FIRST_SHAKE + SHAKE_GROWTH * static_cast<float>(shake - 1)));
@@ -53,7 +51,12 @@ class Discality : public FatalityScene {
     Get<SoundSource>().SetPitch(1);
   }
 
-  void AttackEnded() { m_speakersReady = true; }
+  // Each time the speakers are up the music starts again; only the first time shakes the trunk.
+  void AttackEnded() {
+    FatalitySound::SetIdleSound(Get<SoundSource>(), DISCALITY_IDLE, 0.8f, false);
+    FatalitySound::PlayFatalitySound(DISCALITY_FLESH, Get<SoundSource>(), 1, false, 0.4f);
+    m_speakersReady = true;
+  }
 
   static void SetFloating(bool floating) {
     for (RagdollPart* part : Trunk()) {

@@ -41,10 +41,14 @@ class Frozenality : public FatalityScene {
     Close();
     co_await Seconds(1);
 
+    // Each of the barrel's two motors starts; the one that would drive it away from the height stops at once.
+    PlayShared(FROZENALITY_MECH_START);
     PlayShared(FROZENALITY_MECH_START);
     StartFreeze();
-    while (Position().y != SETTLED_Y) {
-      object().SetPosition({Position().x, MoveTowards(Position().y, SETTLED_Y, SETTLING)});
+    // Step by step, until the first step past the height.
+    const float step = Position().y <= SETTLED_Y ? SETTLING : -SETTLING;
+    while (step > 0 ? Position().y <= SETTLED_Y : Position().y >= SETTLED_Y) {
+      object().Move({0, step});
       co_await NextFrame();
     }
   }

@@ -8,6 +8,8 @@ namespace {
 using enum FatalitySoundType;
 
 constexpr float WORK_TIME = 4;
+// A cut comes once more than this much game time has passed since the last: none while the game is paused.
+constexpr float CUT_INTERVAL = 0.01f;
 // Above this the rabbit's ears would go under the top bar; it stands lower beside a trunk that hangs high.
 constexpr float RABBIT_HIGHEST = 1;
 
@@ -32,8 +34,13 @@ class Sawality : public FatalityScene {
 
     FatalitySound::SetIdleSound(Get<SoundSource>(), SAWALITY_IDLE_HARD);
     Task sounds = Launch(PlayFlesh());
-    // A countdown: it cuts in every frame until the first one past its time, and breaks the body in that one.
-    for (float workTime = WORK_TIME; (workTime -= Time::Delta()) >= -Time::ROUNDING; co_await NextFrame()) Cut();
+    // A countdown: it cuts until the first frame past its time, and breaks the body in that one.
+    float sinceCut = 0;
+    for (float workTime = WORK_TIME; (workTime -= Time::Delta()) >= -Time::ROUNDING; co_await NextFrame()) {
+      if ((sinceCut += Time::Delta()) <= CUT_INTERVAL + Time::ROUNDING) continue;
+      sinceCut = 0;
+      Cut();
+    }
 
     sounds.Stop();
     Get<SoundSource>().Stop();

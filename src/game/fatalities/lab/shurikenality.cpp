@@ -61,7 +61,6 @@ class Shurikenality : public FatalityScene {
     PlayShared(SHURIKENALITY_TEXT);
     co_await Seconds(1);
 
-    shuriken->object().Destroy();
     ShowWord(ClearOfTrunk());
     Announce();
   }
