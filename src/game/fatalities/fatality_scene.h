@@ -54,8 +54,10 @@ class FatalityScene : public Component {
   // The chance that a whole number from 0 to 99 is 50 or less; and one from 1 to 99.
   static constexpr float FIFTY_OR_LESS = 0.51f;
   static constexpr float FIFTY_OR_LESS_OF_99 = 50.f / 99;
+  // Straight up, turned by a whole number of degrees drawn from `from` to `to`, both included.
+  static Vec2 RoughlyUp(int from, int to) { return Rotated({0, 1}, static_cast<float>(Random::Int(from, to))); }
   // A unit vector within so many degrees of straight up.
-  static Vec2 RoughlyUp(int degrees) { return Rotated({0, 1}, static_cast<float>(Random::Int(-degrees, degrees))); }
+  static Vec2 RoughlyUp(int degrees) { return RoughlyUp(-degrees, degrees); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
   static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
   // Shows a prop's white stain in the colour of the dummy's blood, from 0 (clean) to 1.

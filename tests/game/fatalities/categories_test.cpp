@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -74,6 +75,20 @@ TEST_F(CategoriesScene, TheBombAlwaysGoesOffWithItsBigExplosion) {
   const Object& blast = *FatalityManager::instance().currentFatality()->FindChild("blast");
   RunUntil([this] { return Number("speed") < 0.5; }, "the boom", 10);
   EXPECT_TRUE(blast.IsActive());
+}
+
+// The Earth goes to pieces over five seconds: only its shards are left.
+TEST_F(CategoriesScene, TheEarthLeavesOnlyItsShards) {
+  Kill({EXPLOSIONALITY});
+  const Object& earth = FatalityManager::instance().currentFatality()->Child("planets").Child("earth");
+  const auto& shattered = earth.Child("shattered").Get<Sprite>();
+  RunUntil([&] { return shattered.GetColor().a > 0; }, "the Earth's explosion", 20);
+  Run("seconds 2.5");
+  EXPECT_NEAR(earth.Get<Sprite>().GetColor().a, 1 - shattered.GetColor().a, 0.05f);
+  Run("seconds 3");
+  EXPECT_EQ(shattered.GetColor().a, 1);
+  EXPECT_EQ(earth.Get<Sprite>().GetColor().a, 0);
+  EXPECT_EQ(earth.Child("night").Get<Sprite>().GetColor().a, 0);
 }
 
 // The countdown's music sinks while the game is slowed, to 0.4 and no further, and stays there until the disco.
@@ -192,6 +207,25 @@ TEST_F(CategoriesScene, TheTeleportMovesTheWallsOnceAndTheWipePutsThemBack) {
 }
 
 // Every weapon of a category, and no other, ends the dummy with that category's scene.
+// Over the trunk the cupcake bobs between 0.9 and 1.1 at 0.3 a second, until it drops.
+TEST_F(CategoriesScene, TheCupcakeBobsOverTheTrunk) {
+  Kill({CUPCAKEALITY});
+  const Object& cake = FatalityManager::instance().currentFatality()->Child("cake");
+  for (int frame = 0; frame < 3000 && !cake.IsActive(); ++frame) RunFrames(1);
+  ASSERT_TRUE(cake.IsActive());
+  float low = cake.Position().y, high = low;
+  // The grow-in and the hover last 4.55 s.
+  for (int frame = 0; frame < 120; ++frame) {
+    const float y = cake.Position().y;
+    RunFrames(1);
+    EXPECT_NEAR(std::abs(cake.Position().y - y), 0.3f * Time::FRAME, 1e-4f);
+    low = std::min(low, cake.Position().y);
+    high = std::max(high, cake.Position().y);
+  }
+  EXPECT_NEAR(low, 0.9f, 0.01f);
+  EXPECT_NEAR(high, 1.1f, 0.01f);
+}
+
 struct CategoryCase {
   DamageType category;
   WeaponType scene;

@@ -1,8 +1,11 @@
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "game/core/game.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -34,6 +37,37 @@ TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   EXPECT_EQ(FatalityScene::body0().rigidbody().Type(), BodyType::fixed);
   EXPECT_EQ(FatalityScene::body1().rigidbody().Type(), BodyType::dynamic);
   EXPECT_EQ(FatalityScene::body2().rigidbody().Type(), BodyType::dynamic);
+}
+
+// The left ram butts the chest itself, wherever it lies between the two, and time slows at once.
+TEST_F(DungeonPropScene, TheSheepButtTheChestWithinTwo) {
+  Kill({M_SHEEP}, {-6, -1});
+  const Object& left = FatalityManager::instance().currentFatality()->Child("left");
+  for (int frame = 0; frame < 3000 && !left.IsActive(); ++frame) RunFrames(1);
+  // Nearer the left ram than the right one.
+  for (RagdollPart* part : FatalityScene::Trunk()) part->object().SetPosition(part->Position() - Vec2(1.5f, 0));
+  FatalityScene::HoldTrunk();
+  float before = 0;
+  for (int frame = 0; frame < 3000 && Game::instance().GetSpeed() == 1; ++frame) {
+    before = Distance(FatalityScene::body0().Position(), left.Position());
+    RunFrames(1);
+  }
+  ASSERT_EQ(Game::instance().GetSpeed(), 0.25f);
+  EXPECT_GE(before, 2);
+  EXPECT_LT(Distance(FatalityScene::body0().Position(), left.Position()), 2);
+}
+
+// Five at once, the sixth in the same first frame, and then one a frame (the gaps are about a fiftieth of a second)
+// until the mob's fourteen are all in the air.
+TEST_F(DungeonPropScene, TheMobThrowsItsPitchforksFromTheFirstFrame) {
+  Kill({SPEAR});
+  const auto thrown = [] {
+    return std::ranges::count_if(FatalityManager::instance().object().Children(),
+                                 [](const Object* child) { return child->FindChild("trail") != nullptr; });
+  };
+  std::vector<long> counts;
+  for (int frame = 0; frame < 10; ++frame, RunFrames(1)) counts.push_back(thrown());
+  EXPECT_EQ(counts, (std::vector<long>{6, 7, 8, 9, 10, 11, 12, 13, 14, 14}));
 }
 
 class BreakingScene : public SceneTest, public testing::WithParamInterface<WeaponType> {};
@@ -96,6 +130,26 @@ TEST(DungeonSceneThrows, AGrowthKeepsTheFacingAndStopsAtItsTarget) {
   }
   EXPECT_EQ(left, Vec2(-2, 2));
   EXPECT_EQ(scene_throws::GrownScale({-3, 3}, 2, 0.07f), Vec2(-2, 2));
+}
+
+// Blood and blows turn straight up by a whole number of degrees, both ends of the range included and nothing beyond.
+TEST(DungeonSceneThrows, ATurnFromStraightUpKeepsToItsWholeDegrees) {
+  struct Range {
+    int from, to;
+  };
+  for (const Range range : {Range{-45, 44}, Range{0, 359}}) {
+    std::set<int> turns;
+    for (int draw = 0; draw < 20000; ++draw) {
+      const Vec2 up = FatalityScene::RoughlyUp(range.from, range.to);
+      const float degrees = AngleOf(up) - 90;
+      int turn = static_cast<int>(std::lround(degrees));
+      ASSERT_NEAR(degrees, static_cast<float>(turn), 1e-3f);
+      turn = ((turn - range.from) % 360 + 360) % 360 + range.from;
+      ASSERT_LE(turn, range.to);
+      turns.insert(turn);
+    }
+    EXPECT_EQ(turns.size(), static_cast<std::size_t>(range.to - range.from + 1)) << range.from << " to " << range.to;
+  }
 }
 
 // A fireball's frame at 7 units a second is longer than twice its reach: from some distances a full step would leap

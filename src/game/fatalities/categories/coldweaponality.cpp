@@ -93,9 +93,10 @@ class Coldweaponality : public FatalityScene {
   }
 
   void CreateWeapon() const {
+    const Template& blade = Random::Pick(m_weapons);
     const Vec2 source{EitherWay(FIFTY_OR_LESS) * 15, Random::Range(2, 10)};
     const Vec2 velocity = ThrowVelocity(source, body0().Position(), Random::Range(0.75f, 1));
-    Spawn(Random::Pick(m_weapons), source, AngleOf(velocity)).Get<Body>().SetVelocity(velocity);
+    Spawn(blade, source, AngleOf(velocity)).Get<Body>().SetVelocity(velocity);
   }
 
   void StartBlood() { Launch(Gush()); }
@@ -103,7 +104,7 @@ class Coldweaponality : public FatalityScene {
 
   Sequence Gush() {
     for (m_needSpawnBlood = true; m_needSpawnBlood; co_await Seconds(Random::Range(0.05f, 0.2f))) {
-      Fountain(Random::Int(2, 4), 1.5f);
+      Fountain(Random::Int(2, 3), 1.5f);
     }
     Fountain(10, 1);
     ragdoll().BreakApartWithImpulse(ragdoll().GetPos(), 0.8f, 0.2f);

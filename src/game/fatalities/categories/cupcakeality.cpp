@@ -7,7 +7,7 @@ namespace zorvath {
 namespace {
 
 constexpr int PLATFORM_ACHIEVEMENT = 63;
-constexpr float HOVER_Y = 1, HOVER_TIME = 3.8f, DROP_SPEED = 50, FLOOR_Y = -4.5f;
+constexpr float HOVER_Y = 1, BOB = 0.1f, HOVER_TIME = 3.8f, DROP_SPEED = 50, FLOOR_Y = -4.5f;
 
 // The reward for using every weapon: a heavenly cupcake. It is very heavy.
 class Cupcakeality : public FatalityScene {
@@ -16,6 +16,18 @@ class Cupcakeality : public FatalityScene {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_cakeAnim, m_cakeEffect, m_name);
     DECLARE_ACTIONS(fields, &Cupcakeality::ScaleEnded);
+  }
+
+  // It bobs up and down about its height until it drops.
+  void Update() override {
+    if (!m_flyUpDown) return;
+    Object& cake = m_cakeAnim->object();
+    if (cake.Position().y > HOVER_Y + BOB) {
+      m_bobSpeed = -m_bobSpeed;
+    } else if (cake.Position().y < HOVER_Y - BOB) {
+      m_bobSpeed = std::abs(m_bobSpeed);
+    }
+    cake.SetPosition(cake.Position() + Vec2(0, m_bobSpeed * Time::Delta()));
   }
 
  private:
@@ -37,6 +49,7 @@ class Cupcakeality : public FatalityScene {
     m_cakeEffect->Get<SoundSource>().Play(0.3f);
     co_await Until([this] { return m_grown; });
     co_await Seconds(HOVER_TIME);
+    m_flyUpDown = false;
 
     HandyFunctions::StopPS(*m_cakeEffect);
     m_cakeEffect->Get<Animator>().SetTrigger("hide");
@@ -60,7 +73,8 @@ class Cupcakeality : public FatalityScene {
   Ref<Animator> m_cakeAnim;
   Ref<Object> m_cakeEffect;
   Clip m_name;
-  bool m_grown = false;
+  bool m_grown = false, m_flyUpDown = true;
+  float m_bobSpeed = 0.3f;
 };
 
 }  // namespace

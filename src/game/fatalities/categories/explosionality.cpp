@@ -2,6 +2,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "game/core/game_save.h"
+#include "game/core/handy_functions.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/weapon_sound.h"
 #include "game/fatalities/fatality_scene.h"
@@ -101,12 +102,18 @@ class Explosionality : public FatalityScene {
     for (Body* planet : m_planets->GetAllBelow<Body>()) planet->SetGravityScale(1);
   }
 
+  // The whole Earth fades out as its shards fade in; then only the shards are left.
   Sequence ShatterEarth() {
-    auto& shattered = m_earth->object().FindChild("shattered")->Get<Sprite>();
+    Object& earth = m_earth->object();
+    auto& whole = earth.Get<Sprite>();
+    auto& shattered = earth.FindChild("shattered")->Get<Sprite>();
     for (float done = 0; done < 1; co_await NextFrame()) {
       done = MoveTowards(done, 1, Time::Delta() / SHATTER_TIME);
+      whole.SetAlpha(std::max(whole.GetColor().a - Time::Delta() / SHATTER_TIME, 0.f));
       shattered.SetAlpha(done);
     }
+    HandyFunctions::SetAlphaRecursevly(earth, 0);
+    shattered.SetAlpha(1);
   }
 
   Sequence ShowName() {

@@ -45,7 +45,7 @@ class MMaceality : public FatalityScene {
   }
 
   static void SprayAround(int count) {
-    for (int spray = 0; spray < count; ++spray) Spray(body0().Position(), RoughlyUp(180));
+    for (int spray = 0; spray < count; ++spray) Spray(body0().Position(), RoughlyUp(0, 359));
   }
 
   void Bite() {
@@ -58,11 +58,11 @@ class MMaceality : public FatalityScene {
 
   void EndChew() {
     m_bodyInMouth = false;
+    for (RagdollPart* part : Trunk()) part->SetGravityScale(1);
     ragdoll().BreakApart();
-    ScatterTrunk(1);
     for (RagdollPart* part : Trunk()) {
-      part->SetGravityScale(1);
-      part->rigidbody().SetAngularVelocity(Random::Range(50, 100));
+      part->SetImpuls(RoughlyUp(0, 359));
+      part->rigidbody().SetAngularVelocity(static_cast<float>(Random::Int(50, 99)));
     }
     SprayAround(5);
     Conclude();

@@ -39,7 +39,7 @@ class PitchforkalitySensor : public Component {
     Stop();
     object().SetParent(&part->object());
     FatalityScene::Stain(*m_blood, Random::Chance(0.5f) ? 0.6f : 1);
-    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(45));
+    for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(-45, 44));
     FatalityScene::ragdoll().BreakApart();
     SoundManager::PlaySpikeAttack(Get<SoundSource>(), 0.5f);
   }
@@ -97,17 +97,22 @@ class Pitchforkality : public FatalityScene {
     }
   }
 
+  // A volley, then the rest one by one from the first frame on: the first gap is exactly the interval, the later
+  // ones vary by a tenth.
   Sequence ThrowPitchforks() {
+    float interval = THROW_INTERVAL;
     for (int thrown = 0; thrown < std::max(m_pitchforkCount, FIRST_VOLLEY); ++thrown) {
-      if (thrown >= FIRST_VOLLEY) co_await Seconds(THROW_INTERVAL * Random::Range(0.9f, 1.1f));
       CreatePitchfork();
+      if (thrown < FIRST_VOLLEY) continue;
+      const float wait = std::exchange(interval, THROW_INTERVAL * Random::Range(0.9f, 1.1f));
+      co_await MoreThanSeconds(wait);
     }
   }
 
   void CreatePitchfork() const {
     const Vec2 chest = body0().Position();
     const float bearing = Random::Range(0, 180);
-    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 23));
+    const Vec2 source = chest + Direction(bearing) * static_cast<float>(Random::Int(19, 22));
     // It leads the trunk, which sinks while it flies.
     const Vec2 sinking = Physics::Gravity() * (FLOATING_GRAVITY * FLIGHT_TIME * FLIGHT_TIME / 2);
     Vec2 target = chest + sinking + Vec2(Random::Range(-0.5f, 0.5f), 0);

@@ -9,7 +9,7 @@ namespace {
 
 using enum WeaponSoundType;
 
-constexpr float BLEAT_GAP = 12, BUTT_GAP = 4, BOOM_GAP = 2.1f;
+constexpr float BLEAT_GAP = 12, BUTT_REACH = 2, BOOM_GAP = 2.1f;
 constexpr float BUTT_ANGLE = 5, BUTT_TURN_SPEED = 50;
 
 // The sheep launcher's scene: two rams charge from either side, and meet where the trunk lies.
@@ -31,14 +31,25 @@ class Sheepality : public FatalityScene {
     };
     while (braked() > 0.2f) co_await NextFrame();
     PlaceSheeps();
-    co_await RunUntilGap(BLEAT_GAP);
-    SoundManager::PlaySoundWeapon(m_sheepR->Get<SoundSource>(), M_SHEEPALITY_MEE);
-    co_await RunUntilGap(BUTT_GAP);
-
-    for (Object* sheep : Sheep()) sheep->Get<Animator>().SetTrigger("hit");
-    m_targetAngle = BUTT_ANGLE;
-    Launch(SlowMotion(0.25f, 0.75f));
-    co_await RunUntilGap(BOOM_GAP);
+    // Each frame the sheep run, the left one butts the chest once it is near, and they bleat and then blow up by
+    // how near they are to each other.
+    for (bool hit = false, bleated = false;; co_await NextFrame()) {
+      for (Object* sheep : Sheep()) {
+        sheep->SetPosition(sheep->Position() + sheep->Right() * (sheep->LocalScale().x * m_speed * Time::Delta()));
+      }
+      if (!hit && Distance(body0().Position(), m_sheepL->Position()) < BUTT_REACH) {
+        hit = true;
+        for (Object* sheep : Sheep()) sheep->Get<Animator>().SetTrigger("hit");
+        Launch(SlowMotion(0.25f, 0.75f));
+      }
+      if (hit) Tilt();
+      const float gap = Distance(m_sheepL->Position(), m_sheepR->Position());
+      if (!bleated && gap < BLEAT_GAP) {
+        bleated = true;
+        SoundManager::PlaySoundWeapon(m_sheepR->Get<SoundSource>(), M_SHEEPALITY_MEE);
+      }
+      if (gap < BOOM_GAP) break;
+    }
 
     Boom();
     co_await Seconds(2);
@@ -60,15 +71,10 @@ class Sheepality : public FatalityScene {
     }
   }
 
-  Sequence RunUntilGap(float gap) {
-    while (m_sheepR->Position().x - m_sheepL->Position().x >= gap) {
-      co_await NextFrame();
-      m_angle = MoveTowards(m_angle, m_targetAngle, BUTT_TURN_SPEED * Time::Delta());
-      for (Object* sheep : Sheep()) {
-        sheep->SetAngle(Heading(*sheep) * m_angle);
-        sheep->SetPosition(sheep->Position() + Rotated({Heading(*sheep), 0}, sheep->Angle()) * m_speed * Time::Delta());
-      }
-    }
+  // The heads go down, each toward the other.
+  void Tilt() {
+    m_angle = MoveTowards(m_angle, BUTT_ANGLE, BUTT_TURN_SPEED * Time::Delta());
+    for (Object* sheep : Sheep()) sheep->SetAngle(Heading(*sheep) * m_angle);
   }
 
   void Boom() {
@@ -79,14 +85,14 @@ class Sheepality : public FatalityScene {
     for (Object* sheep : Sheep()) sheep->SetActive(false);
     ragdoll().BreakApart();
     for (RagdollPart* part : Trunk()) {
-      part->SetImpuls(RoughlyUp(45) * 2.f);
+      part->SetImpuls(RoughlyUp(-45, 44) * 2.f);
       part->rigidbody().AddTorque(Random::Range(-20, 20));
     }
   }
 
   Ref<Object> m_sheepL, m_sheepR, m_boom;
   Template m_explotion;
-  float m_speed = 1, m_angle = 0, m_targetAngle = 0;
+  float m_speed = 1, m_angle = 0;
 };
 
 }  // namespace

@@ -17,10 +17,11 @@ class SpideralitySpider : public Component {
   void Start() override { Launch(Wander()); }
 
  private:
-  static constexpr float SPEED = 1, TURN_SPEED = 360, REACH = 0.2f;
+  static constexpr float SPEED = 1, TURN_SPEED = 360, REACH = 0.2f, FIRST_PAUSE = 0.5f;
 
   Sequence Wander() {
     Vec2 target = NewTargetPos();
+    float pause = FIRST_PAUSE;
     object().SetAngle(AngleOf(target - Position()));
     SetRunning(true);
     while (true) {
@@ -33,14 +34,15 @@ class SpideralitySpider : public Component {
       target = NewTargetPos();
       if (Random::Chance(0.5f)) {
         SetRunning(false);
-        co_await Seconds(Random::Range(0.3f, 0.6f));
+        co_await Seconds(pause);
+        pause = Random::Range(0.3f, 0.6f);
         SetRunning(true);
       }
     }
   }
 
   Vec2 NewTargetPos() const {
-    const Vec2 target = Position() + Direction(Random::Range(0, 360)) * Random::Range(2, 5);
+    const Vec2 target = Position() + Direction(static_cast<float>(Random::Int(0, 359))) * Random::Range(2, 5);
     if (Camera::Main().View().Contains(target)) return target;
     return Position() + Normalized(Vec2(Random::Range(-10, 10), 0) - Position());
   }
@@ -130,7 +132,8 @@ class Spiderality : public FatalityScene {
 
   void CreateWebParticles() const {
     for (RagdollPart* part : Trunk()) {
-      for (int tuft = 0; tuft < 2; ++tuft) Spawn(m_particlesPref, part->Position() + Random::InCircle(0.2f));
+      for (int tuft = 0; tuft < 2; ++tuft)
+        Spawn(m_particlesPref, part->Position() + Vec2(Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f)));
     }
   }
 
@@ -149,11 +152,11 @@ class Spiderality : public FatalityScene {
   void BreakRagdoll() {
     Launch(SlowMotion(0.25f, 0.3f));
     ragdoll().BreakApart();
-    for (int spray = 0; spray < 10; ++spray) Spray(body1().Position(), RoughlyUp(45));
+    for (int spray = 0; spray < 10; ++spray) Spray(body1().Position(), RoughlyUp(-45, 44));
     for (RagdollPart* part : Trunk()) {
       const float away = Sign(part->Position().x - m_spider->Position().x);
       part->SetImpuls(Normalized({away * Random::Value(), 1}) * 0.7f);
-      part->rigidbody().SetAngularVelocity(-away * Random::Range(500, 1000));
+      part->rigidbody().SetAngularVelocity(-away * static_cast<float>(Random::Int(500, 999)));
     }
     Launch(CreateSpiders());
   }
