@@ -75,6 +75,7 @@ class Particles : public Drawable {
   void SetSize(Interval size) { m_size = size; }
   void SetBox(Vec2 size) { m_box = size; }
   void SetImage(SpriteImage image) { m_image = std::move(image); }
+  const std::vector<SpriteImage>& Images() const { return m_images; }
   // Clears the particles in the air, which have picked from the old list.
   void SetImages(std::vector<SpriteImage> images) {
     m_particles.clear();

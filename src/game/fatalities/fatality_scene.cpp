@@ -12,7 +12,6 @@
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_name.h"
 #include "game/fatalities/fatality_text.h"
-#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
@@ -84,10 +83,6 @@ void FatalityScene::Fountain(int count, float scale) {
 
 Vec2 FatalityScene::ThrowVelocity(Vec2 source, Vec2 target, float seconds) {
   return (target - source) / seconds - Physics::Gravity() * (seconds / 2);
-}
-
-void FatalityScene::Stain(Object& stain, float amount) {
-  stain.Get<Sprite>().SetColor(SkinManager::instance().skin().bloodColor().WithAlpha(Clamp01(amount)));
 }
 
 Sequence FatalityScene::StickTo(RagdollPart& part, const Object& carrier) {

@@ -60,8 +60,6 @@ class FatalityScene : public Component {
   static Vec2 RoughlyUp(int degrees) { return RoughlyUp(-degrees, degrees); }
   // What takes a prop from one point to the other in that time, under the room's gravity.
   static Vec2 ThrowVelocity(Vec2 source, Vec2 target, float seconds);
-  // Shows a prop's white stain in the colour of the dummy's blood, from 0 (clean) to 1.
-  static void Stain(Object& stain, float amount);
   // Takes a part out of the simulation, and keeps it where it is on the carrier from then on, turning with it.
   static Sequence StickTo(RagdollPart& part, const Object& carrier);
   // Where in the room the first finger, or the mouse, has come down in this frame; and where it is held.

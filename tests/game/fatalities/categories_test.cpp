@@ -10,7 +10,9 @@
 #include "game/fatalities/categories/coldweaponality.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/ragdoll_damage_checker.h"
+#include "game/weapons/common/blood_stages.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -28,6 +30,21 @@ INSTANTIATE_TEST_SUITE_P(Categories, FinishingScene,
                                          SceneCase{.killer = COLDWEAPONALITY, .input = ENTER_THE_ARROWS}));
 
 using CategoriesScene = SceneTest;
+
+// A blade that sticks in the trunk shows the worn skin's own stain.
+TEST_F(CategoriesScene, ThrownBladesStainInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Zombi);
+  Kill({COLDWEAPONALITY});
+  Run(ENTER_THE_ARROWS);
+  Run("until announced == true within 20");
+  auto stains = FatalityManager::instance().object().GetAllBelow<BloodStages>();
+  std::ranges::copy(FatalityScene::ragdoll().object().GetAllBelow<BloodStages>(), std::back_inserter(stains));
+  std::multiset<std::string> shown;
+  for (const BloodStages* stain : stains)
+    if (stain->stage() != BloodStages::CLEAN) shown.insert(stain->Get<Sprite>().GetImage().Name());
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(shown.count("stain_ichor"), shown.size()) << testing::PrintToString(shown);
+}
 
 TEST_F(CategoriesScene, AWrongArrowEndsTheGame) {
   Kill({COLDWEAPONALITY});

@@ -5,11 +5,15 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/camera/mask_manager.h"
+#include "game/weapons/common/blood_stages.h"
 #include "support/finishing_scene.h"
 
 namespace zorvath {
@@ -21,6 +25,60 @@ INSTANTIATE_TEST_SUITE_P(DungeonProps, FinishingScene,
                                          SceneCase{M_AXE}, SceneCase{M_MINE}));
 
 using DungeonPropScene = SceneTest;
+
+// Drops, splashes and the pool are the worn skin's own pictures, not a tint.
+TEST_F(DungeonPropScene, TheIronMaidenPoursTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Kill({WHEEL});
+  Run("until announced == true");
+  Object& blood = FatalityManager::instance().currentFatality()->Child("blood");
+  const auto names = [&](std::string_view system) {
+    std::vector<std::string> all;
+    for (const SpriteImage& image : blood.Child(system).Get<Particles>().Images()) all.push_back(image.Name());
+    return all;
+  };
+  EXPECT_EQ(names("tap"), (std::vector<std::string>{"drop_oil", "drop_oil"}));
+  EXPECT_EQ(names("seam"), (std::vector<std::string>{"bloodSpray2_oil", "splash0_oil"}));
+  EXPECT_EQ(blood.Child("pool").Get<Sprite>().GetImage().Name(), "pool_oil");
+  for (const Drawable* drawn : blood.GetAllBelow<Drawable>()) EXPECT_EQ(drawn->GetColor(), Color(1, 1, 1, 1));
+}
+
+// The blades soak through their stages first, and then the hamster is splashed, all in the worn skin's blood.
+TEST_F(DungeonPropScene, TheSawSceneStainsInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Zombi);
+  Kill({SAW_DUNGEON});
+  Object& saw = FatalityManager::instance().currentFatality()->Child("saw");
+  const auto shown = [&](std::string_view stain) { return saw.Child(stain).Get<Sprite>().GetImage().Name(); };
+  Run("until announced == true");
+  EXPECT_EQ(shown("blade/stain"), "stain_ichor");
+  EXPECT_TRUE(shown("hamster/stain").starts_with("splashed")) << shown("hamster/stain");
+  EXPECT_TRUE(shown("hamster/stain").ends_with("_ichor")) << shown("hamster/stain");
+}
+
+// What the scene throws into the trunk is stained at one of its stages, in the worn skin's blood: an axe at one of
+// four, a pitchfork at one of its two deeper ones.
+TEST_F(DungeonPropScene, TheThrownBladesAreStainedInTheWornSkinsOwnBlood) {
+  const std::pair<WeaponType, std::array<std::string_view, 4>> scenes[] = {
+      {M_AXE, {"stain1_oil", "stain2_oil", "stain3_oil", "stain4_oil"}},
+      {SPEAR, {"stain_light_oil", "stain_oil", "", ""}}};
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  for (const auto& [killer, stages] : scenes) {
+    SCOPED_TRACE(EnumName(killer));
+    Kill({killer});
+    Run("until announced == true\nseconds 1");
+    // A pitchfork rides in the part that it hit.
+    auto stains = FatalityManager::instance().object().GetAllBelow<BloodStages>();
+    std::ranges::copy(FatalityScene::ragdoll().object().GetAllBelow<BloodStages>(), std::back_inserter(stains));
+    int stained = 0;
+    for (const BloodStages* stain : stains) {
+      if (stain->stage() == BloodStages::CLEAN) continue;
+      ++stained;
+      EXPECT_EQ(stain->Get<Sprite>().GetImage().Name(), stages.at(static_cast<std::size_t>(stain->stage())));
+    }
+    EXPECT_GT(stained, 0);
+    Run("stop");
+  }
+}
 
 TEST_F(DungeonPropScene, TheIronMaidenTakesTheTrunkWholeAndUpright) {
   Kill({WHEEL}, {7, -4});

@@ -1,15 +1,18 @@
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/content/node.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/base_weapon.h"
 #include "game/grid/wall_manager.h"
+#include "game/gui/skins/skin_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "support/finishing_scene.h"
 
@@ -83,6 +86,51 @@ TEST_F(LabStuntScene, TheQuillsAreOnTheLayerThatTheSceneShows) {
   Kill({SPICKE});
   Run("until announced == true");
   EXPECT_EQ(Scene().Child("spike(Clone)").GetLayer(), Scene().object().GetLayer());
+}
+
+// A quill's stain is the worn skin's own: the first while it grows, the second once it has. The word's spikes bleed
+// that blood too.
+TEST_F(LabStuntScene, TheQuillsStainInTheWornSkinsOwnBlood) {
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Kill({SPICKE});
+  Run("until announced == true\nseconds 4");
+  std::multiset<std::string> shown;
+  for (const Object* quill : Scene().object().Children()) {
+    if (quill->Name() != "spike(Clone)") continue;
+    if (const SpriteImage image = quill->Child("stake_blood").Get<Sprite>().GetImage()) shown.insert(image.Name());
+  }
+  EXPECT_GT(shown.count("stain_run_oil"), 0) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.count("stain_run_oil") + shown.count("stain_oil"), shown.size()) << testing::PrintToString(shown);
+  EXPECT_EQ(Object::Named("word(Clone)").Child("word/blood").Get<Sprite>().GetImage().Name(), "word_blood_oil");
+}
+
+// The stake shows the trunk of the skin that it caught, to the end; a robot leaves nothing to run down the shaft.
+TEST_F(LabStuntScene, TheStakeWearsTheTrunkOfTheSkinThatItCaught) {
+  SkinManager::instance().SetSkin(SkinEnum::Zombi);
+  const Skin& zombie = SkinManager::instance().skin();
+  Kill({STAKE});
+  Run("until announced == true\nseconds 0.3");
+  const Object& stake = Scene().Child("spikality_spike");
+  const auto shown = [&](std::string_view path) { return stake.Child(path).Get<Sprite>().GetImage(); };
+  const auto drips = [&] {
+    return std::ranges::count_if(std::array<std::string_view, 3>{"drip0", "drip1", "drip2"},
+                                 [&](std::string_view drip) { return !!shown(drip); });
+  };
+  const auto expectZombie = [&] {
+    for (const auto& [path, type] :
+         {std::pair{"parts/chest", T_BODY_0}, {"parts/belly", T_BODY_1}, {"parts/hips", T_BODY_2}})
+      EXPECT_EQ(shown(path), zombie.GetSprite(type, 3)) << path;
+    EXPECT_EQ(shown("sensor").Name(), "spikes_ichor");
+  };
+  expectZombie();
+  EXPECT_EQ(shown("drip0").Name(), "drip_ichor");
+  EXPECT_EQ(drips(), 3);
+  EXPECT_EQ(Object::Named("word(Clone)").Position(), Vec2(0, 0));
+
+  SkinManager::instance().SetSkin(SkinEnum::Robot);
+  Run("frames 1");
+  expectZombie();
+  EXPECT_EQ(drips(), 0);
 }
 
 // A part that lands across several spikes is held by each; a spike lets go of all it holds at the first release.

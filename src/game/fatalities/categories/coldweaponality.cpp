@@ -6,6 +6,7 @@
 #include "game/core/game_save.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/common/blood_stages.h"
 
 namespace zorvath {
 namespace {
@@ -34,7 +35,7 @@ class ColdweaponalityWeapon : public Component {
     Get<CircleCollider>().Remove();
     Get<Body>().Remove();
     object().SetParent(&part->object());
-    FatalityScene::Stain(Child("blood"), 1);
+    BloodStages::ShowAll(Child("blood"), 0);
     for (int spray = 0; spray < 5; ++spray) FatalityScene::Spray(Position(), object().Right());
     SoundManager::PlayCDWeaponHit(0.5f);
   }
@@ -140,7 +141,7 @@ void Coldweaponality_weapon::OnTriggerEnter(Collider& other) {
   if (auto* body = TryGet<Body>()) body->Remove();
   if (auto* collider = TryGet<Collider>()) collider->Remove();
   object().SetParent(&part->object());
-  if (m_blood) FatalityScene::Stain(*m_blood, 1);
+  if (m_blood) BloodStages::ShowAll(*m_blood, 0);
 }
 
 REGISTER_COMPONENT(Coldweaponality);

@@ -7,6 +7,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/dungeon/scene_throws.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/common/blood_stages.h"
 
 namespace zorvath {
 namespace {
@@ -102,7 +103,8 @@ class AxealityBlade : public Component {
     auto& body = Get<Body>();
     if (m_stuck) return;
     if (const RagdollPart* part = FatalityScene::TrunkPartOf(other)) {
-      FatalityScene::Stain(*m_blood, static_cast<float>(Random::Int(1, 5)) / 4);
+      // As bloody as chance has it, from 1 to 4.
+      m_blood->Get<BloodStages>().Show(Random::Int(1, 4) - 1);
       FatalityScene::Spray(part->Position(), part->Position() - Position());
       SoundManager::PlaySoundWeapon(Get<SoundSource>(), AXE_HIT, 0.4f);
       FatalityScene::ragdoll().BreakApart();

@@ -5,6 +5,7 @@
 #include "game/core/handy_functions.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/weapons/common/blood_stages.h"
 
 namespace zorvath {
 namespace {
@@ -13,8 +14,8 @@ using enum WeaponSoundType;
 
 constexpr float WALL_X = 9.35f, TOP_Y = 3.8f, FLOOR_Y = -4.3f, OUT_X = 15;
 constexpr float FADE_TIME = 0.2f, SPRAY_INTERVAL = 0.05f;
-// Sprays until the blades are soaked. The base takes as many again.
-constexpr float SPRAYS_TO_SOAK = 8;
+// The stains deepen by a stage every so many sprays: first on the blades, then on the base.
+constexpr int SPRAYS_A_STAGE = 2;
 
 // The dungeon saw's scene: a hamster runs a blade along the ceiling, down the nearer wall and through the trunk.
 class MSawality : public FatalityScene {
@@ -26,9 +27,8 @@ class MSawality : public FatalityScene {
 
   void SpawnBlood(Vec2 position, Vec2 aim) {
     Spray(position, aim);
-    const float soaked = static_cast<float>(++m_countBloodSpawn) / SPRAYS_TO_SOAK;
-    Stain(*m_bloodBlades, soaked);
-    Stain(*m_bloodBase, soaked - 1);
+    ++m_countBloodSpawn;
+    UpdateBloodSprite();
   }
 
   void BreakBody(Vec2 aim) {
@@ -64,8 +64,19 @@ class MSawality : public FatalityScene {
   }
 
   void ShowClean() {
-    Stain(*m_bloodBlades, 0);
-    Stain(*m_bloodBase, 0);
+    BloodStages::ClearAll(*m_bloodBlades);
+    BloodStages::ClearAll(*m_bloodBase);
+  }
+
+  // Beyond the last stage of both, the last ones stay.
+  void UpdateBloodSprite() {
+    const int stage = m_countBloodSpawn / SPRAYS_A_STAGE;
+    const int blades = m_bloodBlades->GetAllBelow<BloodStages>().front()->count();
+    if (stage < blades) {
+      BloodStages::ShowAll(*m_bloodBlades, stage);
+    } else if (BloodStages& base = m_bloodBase->Get<BloodStages>(); stage - blades < base.count()) {
+      base.Show(stage - blades);
+    }
   }
 
   Sequence RealBreakBody(Vec2 aim) {

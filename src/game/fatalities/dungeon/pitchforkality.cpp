@@ -6,6 +6,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/ragdoll/decal_manager.h"
+#include "game/weapons/common/blood_stages.h"
 
 namespace zorvath {
 namespace {
@@ -38,7 +39,8 @@ class PitchforkalitySensor : public Component {
     if (m_collided || !part) return;
     Stop();
     object().SetParent(&part->object());
-    FatalityScene::Stain(*m_blood, Random::Chance(0.5f) ? 0.6f : 1);
+    // One of the two deeper stages of the pitchfork's stain, at random.
+    m_blood->Get<BloodStages>().Show(Random::Chance(0.5f) ? 0 : 1);
     for (int spray = 0; spray < 2; ++spray) FatalityScene::Spray(part->Position(), FatalityScene::RoughlyUp(-45, 44));
     FatalityScene::ragdoll().BreakApart();
     SoundManager::PlaySpikeAttack(Get<SoundSource>(), 0.5f);

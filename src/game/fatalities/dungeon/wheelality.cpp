@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
 #include "game/core/handy_functions.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/fatalities/fatality_scene.h"
@@ -20,6 +21,7 @@ class Wheelality : public FatalityScene {
   void Declare(Fields& fields) override {
     FatalityScene::Declare(fields);
     DECLARE_FIELDS(fields, m_blood, m_mainAnim, m_body, m_lights, m_magic, m_dragSpeed, amplitude, frequency);
+    DECLARE_FIELDS(fields, m_wheelalityBlood, m_wheelalityPool, m_seamBlood);
   }
 
  private:
@@ -51,9 +53,12 @@ class Wheelality : public FatalityScene {
     Conclude();
   }
 
+  // The worn skin's own blood: its drops from the tap, the splashes from the seam and the pool.
   void SetBloodColor() {
-    const Color color = SkinManager::instance().skin().bloodColor();
-    for (Drawable* blood : m_blood->GetAllBelow<Drawable>()) blood->SetColor(color);
+    const SpriteImage drop = m_wheelalityBlood.Current().at(0);
+    m_blood->Child("tap").Get<Particles>().SetImages({drop, drop});
+    m_blood->Child("seam").Get<Particles>().SetImages(m_seamBlood.Current());
+    m_blood->Child("pool").Get<Sprite>().SetImage(m_wheelalityPool.Current().at(0));
   }
 
   Sequence ShowCabinet() {
@@ -89,6 +94,7 @@ class Wheelality : public FatalityScene {
   }
 
   Ref<Object> m_blood, m_body, m_lights;
+  SkinPictures m_wheelalityBlood, m_wheelalityPool, m_seamBlood;
   Ref<Animator> m_mainAnim;
   Ref<Particles> m_magic;
   float m_dragSpeed = 2, amplitude = 5, frequency = 1;

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/sprite.h"
 #include "game/fatalities/fatality_scene.h"
+#include "game/gui/skins/skin.h"
 #include "game/ragdoll/decal_manager.h"
 
 namespace zorvath {
@@ -77,6 +79,20 @@ class Spikality : public FatalityScene {
 // One quill: lifts what it meets, and then lets it sink while the stain grows.
 class SpikalityTrigger : public Component {
  public:
+  void Declare(Fields& fields) override { DECLARE_FIELDS(fields, m_bloodList); }
+
+  void Start() override {
+    m_stains = m_bloodList.Current();
+    m_bloodSprite = &object().Child("stake_blood").Get<Sprite>();
+  }
+
+  // The first while the stain grows; the ten steps of a tenth come to just above 1, which shows the second.
+  void AfterUpdate() override {
+    if (m_stain == 0 || m_stains.empty()) return;
+    const std::size_t last = m_stains.size() - 1;
+    m_bloodSprite->SetImage(m_stains[std::min<std::size_t>(m_stain < STAIN_STEPS ? 0 : 1, last)]);
+  }
+
   void OnTriggerEnter(Collider& other) override {
     auto* part = other.TryGet<RagdollPart>();
     if (part && !Scene().WasOnSpike(*part)) Launch(JoinBody(part));
@@ -124,6 +140,9 @@ class SpikalityTrigger : public Component {
 
   std::vector<Ref<HingeJoint>> m_arrJoints;
   int m_stain = 0;
+  SkinPictures m_bloodList;
+  std::vector<SpriteImage> m_stains;
+  Sprite* m_bloodSprite = nullptr;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace zorvath {
 
 REGISTER_COMPONENT(BloodSwitcher);
+REGISTER_COMPONENT(SpikalityWordBloodSwitcher);
 
 void BloodSwitcher::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_shows, m_pictures); }
 
@@ -21,5 +22,9 @@ void BloodSwitcher::ChangeBlood() {
     case Shows::picture: Get<Sprite>().SetImage(m_pictures.Current().at(0)); break;
   }
 }
+
+void SpikalityWordBloodSwitcher::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_blood, m_wordSprite); }
+
+void SpikalityWordBloodSwitcher::AfterUpdate() { m_blood->SetImage(m_wordSprite.Current().at(0)); }
 
 }  // namespace zorvath

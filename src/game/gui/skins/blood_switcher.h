@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/gui/skins/skin.h"
 
@@ -22,6 +23,19 @@ class BloodSwitcher : public Component {
  private:
   Shows m_shows = Shows::tint;
   SkinPictures m_pictures;
+};
+
+// Puts the worn skin's blood over a finishing scene's word, every frame after all else.
+//
+//   SpikalityWordBloodSwitcher: {m_blood: word/blood, m_wordSprite: {default: [x.svg#blood], Robot: [x.svg#oil]}}
+class SpikalityWordBloodSwitcher : public Component {
+ public:
+  void Declare(Fields& fields) override;
+  void AfterUpdate() override;
+
+ private:
+  Ref<Sprite> m_blood;
+  SkinPictures m_wordSprite;
 };
 
 }  // namespace zorvath

@@ -53,8 +53,10 @@ SpriteImage Skin::GetBulletSprite(int partType, int level) const { return At(Par
 
 SpriteImage Skin::GetBladeSprite(int partType, int level) const { return At(Part(partType).blades, level - 1); }
 
-const std::vector<SpriteImage>& SkinPictures::Current() const {
-  const auto own = m_bySkin.find(SkinManager::instance().skinType());
+const std::vector<SpriteImage>& SkinPictures::Current() const { return For(SkinManager::instance().skinType()); }
+
+const std::vector<SpriteImage>& SkinPictures::For(SkinEnum skin) const {
+  const auto own = m_bySkin.find(skin);
   return own == m_bySkin.end() ? m_default : own->second;
 }
 

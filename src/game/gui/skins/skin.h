@@ -73,6 +73,7 @@ class SkinPictures {
  public:
   // Those of the skin that is worn.
   const std::vector<SpriteImage>& Current() const;
+  const std::vector<SpriteImage>& For(SkinEnum skin) const;
 
  private:
   friend void ReadField(const Node& node, SkinPictures& value);

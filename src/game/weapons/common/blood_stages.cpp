@@ -13,11 +13,13 @@ void BloodStages::Show(int stage) {
   if (stage == m_stage) return;
 
   Sprite& stain = Get<Sprite>();
-  if (m_mirrors && m_stage == CLEAN) stain.SetFlipY(Random::Chance(0.5f));
+  if (m_stage == CLEAN) {
+    m_worn = Way().Current();
+    if (m_mirrors) stain.SetFlipY(Random::Chance(0.5f));
+  }
   m_stage = stage;
-  stain.SetImage(stage == CLEAN ? SpriteImage() : m_stages[static_cast<std::size_t>(stage)]);
+  stain.SetImage(stage == CLEAN ? SpriteImage() : m_worn[static_cast<std::size_t>(stage)]);
   if (m_soakTime > 0) stain.SetAlpha(0);
-  ChangeBlood();
 }
 
 void BloodStages::ShowShare(float share) {
@@ -26,7 +28,7 @@ void BloodStages::ShowShare(float share) {
 
 void BloodStages::PickVariant() {
   Clear();
-  if (!m_variants.empty()) m_stages = Random::Pick(m_variants).Current();
+  if (!m_variants.empty()) m_way = &Random::Pick(m_variants);
 }
 
 void BloodStages::PickVariantOnAll(Object& blades) {

@@ -3,25 +3,30 @@
 #include <vector>
 
 #include "engine/render/sprite_image.h"
-#include "game/gui/skins/blood_switcher.h"
+#include "engine/scene/component.h"
+#include "game/gui/skins/skin.h"
 
 namespace zorvath {
 
-// The stain that grows on a blade, in the worn skin's blood. Its object lies over the blade and has a Sprite with no
-// image; the stages are drawn in greys, lightest first.
+// The stain that grows on a blade, in the blood of the skin that it hurt. Its object lies over the blade and has a
+// Sprite with no image; the stages, least first, are drawn for each skin (SkinPictures), and a stain takes those of the
+// skin that is worn when it first shows after a clean.
 //
-//   BloodStages: {m_stages: [saw.svg#blood0, saw.svg#blood1], m_mirrors: true, m_soakTime: 0.3}
+//   BloodStages:
+//     m_stages: {default: [saw.svg#blood0, saw.svg#blood1], Robot: [saw.svg#oil0, saw.svg#oil1], ...}
+//     m_mirrors: true
+//     m_soakTime: 0.3
 //
-// A blade that is stained a new way in each play lists its ways instead, each for every skin or by skin (SkinPictures),
-// and takes one at random at the start of a play:
+// A blade that is stained a new way in each play lists its ways instead, and takes one at random at the start of a
+// play:
 //
-//   BloodStages: {m_variants: [[axe.svg#blood0, axe.svg#blood1], [axe.svg#bloodTip0, axe.svg#bloodTip1]]}
-class BloodStages : public BloodSwitcher {
+//   BloodStages: {m_variants: [{default: [axe.svg#blood0, axe.svg#blood1], ...}, {default: [axe.svg#tip0, ...]}]}
+class BloodStages : public Component {
  public:
   static constexpr int CLEAN = -1;
 
   int stage() const { return m_stage; }
-  int count() const { return static_cast<int>(m_stages.size()); }
+  int count() const { return static_cast<int>(Way().Current().size()); }
 
   // Counted from 0. Beyond the last stage it shows the last.
   void Show(int stage);
@@ -42,8 +47,13 @@ class BloodStages : public BloodSwitcher {
   void Update() override;
 
  private:
-  std::vector<SpriteImage> m_stages;
+  const SkinPictures& Way() const { return m_way ? *m_way : m_stages; }
+
+  SkinPictures m_stages;
   std::vector<SkinPictures> m_variants;
+  const SkinPictures* m_way = nullptr;
+  // Those of the skin that the stain is in, from its first stage after a clean.
+  std::vector<SpriteImage> m_worn;
   // Every other fresh stain is turned over about the blade's x axis, so that no two plays look alike.
   bool m_mirrors = false;
   // Seconds over which a new stage fades in.

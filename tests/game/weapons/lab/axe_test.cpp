@@ -86,7 +86,7 @@ TEST_F(AxeTest, ABladeIsStainedOneOfThreeWaysInEachPlay) {
     last.insert(blood.Get<Sprite>().GetImage().Name());
     Run("stop");
   }
-  EXPECT_EQ(first, (std::set<std::string>{"blood0", "bloodSpray0", "bloodTip0"}));
+  EXPECT_EQ(first, (std::set<std::string>{"blood0_sap", "bloodSpray0_sap", "bloodTip0_sap"}));
   EXPECT_EQ(last.size(), 3);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "game/achievements/dungeon_hooks.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/ragdoll/decal_manager.h"
@@ -43,6 +44,7 @@ REGISTER_COMPONENT(Hay);
 void Hay::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
   DECLARE_FIELDS(fields, m_sensor, m_anim, m_headAnim, m_particles, m_flames, m_flameSFX);
+  DECLARE_FIELDS(fields, m_bloodsBase, m_bloodsSpikes, m_dungeonHayBase);
   DECLARE_ACTIONS(fields, &Hay::CanPlayHit, &Hay::EnableFatalityParticles);
 }
 
@@ -54,6 +56,9 @@ void Hay::OnCreate() {
 void Hay::ResetForPlayMode() {
   m_atkDelay = m_attackDelay;
   m_sensor->object().SetActive(true);
+  const auto& base = m_dungeonHayBase.Current();
+  for (std::size_t i = 0; i < m_bloodsBase.size() && i < base.size(); ++i) m_bloodsBase[i]->SetImage(base[i]);
+  for (Ref<Sprite>& spike : m_bloodsSpikes) spike->SetImage(base.back());
 }
 
 void Hay::ResetForBuildingMode() {

@@ -4,12 +4,14 @@
 
 #include "engine/audio/clip.h"
 #include "game/grid/base_weapon.h"
+#include "game/gui/skins/skin.h"
 
 namespace zorvath {
 
 class Animator;
 class Particles;
 class PartSensor;
+class Sprite;
 
 // A haystack full of blades. It hurts the parts inside it by how fast they move, and falls apart when it is spent.
 class Hay : public BaseWeapon {
@@ -35,6 +37,10 @@ class Hay : public BaseWeapon {
   // The straws that a hit throws up, and the gargoyle's flames.
   Ref<Particles> m_particles;
   Ref<Object> m_flames;
+  // The stack's pieces and its blades, which show the worn skin's pictures in play: piece i its picture i, every blade
+  // its last.
+  std::vector<Ref<Sprite>> m_bloodsBase, m_bloodsSpikes;
+  SkinPictures m_dungeonHayBase;
   Clip m_flameSFX;
 
   std::vector<Ref<RagdollPart>> m_parts;
