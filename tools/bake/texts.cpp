@@ -13,6 +13,7 @@ namespace zorvath::bake {
 namespace {
 
 constexpr std::string_view RECIPE = "texts 2";
+constexpr std::string_view UNTRANSLATED = "translate error";
 constexpr const char* SPREADSHEET_NAMESPACE = "urn:schemas-microsoft-com:office:spreadsheet";
 
 using Texts = std::map<std::string, std::string>;
@@ -65,14 +66,14 @@ std::string BuildSheet(const fs::path& textFolder) {
   pugi::xml_node worksheet = workbook.append_child("ss:Worksheet");
   worksheet.append_attribute("ss:Name") = "Texts";
   pugi::xml_node table = worksheet.append_child("Table");
-  // A language without a key gets an empty cell, which the game shows as "translate error": never English.
+  // The cells go by position, so a language without the key has one too: it says so on screen, and is never English.
   for (const auto& entry : english) {
     const std::string& key = entry.first;
     const pugi::xml_node row = table.append_child("Row");
     AddCell(row, key);
     for (const Texts& column : columns) {
       const auto found = column.find(key);
-      AddCell(row, found != column.end() ? found->second : std::string());
+      AddCell(row, found != column.end() ? found->second : std::string(UNTRANSLATED));
     }
   }
 

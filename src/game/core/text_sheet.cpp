@@ -77,8 +77,8 @@ std::optional<std::string> FindText(const TextSheet& sheet, std::string_view key
   if (row == sheet.end()) row = sheet.find(key);
   if (row == sheet.end()) return std::nullopt;
   const auto column = static_cast<std::size_t>(language);
-  // An empty cell is a text nobody has translated yet.
-  if (column >= row->second.size() || row->second[column].empty()) return "translate error";
+  // A row may stop short of the last languages; an empty cell is a text that is meant to be empty.
+  if (column >= row->second.size()) return "translate error";
   return row->second[column];
 }
 

@@ -21,7 +21,8 @@ TEST(TextSheet, FindsTextsByKeyAndColumn) {
       <Row><Cell>blood</Cell><Cell>Blood</Cell></Row>
       <Row><Cell>blood_safe</Cell><Cell>Sap</Cell></Row>)"));
   EXPECT_EQ(FindText(sheet, "go", Language::EN), "Go now");
-  EXPECT_EQ(FindText(sheet, "go", Language::ES), "translate error");
+  // An empty cell is an empty text; only a cell the row does not reach is missing.
+  EXPECT_EQ(FindText(sheet, "go", Language::ES), "");
   EXPECT_EQ(FindText(sheet, "go", Language::DE), "translate error");
   EXPECT_EQ(FindText(sheet, "blood", Language::EN), "Sap");
   EXPECT_EQ(FindText(sheet, "Go", Language::EN), std::nullopt);
@@ -78,12 +79,12 @@ TEST(TextSheet, ACountedTextTakesTheFormOfItsLanguageForTheNumber) {
   }
 }
 
-TEST(TextSheet, TheBakeLeavesGapsEmptyAndRefusesUnknownKeys) {
+TEST(TextSheet, TheBakeMarksWhatIsNotTranslatedAndRefusesUnknownKeys) {
   const TemporaryFolder content, baked;
   // The other stages insist on this file.
   ASSERT_TRUE(WriteFileAtomically(content.Path() / "core/sound/instruments.orc", ""));
   const auto bake = [&](const char* german) {
-    EXPECT_TRUE(WriteFileAtomically(content.Path() / "text/en/a.yaml", "yes: Yes\nboth: This & <that>"));
+    EXPECT_TRUE(WriteFileAtomically(content.Path() / "text/en/a.yaml", "yes: Yes\nboth: This & <that>\nnone: ''"));
     EXPECT_TRUE(WriteFileAtomically(content.Path() / "text/de/a.yaml", german));
     return RunProgram("zorvath-bake", Format("{} {} 2>&1", content.Path().string(), baked.Path().string()));
   };
@@ -93,6 +94,7 @@ TEST(TextSheet, TheBakeLeavesGapsEmptyAndRefusesUnknownKeys) {
   EXPECT_EQ(FindText(sheet, "both", Language::EN), "This & <that>");
   EXPECT_EQ(FindText(sheet, "both", Language::DE), "translate error");
   EXPECT_EQ(FindText(sheet, "yes", Language::VN), "translate error");
+  EXPECT_EQ(FindText(sheet, "none", Language::EN), "");
 
   const ProcessResult misspelt = bake("yes: Ja\nyse: Ja");
   EXPECT_NE(misspelt.status, 0);
