@@ -47,7 +47,7 @@ class GameSave {
 
   static int GetTutorialProgress();
   static void SetTutorialProgress2(int stage);
-  static void ResetTutorialProgress() { SetTutorialProgress2(0); }
+  static void ResetTutorialProgress();
   static int GetArmoryTutorialProgress();
   static void SetArmoryTutorialProgress(int stage);
   static bool dungeonTutorialReseted();
@@ -124,7 +124,7 @@ class GameSave {
   static int GetNextAchievementId(int startSlot, int none);
 
   static bool IsSteamAchievementOpened(int id);
-  // Reports it to the platform. Nothing is stored.
+  // Does nothing: this build opens no platform achievements.
   static void OpenSteamAchievement(int id);
 
   // -- Rooms. An unreadable room gives the same answers as a missing one, unless said otherwise.

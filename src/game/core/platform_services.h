@@ -11,7 +11,6 @@ namespace zorvath {
 struct MySteamManager {
   static bool Initialized() { return false; }
   static std::string_view GetSteamUILanguage() { return "english"; }
-  static void SetAchievement(int /*id*/) {}
 };
 
 // The phone's game services.

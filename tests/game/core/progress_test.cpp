@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
+#include "game/core/platform_services.h"
 #include "game/core/player_money.h"
 #include "game/core/save/game_data.h"
 #include "game/core/weapon_levels.h"
@@ -177,6 +178,15 @@ TEST_F(Progress, ASharedRoomIsFiledByItsFlagsAndCannotLeaveTheFolder) {
     EXPECT_FALSE(GameSave::SaveSubscribedRoom(R"({"m_roomName": ")" + name + "\"}")) << name;
   }
   EXPECT_FALSE(GameSave::SaveSubscribedRoom("{"));
+}
+
+TEST(PlatformServices, AnswerThatThereIsNothing) {
+  EXPECT_FALSE(MySteamManager::Initialized());
+  EXPECT_EQ(MySteamManager::GetSteamUILanguage(), "english");
+  EXPECT_FALSE(GPGManager::isAuthenticate());
+  EXPECT_FALSE(SteamWorkshop::inLoading());
+  EXPECT_EQ(SteamWorkshop::loadedRooms(), SteamWorkshop::totalRooms());
+  EXPECT_EQ(SteamWorkshop::totalRooms(), 0);
 }
 
 using Wallet = Progress;

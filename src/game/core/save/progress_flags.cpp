@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "game/core/game_save.h"
-#include "game/core/platform_services.h"
 #include "game/core/save/game_data.h"
 #include "game/gui/gui_manager.h"
 
@@ -17,7 +17,11 @@ bool IsSlot(int slot) { return slot >= 0 && slot < ACHIEVEMENT_SLOTS; }
 }  // namespace
 
 int GameSave::GetTutorialProgress() { return gameData().m_tutorialProgress; }
-void GameSave::SetTutorialProgress2(int stage) { gameData().m_tutorialProgress = stage; }
+void GameSave::SetTutorialProgress2(int stage) {
+  gameData().m_tutorialProgress = stage;
+  Log::Info("tutorial progress {}", stage);
+}
+void GameSave::ResetTutorialProgress() { gameData().m_tutorialProgress = 0; }
 
 int GameSave::GetArmoryTutorialProgress() { return gameData().m_armoryTutorialProgress; }
 void GameSave::SetArmoryTutorialProgress(int stage) { gameData().m_armoryTutorialProgress = stage; }
@@ -167,8 +171,7 @@ bool GameSave::IsSteamAchievementOpened(int id) {
   return isKept && gameData().m_completedSteamAchievements[id];
 }
 
-void GameSave::OpenSteamAchievement(int id) {
-  if (!IsSteamAchievementOpened(id)) MySteamManager::SetAchievement(id);
-}
+// This build has no platform achievements to open.
+void GameSave::OpenSteamAchievement(int /*id*/) {}
 
 }  // namespace zorvath
