@@ -67,8 +67,8 @@ std::vector<std::string> Localization::GetTipIds() { return TipIds(Sheet()); }
 void Localization::SetCurrentLanguage(Language language) {
   if (language == m_currentLanguage) return;
   Use(language);
-  Settings::instance().SetInt(LANGUAGE_SAVE_NAME, static_cast<int>(language));
   OnChangeLang.Fire();
+  Settings::instance().SetInt(LANGUAGE_SAVE_NAME, static_cast<int>(language));
 }
 
 void Localization::ChooseStartingLanguage() { Use(StoredLanguage().value_or(SystemLanguage())); }

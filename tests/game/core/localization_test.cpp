@@ -121,7 +121,12 @@ TEST_F(Languages, AStoredChoiceWinsOverTheDevicesLanguage) {
 
 TEST_F(Languages, OnlyARealChangeIsAnnouncedAndStored) {
   int changes = 0;
-  Localization::OnChangeLang.Subscribe(Object::Create("label"), [&] { ++changes; });
+  // The texts change first, and the choice is stored after them.
+  bool storedFirst = false;
+  Localization::OnChangeLang.Subscribe(Object::Create("label"), [&] {
+    ++changes;
+    storedFirst = Settings::instance().Has("LANGUAGE_SAVE_NAME");
+  });
   Localization::SetLenguageFromSteam("brazilian", false);
   Localization::SetCurrentLanguage(Language::PT_BR);
   EXPECT_FALSE(Settings::instance().Has("LANGUAGE_SAVE_NAME"));
@@ -130,6 +135,8 @@ TEST_F(Languages, OnlyARealChangeIsAnnouncedAndStored) {
   Localization::SetLenguageFromSteam("german", false);
   EXPECT_EQ(Localization::currentLanguage(), Language::JP);
   EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(storedFirst);
+  EXPECT_EQ(Settings::instance().GetInt("LANGUAGE_SAVE_NAME", -1), static_cast<int>(Language::JP));
 }
 
 TEST_F(Languages, TheSteamNameMatchesExactlyAndTheStoredChoiceStillWins) {

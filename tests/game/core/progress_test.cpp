@@ -220,6 +220,10 @@ TEST_F(Wallet, AHandModePlayGivesBackWhatItSpentAndKeepsItsRewards) {
   PlayerMoney::IncDollars(100, true);
   PlayerMoney::LoadMoneyHandMode();
   EXPECT_EQ(PlayerMoney::GetDollars(), 600);
+  PlayerMoney::IncEuros(3);
+  PlayerMoney::ResetDollars();
+  EXPECT_EQ(PlayerMoney::GetDollars(), 75);
+  EXPECT_EQ(PlayerMoney::GetEuros(), 3);
 }
 
 }  // namespace
