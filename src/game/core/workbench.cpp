@@ -20,7 +20,7 @@ REGISTER_COMPONENT(Planet);
 REGISTER_COMPONENT(EexplosionGenerator);
 REGISTER_COMPONENT(FPSDisplay);
 REGISTER_COMPONENT(TestCylinder);
-REGISTER_COMPONENT(TestRotation);
+REGISTER_COMPONENT(rotation);
 
 void Planet::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_circle, m_radius); }
 
@@ -62,20 +62,21 @@ void EexplosionGenerator::Update() {
 }
 
 void FPSDisplay::Update() {
-  m_deltaTime = Lerp(m_deltaTime, Time::Delta(), FRAME_TIME_SMOOTHING);
-  if (m_deltaTime > 0) Get<Text>().SetText(Format("{:.1f} ms ({:.0f} fps)", m_deltaTime * 1000, 1 / m_deltaTime));
+  deltaTime = Lerp(deltaTime, Time::Delta(), FRAME_TIME_SMOOTHING);
+  if (deltaTime > 0) Get<Text>().SetText(Format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime));
 }
 
 void TestCylinder::Start() { Get<Drawable>().SetSorting("FX", OVER_THE_EFFECTS); }
 
-void TestRotation::Start() { object().SetAngle(QUARTER_TURN); }
+void rotation::Start() { object().SetAngle(QUARTER_TURN); }
 
-void TestRotation::F() {
-  object().SetPosition(Rotated(Position(), m_angle));
-  m_angle = Repeat(m_angle + TURN_GROWTH, 360);
+void rotation::F() {
+  object().SetPosition(Rotated(Position(), angle));
+  angle += TURN_GROWTH;
+  if (angle > 360) angle -= 360;
 }
 
-void TestRotation::Teleport(Vec2 position, Vec2 anchor) {
+void rotation::Teleport(Vec2 position, Vec2 anchor) {
   Body& body = Get<Body>();
   body.SetVelocity({-body.Velocity().y, -body.Velocity().x});
   object().SetPose(position + Perpendicular(Position() - anchor), object().Angle() + QUARTER_TURN);

@@ -40,7 +40,7 @@ class FPSDisplay : public Component {
   void Update() override;
 
  private:
-  float m_deltaTime = 0;
+  float deltaTime = 0;
 };
 
 // Draws its object over the effects.
@@ -50,7 +50,7 @@ class TestCylinder : public Component {
 };
 
 // Carries a body round the origin, or through a quarter-turn teleport.
-class TestRotation : public Component {
+class rotation : public Component {
  public:
   // Each call turns a little further than the last.
   void F();
@@ -59,7 +59,7 @@ class TestRotation : public Component {
   void Start() override;
 
  private:
-  float m_angle = 45;
+  float angle = 45;
 };
 
 }  // namespace zorvath

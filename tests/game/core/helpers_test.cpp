@@ -138,13 +138,13 @@ TEST_F(Workbench, TheFrameTimeSettles) {
 }
 
 TEST_F(Workbench, ARotatorCarriesItsBody) {
-  const Object& body = Spawn("{position: [1, 0], Body: {gravityScale: 0}, TestRotation: {}}");
+  const Object& body = Spawn("{position: [1, 0], Body: {gravityScale: 0}, rotation: {}}");
   RunFrames(1);
-  body.Get<TestRotation>().F();
+  body.Get<rotation>().F();
   EXPECT_NEAR(AngleOf(body.Position()), 45, 1e-3f);
 
   body.Get<Body>().SetVelocity({1, 2});
-  body.Get<TestRotation>().Teleport({5, 5}, body.Position() - Vec2(1, 0));
+  body.Get<rotation>().Teleport({5, 5}, body.Position() - Vec2(1, 0));
   EXPECT_LT(Distance(body.Position(), {5, 6}), 1e-4f);
   EXPECT_EQ(body.Get<Body>().Velocity(), Vec2(-2, -1));
   EXPECT_NEAR(body.Angle(), 180, 1e-3f);
