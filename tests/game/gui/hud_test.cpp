@@ -13,6 +13,7 @@
 #include "game/core/game_mode.h"
 #include "game/core/game_save.h"
 #include "game/core/localization.h"
+#include "game/core/player_money.h"
 #include "game/grid/building_gui.h"
 #include "game/grid/placement_grid.h"
 #include "game/grid/weapon_button.h"
@@ -70,6 +71,24 @@ TEST_F(Hud, ARecordIsPaidOnceAndNeverAgain) {
   const double again = Number("dollars");
   GUIManager::instance().GetHealthGUI().Stop();
   EXPECT_EQ(Number("dollars"), again);
+}
+
+// The budget comes back at the stop before the dummy goes, and the dummy's going pays the record, which stays, and
+// which the armory counts again, bonus and all, when it is entered again.
+TEST_F(Hud, TheArmoryGivesBackWhatAPlaySpentButKeepsItsRecordsMoney) {
+  Run("mode 5");
+  HurtUpTo(3000);
+  Run("play");
+  const double before = Number("dollars");
+  PlayerMoney::Buy(100);
+  Run("stop");
+  const std::string& bonus = TextAt("HealthGUI_mobile/record/flag/bg/bonus");
+  ASSERT_TRUE(bonus.starts_with("+ $")) << bonus;
+  const int paid = std::stoi(bonus.substr(3));
+  EXPECT_GE(paid, 1341);  // 3000 of 8050, and a fifth more
+  EXPECT_EQ(Number("dollars"), before + paid);
+  Run("menu\nmode 5");
+  EXPECT_EQ(Number("dollars"), before + paid);
 }
 
 TEST_F(Hud, TheSandboxKeepsARecordButHasNoMoneyNorUpgrades) {
