@@ -1,13 +1,14 @@
 #include "game/grid/radius_renderer.h"
 
+#include <array>
+
 #include "engine/render/batch.h"
 
 namespace zorvath {
 namespace {
 
-// From the start of one dash to that of the next, in world units.
-constexpr float DASH_SPACING = 0.3f;
-constexpr float DASH_SHARE = 0.65f;
+// Points along the ring; the band then goes back to the first, which closes a whole ring.
+constexpr int DOTS_COUNT = 50;
 
 }  // namespace
 
@@ -18,19 +19,16 @@ void RadiusRenderer::Declare(Fields& fields) {
   DECLARE_FIELDS(fields, m_radius1, m_width, m_degreesToDraw, m_degreesOffset);
 }
 
+// A band from the radius outwards, as wide as `m_width`.
 void RadiusRenderer::Draw(Batch& batch) const {
   const Affine frame = object().DrawMatrix();
-  const auto pointAt = [&](float degrees) {
-    const Vec2 outward = Normalized(frame.Vector(Direction(m_degreesOffset + degrees)));
-    return RibbonPoint{frame.origin + outward * m_radius1, m_width};
-  };
-
-  const int dashes = static_cast<int>(Radians(m_degreesToDraw) * m_radius1 / DASH_SPACING);
-  for (int i = 0; i < dashes; ++i) {
-    const float step = m_degreesToDraw / static_cast<float>(dashes);
-    const float start = step * static_cast<float>(i);
-    batch.Ribbon({}, std::array{pointAt(start), pointAt(start + step * DASH_SHARE)}, GetColor());
+  std::array<RibbonPoint, DOTS_COUNT + 1> band;
+  for (int p = 0; p <= DOTS_COUNT; ++p) {
+    const float degrees = m_degreesOffset + static_cast<float>(p % DOTS_COUNT) * m_degreesToDraw / DOTS_COUNT;
+    const Vec2 outward = Normalized(frame.Vector(Direction(degrees)));
+    band[static_cast<std::size_t>(p)] = {frame.origin + outward * (m_radius1 + m_width / 2), m_width};
   }
+  batch.Ribbon({}, band, GetColor());
 }
 
 }  // namespace zorvath

@@ -4,7 +4,7 @@
 
 namespace zorvath {
 
-// The dashed ring that shows how far the weapon in hand reaches. Its object marks the weapon's centre.
+// The ring that shows how far the weapon in hand reaches. Its object marks the weapon's centre.
 class RadiusRenderer : public Drawable {
  public:
   void Declare(Fields& fields) override;
