@@ -76,10 +76,10 @@ void GridElement::SetMoving(bool moving) {
 }
 
 void GridElement::LiftDrawables() {
-  const SortingLayer dummyLayer = "Ragdoll";
+  const auto isFront = [](SortingLayer layer) { return layer == "Weapons1Front" || layer == "WeaponsDungeonFront"; };
   for (Drawable* drawable : object().GetAllBelow<Drawable>()) {
     m_standingSorting.push_back({drawable, drawable->GetSortingLayer(), drawable->Order()});
-    const int offset = drawable->GetSortingLayer() > dummyLayer ? FRONT_LAYER_SORTING_OFFSET : 0;
+    const int offset = isFront(drawable->GetSortingLayer()) ? FRONT_LAYER_SORTING_OFFSET : 0;
     drawable->SetSorting("SelectedWeapon", drawable->Order() + offset);
   }
 }

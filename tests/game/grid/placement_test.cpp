@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/render/sprite.h"
 #include "game/grid/building_test.h"
 #include "game/grid/grid_selection.h"
 #include "game/grid/placement_zones.h"
@@ -118,6 +121,34 @@ TEST_F(Placing, TheBlockCarriesItsWeaponsAndTakesThemAlongWhenSold) {
   grid().DeleteObjectsOfType(BLOCK);
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(Spent(), 0);
+}
+
+// Only the front layers' sprites are lifted by 300, so that they stay in front of the back layers' once all share one.
+TEST_F(Placing, ADraggedWeaponsSpritesShareOneLayerInTheirOwnOrder) {
+  Run("place 8 left -9.6 0");
+  GridElement& teleport = *grid().FindWeapon(TELEPORT);
+  struct Standing {
+    Sprite* sprite;
+    SortingLayer layer;
+    int order;
+  };
+  std::vector<Standing> standing;
+  for (Sprite* sprite : teleport.object().GetAllBelow<Sprite>()) {
+    standing.push_back({sprite, sprite->GetSortingLayer(), sprite->Order()});
+  }
+  ASSERT_TRUE(std::ranges::any_of(standing, [](const Standing& s) { return s.layer == SortingLayer("FX"); }));
+
+  grid().PickUp(teleport);
+  for (const auto& [sprite, layer, order] : standing) {
+    const bool front = layer == SortingLayer("Weapons1Front") || layer == SortingLayer("WeaponsDungeonFront");
+    EXPECT_EQ(sprite->GetSortingLayer(), SortingLayer("SelectedWeapon"));
+    EXPECT_EQ(sprite->Order(), order + (front ? 300 : 0)) << layer.Name();
+  }
+  grid().DropCurrObject(false);
+  for (const auto& [sprite, layer, order] : standing) {
+    EXPECT_EQ(sprite->GetSortingLayer(), layer);
+    EXPECT_EQ(sprite->Order(), order);
+  }
 }
 
 TEST_F(Placing, SawTracksAvoidTheDoorAndWeapons) {
