@@ -33,6 +33,7 @@ TEST_F(ArbalestTest, AMissSticksInTheWall) {
   EXPECT_NEAR(bolt.Position().x, Game::CENTER_AREA.max.x, 0.05f);
   EXPECT_NEAR(DeltaAngle(0, bolt.Angle()), 0, 15);
   EXPECT_TRUE(bolt.Child("crack").IsActive());
+  EXPECT_FALSE(bolt.Child("trail").IsActive());
 }
 
 }  // namespace

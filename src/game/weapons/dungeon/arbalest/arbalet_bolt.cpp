@@ -39,7 +39,8 @@ void ArbaletBolt::PhysicsStep() {
 
 void ArbaletBolt::OnContactBegin(const Contact& contact) {
   if (m_stuck) return;
-  m_trail->SetEmitting(false);
+  // Whatever it touches, its streak is gone at once.
+  m_trail->object().SetActive(false);
   if (contact.other.object().HasTag("walls")) {
     HitWall(contact.point);
   } else if (RagdollPart* part = PartOf(contact.other)) {
