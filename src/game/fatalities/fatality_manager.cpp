@@ -282,15 +282,17 @@ void FatalityManager::Expect() const {
   PictureLoader::instance().Expect(std::move(paths));
 }
 
-// Over the black backdrop the room's stains and last numbers would float in the dark. The numbers go; the stains go on
-// a layer that the scene's cameras leave out, and keep their places in their pools, so that the scene's own blood takes
-// from them as it would have.
+// Over the black backdrop the room's stains, the shadows a shock burnt into its wall and its last numbers would float
+// in the dark. The numbers go; the marks go on a layer that the scene's cameras leave out, and the stains keep their
+// places in their pools, so that the scene's own blood takes from them as it would have.
 void FatalityManager::VeilTheRoomsStains() {
   DamagesManager::instance().DestroyAllDamages();
-  for (Object* stain : DecalManager::instance().object().Child("blood_holder").Children()) {
-    if (!stain->IsSwitchedOn()) continue;
-    m_veiledStains.emplace_back(*stain, stain->GetLayer());
-    stain->SetLayer(UNSEEN_IN_SCENES);
+  for (const char* holder : {"blood_holder", "shock_holder"}) {
+    for (Object* mark : DecalManager::instance().object().Child(holder).Children()) {
+      if (!mark->IsSwitchedOn()) continue;
+      m_veiledStains.emplace_back(*mark, mark->GetLayer());
+      mark->SetLayer(UNSEEN_IN_SCENES);
+    }
   }
 }
 

@@ -70,6 +70,8 @@ TEST_F(Fatality, ALingeringEffectCountsAsItsWeaponAndAWeaponWithoutASceneLeavesT
 TEST_F(Fatality, TheBlackBackdropShowsNeitherTheRoomsStainsNorItsLastNumbers) {
   Run("place 6 left -9.6 0\nplay\nseconds 0.5");
   for (int i = 0; i < 5; ++i) DecalManager::instance().SpawnAllBlood(nullptr, {2.f * i - 4, 1}, {1, 0}, 1, true, false);
+  // A shock burns the dummy's shadow into the wall behind it.
+  DecalManager::instance().SpawnRagdollShockDecal(*Game::instance().GetRagdoll());
   DamagesManager::instance().AddDamage({3, 2}, 120);
   const auto shown = [](std::string_view holder) {
     std::vector<const Object*> objects;
@@ -79,12 +81,17 @@ TEST_F(Fatality, TheBlackBackdropShowsNeitherTheRoomsStainsNorItsLastNumbers) {
   };
   const std::vector<const Object*> stains = shown("DecalManager/blood_holder");
   ASSERT_GE(stains.size(), 5u);
+  const std::vector<const Object*> shadows = shown("DecalManager/shock_holder");
+  ASSERT_GE(shadows.size(), 1u);
   ASSERT_GE(shown("DamagesManager").size(), 1u);
   const Layer own = stains.front()->GetLayer();
   Run("kill 6");
-  for (const Object* stain : stains) EXPECT_FALSE(Camera::Main().Layers().Contains(stain->GetLayer())) << stain->Path();
+  for (const auto* marks : {&stains, &shadows}) {
+    for (const Object* mark : *marks) EXPECT_FALSE(Camera::Main().Layers().Contains(mark->GetLayer())) << mark->Path();
+  }
   EXPECT_EQ(shown("DamagesManager").size(), 0u);
   Run("stop");
+  // The shadows go with the stop's new room; the pools' stains are back on their own layer.
   for (const Object* stain : stains) EXPECT_EQ(stain->GetLayer(), own);
 }
 
