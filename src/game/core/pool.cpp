@@ -62,7 +62,7 @@ void Pool::ResetAllPool() {
 }
 
 Object& Pool::AddObject() {
-  Object& object = Random::Pick(m_templateList).InstantiateInactive(m_parent.get());
+  Object& object = Random::Effects().Pick(m_templateList).InstantiateInactive(m_parent.get());
   ReturnObject(object);
   m_listObjects.emplace_back(object);
   return object;

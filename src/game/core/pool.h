@@ -11,7 +11,8 @@ namespace zorvath {
 // A pool never refuses: it grows when all are in use.
 class Pool {
  public:
-  // Each object is made from one of the templates, at random. Free ones wait under the holder.
+  // Each object is made from one of the templates, at random. Free ones wait under the holder. The pick draws from
+  // the effects' stream: a pool grows with what is on show, such as the stains, which must not move a game's draw.
   Pool(Object& holder, std::vector<Template> templates, int startCount);
 
   // A free object, switched on. It is at the origin unless a pose is given, which it has before it is switched on.
