@@ -119,7 +119,9 @@ Vec2 Camera::PixelSize() const {
 
 float Camera::Aspect() const { return m_aspect > 0 ? m_aspect : PixelSize().x / PixelSize().y; }
 
-Rect Camera::View() const { return Rect::Around(Position(), Vec2(Aspect(), 1) * (2 * m_size)); }
+Rect Camera::View() const { return ViewFrom(Position()); }
+
+Rect Camera::ViewFrom(Vec2 centre) const { return Rect::Around(centre, Vec2(Aspect(), 1) * (2 * m_size)); }
 
 void Camera::Render() {
   if (!m_target) Fail("the camera {} has no target to render into", object().Path());
@@ -128,7 +130,7 @@ void Camera::Render() {
 
 DrawList Camera::Look() const {
   DrawList list;
-  list.view = View();
+  list.view = ViewFrom(Position() + m_jolt);
   list.background = m_background;
   list.vertices.reserve(m_lastVertices);
   list.indices.reserve(m_lastIndices);
@@ -144,7 +146,7 @@ DrawList Camera::Look() const {
 Sketch Camera::Note() const {
   // A little more than the last: growing a list of notes moves every one.
   const auto roomy = [](std::size_t last) { return last + last / 8; };
-  Sketch sketch{.view = View(), .background = m_background};
+  Sketch sketch{.view = ViewFrom(Position() + m_jolt), .background = m_background};
   sketch.drawn.reserve(roomy(m_lastDrawn));
   sketch.notes.reserve(roomy(m_lastNotes));
   sketch.quads.reserve(roomy(m_lastQuads));

@@ -34,6 +34,10 @@ class Camera : public Component {
   void SetAspect(float aspect) { m_aspect = aspect; }
   Rect View() const;
 
+  // Shifts what it shows, and nothing else: screen points and the view still go by where it stands, so that a shake of
+  // the picture moves no touch and nothing that asks what is in sight.
+  void SetJolt(Vec2 offset) { m_jolt = offset; }
+
   LayerMask Layers() const { return m_layers; }
   void SetLayers(LayerMask layers) { m_layers = layers; }
   void SetBackground(Color color) { m_background = color; }
@@ -59,6 +63,7 @@ class Camera : public Component {
 
  private:
   Vec2 PixelSize() const;
+  Rect ViewFrom(Vec2 centre) const;
   void DrawVisible(Batch& batch) const;
 
   float m_size = 5.4f;
@@ -66,6 +71,7 @@ class Camera : public Component {
   LayerMask m_layers = LayerMask::All();
   Color m_background{0, 0, 0, 1};
   Vec2 m_targetSize{0, 0};
+  Vec2 m_jolt{0, 0};
   std::shared_ptr<Texture> m_target;
   // How long the last look's lists grew: the next is about as long, and is made so at once.
   mutable std::size_t m_lastVertices = 0, m_lastIndices = 0, m_lastRuns = 0;

@@ -14,7 +14,7 @@ bool IsFree(const Ref<Object>& object) { return !object->IsSwitchedOn(); }
 
 Pool::Pool(Object& holder, std::vector<Template> templates, int startCount)
     : m_parent(holder), m_templateList(std::move(templates)), m_maxSize(static_cast<std::size_t>(startCount)) {
-  while (m_listObjects.size() < m_maxSize) AddObject();
+  while (m_listObjects.size() < m_maxSize) AddObject(Random::Stream());
 }
 
 Object& Pool::GetObject() {
@@ -61,8 +61,8 @@ void Pool::ResetAllPool() {
   for (const Ref<Object>& object : m_listObjects) ReturnObject(*object);
 }
 
-Object& Pool::AddObject() {
-  Object& object = Random::Pick(m_templateList).InstantiateInactive(m_parent.get());
+Object& Pool::AddObject(Generator& chance) {
+  Object& object = chance.Pick(m_templateList).InstantiateInactive(m_parent.get());
   ReturnObject(object);
   m_listObjects.emplace_back(object);
   return object;
@@ -72,7 +72,7 @@ Object& Pool::GetNext() {
   ForgetDestroyed();
   auto next = m_listObjects.begin() + static_cast<std::ptrdiff_t>(m_nextIndex < Size() ? m_nextIndex : 0);
   if (next == m_listObjects.end() || !IsFree(*next)) next = std::ranges::find_if(m_listObjects, IsFree);
-  if (next == m_listObjects.end()) return AddObject();
+  if (next == m_listObjects.end()) return AddObject(Random::Effects());
   m_nextIndex = static_cast<std::size_t>(next - m_listObjects.begin()) + 1;
   return **next;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
@@ -11,7 +12,9 @@ namespace zorvath {
 // A pool never refuses: it grows when all are in use.
 class Pool {
  public:
-  // Each object is made from one of the templates, at random. Free ones wait under the holder.
+  // Each object is made from one of the templates, at random. Free ones wait under the holder. The first `startCount`
+  // take the game's stream, as many in every game; those that it grows by take the effects': a pool grows with what
+  // is on show, such as the stains, which must not move a game's draw.
   Pool(Object& holder, std::vector<Template> templates, int startCount);
 
   // A free object, switched on. It is at the origin unless a pose is given, which it has before it is switched on.
@@ -30,7 +33,7 @@ class Pool {
   std::size_t Size() const { return m_listObjects.size(); }
 
  private:
-  Object& AddObject();
+  Object& AddObject(Generator& chance);
   Object& GetNext();
   void ForgetDestroyed();
 

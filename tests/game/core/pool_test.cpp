@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/core/random.h"
 #include "game/core/explosion_pool.h"
 #include "game/core/pool_manager.h"
 #include "support/engine_test.h"
@@ -36,6 +37,17 @@ TEST_F(Pools, HandOutInTurnThenWhatCameBackThenGrow) {
   EXPECT_FALSE(taken[0]) << "the oldest goes";
   EXPECT_EQ(Object::Named("holder").Children().size(), 10u);
   EXPECT_EQ(Object::Find("puff(Clone)"), nullptr);
+}
+
+// A pool of stains grows with the blood on show, which is a look: it must not move the game's draws.
+TEST_F(Pools, OfSeveralKindsGrowWithoutTheGamesChance) {
+  Content::instance().Define("smoke.yaml", "name: smoke");
+  Pool pool(Object::Create("mixed"), {Template("puff"), Template("smoke")}, 1);
+  const Generator before = Random::Stream();
+  for (int i = 0; i < 20; ++i) pool.GetObject();
+  EXPECT_EQ(pool.Size(), 20u);
+  EXPECT_EQ(Random::Stream().Next(), Generator(before).Next());
+  EXPECT_EQ(Object::Named("mixed").Children().size(), 20u);
 }
 
 TEST_F(Pools, SurviveLosingTheirObjects) {

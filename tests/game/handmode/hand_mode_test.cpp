@@ -1,5 +1,6 @@
 #include "armory_test.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/body.h"
@@ -544,6 +545,16 @@ TEST_F(HandMode, ABoxsEyeLeansTowardsWhatItWatches) {
     leanest = std::max(leanest, std::abs(DeltaAngle(eye.LocalAngle(), 0)));
   }
   EXPECT_GT(leanest, 0.5f);
+}
+
+// The eye only looks: however often it picks what to watch, the game's chance is left alone.
+TEST_F(HandMode, ABoxsEyeDrawsNothingFromTheGamesChance) {
+  Enter();
+  SummonBox(Held::BOX_1);
+  Run("stop\nseconds 3");
+  Generator before = Random::Stream();
+  Run("seconds 12");
+  EXPECT_EQ(Random::Stream().Next(), before.Next());
 }
 
 // The price over the hand: what the next attack costs, or the next volley, green while the wallet can pay it.

@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sketch.h"
 #include "engine/render/sprite.h"
 #include "game/core/game.h"
 #include "game/core/save/data_folder.h"
@@ -85,16 +87,24 @@ TEST_F(Cameras, AMenuClosedHalfwayLetsTheViewComeBack) {
   EXPECT_FLOAT_EQ(camera.GetSize(), 5.4f * 1.3f);
 }
 
-TEST_F(Cameras, AShakeEndsATenthOfASecondAfterTheLastBlast) {
-  const Vec2 rest = Camera::Main().Position();
+// Only the picture and the replay's shake: a finger that stays on the screen stays on the same spot of the room.
+TEST_F(Cameras, AShakeMovesOnlyThePictureAndEndsATenthOfASecondAfterTheLastBlast) {
+  const Camera& camera = Camera::Main();
+  const Camera& replay = MainCamera::instance().Child("GIF Camera").Get<Camera>();
+  const Vec2 rest = camera.Position(), finger{700, 200}, touched = camera.ScreenToWorld(finger);
+  const auto jolt = [](const Camera& shaken, const Rect& shown) { return shown.Centre() - shaken.Position(); };
   for (int blast = 0; blast < 2; ++blast) {
     MainCamera::instance().Shake(BARREL);
     RunFrames(2);
-    EXPECT_NE(Camera::Main().Position(), rest);
-    EXPECT_LT(Distance(Camera::Main().Position(), rest), 0.15f);
+    const float shaken = Length(jolt(camera, camera.Look().view));
+    EXPECT_GT(shaken, 1e-4f);
+    EXPECT_LT(shaken, 0.15f);
+    EXPECT_LT(Distance(jolt(replay, replay.Note().view), jolt(camera, camera.Look().view)), 1e-5f);
+    EXPECT_EQ(camera.Position(), rest);
+    EXPECT_EQ(camera.ScreenToWorld(finger), touched);
   }
   RunFrames(2);
-  EXPECT_EQ(Camera::Main().Position(), rest);
+  EXPECT_LT(Length(jolt(camera, camera.Look().view)), 1e-5f);
   EXPECT_EQ(Input::instance().Vibration(), Vec2(0));
 }
 

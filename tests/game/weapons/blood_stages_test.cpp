@@ -2,6 +2,8 @@
 
 #include "game/weapons/common/blood_stages.h"
 
+#include <set>
+
 #include "engine/render/sprite.h"
 #include "game/grid/base_weapon.h"
 #include "game/gui/skins/skin_manager.h"
@@ -81,6 +83,35 @@ TEST_F(SkinStains, TheHayWearsTheSkinsOldBloodInPlay) {
   EXPECT_EQ(shown("hay_anim/stack/blades"), "blades_blood_oil");
   BloodStages::ShowAll(hay.object(), 2);
   EXPECT_EQ(shown("hay_anim/stack/blood"), "blood2_oil");
+}
+
+// Each play the spring's pad, the stake and the lab saw's blade take one of their two ways of getting bloody, which
+// the dungeon saw's blade does not have.
+TEST_F(SkinStains, SomeStainsAreOneOfTwoWaysInEachPlay) {
+  struct Row {
+    WeaponType type;
+    std::string_view zone;
+    Vec2 at;
+    std::set<std::string> firstStages;
+  };
+  const Row rows[] = {
+      {SPRING, "floor", {5, -4.55f}, {"blood0_sap", "splash0_sap"}},
+      {STAKE, "left", {-9.6f, -1}, {"blood0_sap", "drip0_sap"}},
+      {SAW, "right", {9.6f, 0}, {"blood0_sap", "spray0_sap"}},
+      {SAW_DUNGEON, "centre", {-3, 1}, {"blood0_sap"}},
+  };
+  std::vector<BloodStages*> stains;
+  for (const Row& row : rows) stains.push_back(Stains(Place(row.type, row.zone, row.at)).front());
+  std::vector<std::set<std::string>> shown(std::size(rows));
+  for (int play = 0; play < 12; ++play) {
+    Run("play\nframes 1");
+    for (std::size_t i = 0; i < stains.size(); ++i) {
+      stains[i]->Show(0);
+      shown[i].insert(stains[i]->Get<Sprite>().GetImage().Name());
+    }
+    Run("stop");
+  }
+  for (std::size_t i = 0; i < stains.size(); ++i) EXPECT_EQ(shown[i], rows[i].firstStages) << rows[i].type;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/gui/damages_manager.h"
 #include "game/handmode/hm_base_weapon.h"
 #include "game/handmode/hm_weapon_creater.h"
+#include "game/handmode/hm_weapon_formation.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/lab/blackhole/blackhole_mesh.h"
@@ -72,8 +73,7 @@ class HM_Box_eye : public Component {
     m_currWatchTime -= Time::Delta();
     if (m_currWatchTime < 0) SelectNewTarget();
     // Without a target it looks at its own centre.
-    const Vec2 target = m_target ? m_target->Position() : object().Parent()->Position();
-    object().SetPosition(MoveTowards(Position(), target, SPEED * Time::Delta()));
+    object().SetPosition(MoveTowards(Position(), WatchedPoint(), SPEED * Time::Delta()));
     const Vec2 local = ClampLength(object().LocalPosition(), REACH);
     object().SetLocalPosition(local);
     // It leans half as far as it looks round.
@@ -88,17 +88,23 @@ class HM_Box_eye : public Component {
     if (const Ragdoll* ragdoll = Game::instance().GetRagdoll(); ragdoll && Game::state() == GameState::play) {
       for (const auto& part : ragdoll->GetPartsOfRagdoll(false)) candidates.push_back(&part->object());
     }
-    for (const Ref<HM_BaseWeapon>& weapon : HM_WeaponCreater::instance().weapons()) {
-      if (weapon) candidates.push_back(&weapon->object());
+    if (Object* held = HM_WeaponCreater::instance().currentWeapon()) candidates.push_back(held);
+    for (const Ref<HM_BaseWeapon>& copy : HM_WeaponFormation::instance().objs()) {
+      if (copy) candidates.push_back(&copy->object());
     }
     for (const Ref<Object>& target : g_eyeTargets) {
       if (target) candidates.push_back(target.get());
     }
-    m_target = Random::Pick(candidates);
-    m_currWatchTime = static_cast<float>(Random::Int(3, 5));
-    if (m_target && Random::Chance(0.5f) && Distance(m_target->Position(), Position()) < STARTLING_DISTANCE)
-      Get<Animator>().SetTrigger("need_big");
+    // It only looks, so it leaves the game's chance alone.
+    Generator& chance = Random::Effects();
+    m_target = chance.Pick(candidates);
+    m_currWatchTime = static_cast<float>(chance.Int(3, 4));
+    const bool startles = chance.Int(0, 1) == 1;
+    if (startles && Distance(WatchedPoint(), Position()) < STARTLING_DISTANCE) Get<Animator>().SetTrigger("need_big");
   }
+
+  // Its own centre stands for no target.
+  Vec2 WatchedPoint() const { return m_target ? m_target->Position() : object().Parent()->Position(); }
 
   Ref<Object> m_target;
   float m_currWatchTime = 0;

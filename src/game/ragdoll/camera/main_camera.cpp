@@ -66,7 +66,6 @@ void MainCamera::OnCreate() {
 void MainCamera::AfterUpdate() {
   m_currentMenuScaler = MoveTowards(m_currentMenuScaler, m_targetMenuScaler, MENU_SCALER_STEP);
   UpdateScreenSize(false);
-  object().Move(m_shakeOffset);
   object().SetPosition(NextPosition());
   UpdateShake();
 }
@@ -163,15 +162,18 @@ void MainCamera::UpdateShake() {
   if (m_lastShakePower > 0) m_lastShakePower -= Time::Delta();
   if (!m_inShake) return;
   m_shakeTime -= Time::Delta();
+  Vec2 jolt{0, 0};
   if (m_shakeTime < 0) {
     m_inShake = false;
-    m_shakeOffset = {0, 0};
     m_lastShakePower = 0;
   } else {
-    m_shakeOffset = Vec2{Random::Effects().Range(0.f, m_shakeForce), Random::Effects().Range(0.f, m_shakeForce)} *
-                    Time::Delta() * SHAKE_RATE;
-    if (!GameMode::IsDesertMode()) object().Move(m_shakeOffset);
+    jolt = Vec2{Random::Effects().Range(0.f, m_shakeForce), Random::Effects().Range(0.f, m_shakeForce)} *
+           Time::Delta() * SHAKE_RATE;
   }
+  // Only the picture shakes, and the replay's with it: a touch and the game go by where the camera stands. The
+  // desert's, which follows the dummy, keeps still.
+  if (GameMode::IsDesertMode()) jolt = {0, 0};
+  for (Camera* camera : object().GetAllBelow<Camera>()) camera->SetJolt(jolt);
   Vibrate();
 }
 

@@ -80,7 +80,6 @@ class MainCamera : public Component, public Single<MainCamera> {
   float m_shakeForce = 0;
   float m_shakeTime = 0;
   float m_lastShakePower = 0;
-  Vec2 m_shakeOffset{0, 0};
 };
 
 }  // namespace zorvath

@@ -91,6 +91,7 @@ void Saw::AfterUpdate() {
 void Saw::ResetForPlayMode() {
   rigidbody().SetAngularVelocity(m_rotationSpeed);
   m_anim->Play("spinning");
+  BloodStages::PickVariantOnAll(rigidbody().object());
   MovableByPath::ResetForPlayMode();
 }
 

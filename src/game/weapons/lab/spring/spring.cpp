@@ -57,6 +57,7 @@ void Spring::SetSolid(bool solid) {
 void Spring::ResetForPlayMode() {
   SetParameters(GetPlacement());
   SetSolid(true);
+  BloodStages::PickVariantOnAll(*m_art);
 }
 
 void Spring::ResetForBuildingMode() {

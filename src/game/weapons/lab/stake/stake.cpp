@@ -44,6 +44,8 @@ void Stake::OnCreate() {
   });
 }
 
+void Stake::ResetForPlayMode() { m_blood->PickVariant(); }
+
 void Stake::ResetForBuildingMode() {
   StopSequences();
   LetGo();

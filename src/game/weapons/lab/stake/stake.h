@@ -22,6 +22,7 @@ class Stake : public BaseWeapon {
  private:
   enum class Stroke { hidden, thrusting, out };
 
+  void ResetForPlayMode() override;
   void ResetForBuildingMode() override;
 
   bool IsArmedFor(const RagdollPart& part) const;
