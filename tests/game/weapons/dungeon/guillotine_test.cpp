@@ -27,7 +27,7 @@ class GuillotineTest : public WeaponTest {
   Guillotine& m_guillotine = Place(GUILLOTINE, "floor", {5, -4.5f}).Get<Guillotine>();
 };
 
-TEST_F(GuillotineTest, CutsWhatStaysUnderItAtEveryDropAndStaysDownWhenEmpty) {
+TEST_F(GuillotineTest, CutsAPartOnceForEachTimeItComesUnderAndStaysDownWhenEmpty) {
   EXPECT_EQ(MaskManager::needMask(), 1);
   HoldDummyInFrame();
   WaitFor(Guillotine::Blade::down);
@@ -38,14 +38,20 @@ TEST_F(GuillotineTest, CutsWhatStaysUnderItAtEveryDropAndStaysDownWhenEmpty) {
   const auto& stocks = m_guillotine.Child("frame/stocks/blood").Get<BloodStages>();
   EXPECT_EQ(blood.stage(), 0);
 
+  // The shins stay under the blade: the next drop misses them and costs nothing.
   WaitFor(Guillotine::Blade::rising);
   WaitFor(Guillotine::Blade::down);
-  EXPECT_EQ(Hits(GUILLOTINE), 2 * firstDrop);
+  EXPECT_EQ(Hits(GUILLOTINE), firstDrop);
+  EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo() - 1);
 
-  Game::instance().GetRagdoll()->SetPosition({m_guillotine.GetCenterPos().x, -3.7f});
-  // Each stain shows a stage a cut, and is gone once the cuts outnumber its stages.
-  for (int cut = 3; m_guillotine.HaveAmmo(); ++cut) {
+  // Each stain shows a stage a cut, and is gone once the cuts outnumber its stages. The dummy is lifted clear and let
+  // down again while the blade rises, so that every drop finds it newly come in.
+  Ragdoll& dummy = *Game::instance().GetRagdoll();
+  for (int cut = 2; m_guillotine.HaveAmmo(); ++cut) {
     WaitFor(Guillotine::Blade::rising);
+    dummy.SetPosition({m_guillotine.GetCenterPos().x, 6});
+    RunFrames(2);
+    dummy.SetPosition({m_guillotine.GetCenterPos().x, -2.1f});
     WaitFor(Guillotine::Blade::down);
     EXPECT_EQ(m_guillotine.ammo(), m_guillotine.maxAmmo() - cut);
     EXPECT_EQ(blood.stage(), cut <= blood.count() ? cut - 1 : BloodStages::CLEAN) << cut;

@@ -125,8 +125,8 @@ void Guillotine::DealDamage() {
   m_frame->Play("slam");
   m_dust->Play();
   Cut(Parts(m_partsToDamage));
-  // A part that died inside has had its cut. One that lives on under the blade is cut again by the next drop.
-  ForgetDead(m_partsToDamage);
+  // Each part is cut once for each time it comes in under the blade: one that stays there is spared by the next drop.
+  m_partsToDamage.clear();
   RegenerateMask();
 }
 
