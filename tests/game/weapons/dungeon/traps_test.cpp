@@ -34,6 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WeaponCase{.type = SPEAR, .level = 2, .zone = "floor", .at = {-4, -4}, .dummy = Vec2(-4, 0)},
                     WeaponCase{.type = SPEAR, .level = 2, .zone = "right", .at = {9.6f, 0}, .dummy = Vec2(8, 0)}));
 
+// Calls back at the start of every physics step.
+class StepProbe : public Component {
+ public:
+  std::function<void()> onStep;
+  void PhysicsStep() override { onStep(); }
+};
+
 class DungeonTrapsTest : public WeaponTest {
  protected:
   static Ragdoll& dummy() { return *Game::instance().GetRagdoll(); }
@@ -100,6 +107,29 @@ TEST_F(DungeonTrapsTest, EveryThrustOfTheSpearsImpalesAndCostsOneCharge) {
     RunSeconds(0.4f);
     Run("move-dummy -4 0");
   }
+}
+
+// The hold is a second of physics steps, the step in which the spears came to rest among them.
+TEST_F(DungeonTrapsTest, TheSpearsGoBackInTheFiftiethStepAtRest) {
+  auto& spears = Place(SPEAR, "floor", {-4, -4}, 2).Get<Spear>();
+  DropDummyAt({-4, 0});
+  const auto atRest = [&spears] {
+    return std::ranges::all_of(spears.object().GetAllBelow<SpearSensor>(),
+                               [](SpearSensor* spear) { return Length(spear->Get<Body>().Velocity()) == 0; });
+  };
+  int stepsAtRest = 0;
+  std::optional<int> held;
+  spears.object().Add<StepProbe>().onStep = [&] {
+    if (held) return;
+    if (spears.isRetracting()) {
+      held = stepsAtRest;
+    } else if (dummy().GetOnSpear() && atRest()) {
+      ++stepsAtRest;
+    }
+  };
+  RunUntil([&held] { return held.has_value(); }, "the spears to go back");
+  // Seen at the start of each step: the steps after the one that stopped them, up to the one that sends them back.
+  EXPECT_EQ(*held, 49);
 }
 
 // Askew away from the middle of the fan by up to 5 degrees; the middle one leans as the right half does.

@@ -95,7 +95,9 @@ Sequence Spear::Thrust() {
     spear->StartAttack(std::exchange(across, across + spacing));
   while (PushOut()) co_await NextPhysicsStep();
 
-  co_await Seconds(m_hideDelay);
+  // The hold counts physics steps from the one in which the spears stopped, and they go back in the step that
+  // completes it.
+  if (const int steps = StepsToReach(m_hideDelay) - 1; steps > 0) co_await PhysicsSteps(steps);
 
   m_retracting = true;
   SoundManager::PlaySoundWeapon(audioSource(), WeaponSoundType::SPIKES_HIDE);

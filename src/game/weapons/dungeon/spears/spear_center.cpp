@@ -44,7 +44,8 @@ Sequence SpearSpear::Stab(Ref<RagdollPart> target) {
   m_inMove = false;
   SetSpeed(0);
 
-  co_await (m_wasHit ? Seconds(HOLD_TIME) : NextPhysicsStep());
+  // A spear that has hit waits until its clock, counted down from the next step, falls below nothing.
+  co_await PhysicsSteps(m_wasHit ? StepsToReach(HOLD_TIME) + 1 : 1);
 
   SetSpeed(-BACK_SPEED);
   RemoveJoints();
