@@ -136,8 +136,7 @@ void RagdollPart::HitWall(const Contact& contact) {
     } else {
       m_ragdoll->DealDamage(m_type, damage, WALLS_WEAPONS, &fakeWall);
     }
-    // The normal gives the splash a direction when the wall has stopped the part dead.
-    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity() + contact.normal);
+    DecalManager::instance().SpawnAllBlood(this, GetPosition(), m_rigidbody->Velocity());
   }
   if (speed > ICE_SPARK_SPEED && IsFrozen()) m_ragdoll->CreateIceSpark(GetPosition());
   TryCreateWebOnWall(contact);

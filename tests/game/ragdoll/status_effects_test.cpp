@@ -1,5 +1,6 @@
 #include "dummy_test.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
@@ -178,6 +179,22 @@ TEST_F(DummyEffects, AWebbedPartSticksToTheFloorOnce) {
   const auto& objects = World::instance().Objects();
   EXPECT_EQ(std::ranges::count(objects, "patch(Clone)", &Object::Name), 1);
   EXPECT_NEAR(Object::Named("patch(Clone)").Angle(), 90, 1);
+}
+
+// A knock bleeds the way the part goes on once the wall has had its say, whatever the face it struck.
+TEST_F(DummyEffects, AKnockBleedsAlongThePartsVelocity) {
+  Hover();
+  RagdollPart& hand = Part(T_ARM_L_1);
+  Collider& wall = Object::WithTag("walls").front()->Get<Collider>();
+  hand.rigidbody().SetVelocity({0, 4});
+  hand.OnContactBegin(Contact{hand.Get<Collider>(), wall, hand.GetPosition(), {1, 0}, {6, 0}});
+  EXPECT_GT(Asked(WALLS_WEAPONS), 0);
+  const Object* newest = nullptr;
+  for (const Object* stain : Object::Find("DecalManager")->Child("blood_holder").Children()) {
+    if (stain->IsActive()) newest = stain;
+  }
+  ASSERT_TRUE(newest);
+  EXPECT_NEAR(newest->Angle(), 90, 0.01f);
 }
 
 }  // namespace
