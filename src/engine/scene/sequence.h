@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -39,6 +41,11 @@ inline Wait RealSeconds(float seconds) { return {Wait::Kind::realSeconds, second
 inline Wait Frames(int count) { return {Wait::Kind::frames, static_cast<float>(count)}; }
 inline Wait NextFrame() { return Frames(1); }
 inline Wait NextPhysicsStep() { return {Wait::Kind::physicsSteps, 1}; }
+inline Wait PhysicsSteps(int count) { return {Wait::Kind::physicsSteps, static_cast<float>(count)}; }
+// The physics steps in which a clock that gains a step's time in each of them reaches so many seconds.
+inline int StepsToReach(float seconds) {
+  return std::max(1, static_cast<int>(std::ceil(seconds / Time::STEP - Time::ROUNDING)));
+}
 
 // A coroutine that tells what happens over time. It does nothing until it is launched (Component::Launch) or awaited.
 // Give it its arguments by value, and keep a Ref to whatever it needs after a wait.
