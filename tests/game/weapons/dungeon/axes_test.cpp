@@ -3,6 +3,7 @@
 #include "game/achievements/mechanisms.h"
 #include "game/core/game.h"
 #include "game/grid/circle_progressor.h"
+#include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/ragdoll.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/axes/dungeon_axe.h"
@@ -35,13 +36,43 @@ TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfte
   }
   EXPECT_TRUE(axe.IsBroken());
   EXPECT_EQ(axe.ammo(), 3);
+  const int masks = MaskManager::instance().generations();
   RunUntil([&] { return axe.IsStuck(); }, "the wall");
   EXPECT_EQ(rotor.Child("hub/ring1").Get<CircleProgressor>().share(), 0);
+  // The mask covers what of the blade lies past the wall's face, where the crack is.
+  const Object& mask = axe.Child("mask");
+  EXPECT_TRUE(mask.IsActive());
+  EXPECT_GT(MaskManager::instance().generations(), masks);
+  EXPECT_NEAR(Length(mask.Right() - axe.dirToClosestWall()), 0, 1e-4f);
+  const Vec2 crack = axe.Child("mask/wall_break").Position();
+  const float faceOffset = std::min({9.35f - std::abs(crack.x), 3.8f - crack.y, crack.y + 4.3f});
+  EXPECT_LT(std::abs(faceOffset), 0.25f) << "the crack is on the wall's face";
 
   Run("stop");
   EXPECT_LT(Distance(axe.Position(), rotor.GetCenterPos()), 1e-3f);
   EXPECT_EQ(axe.object().LocalAngle(), 0);
   EXPECT_TRUE(axe.Child("weight").IsActive());
+  EXPECT_FALSE(axe.Child("mask").IsActive());
+}
+
+TEST_F(BattleAxesTest, TheMaskOfAFlyingAxeTurnsTowardTheNearestWall) {
+  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
+  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
+  const Object& mask = axe.Child("mask");
+  const Object& crack = axe.Child("mask/wall_break");
+  const Vec2 helperOnAxe = axe.Child("mask_helper").LocalPosition();
+  struct Case {
+    Vec2 helper, wall;
+    float crack;
+  };
+  for (const Case& c : {Case{{8, 0}, {1, 0}, 0.28f}, Case{{-8, 1}, {-1, 0}, 0.3f}, Case{{2, 3.5f}, {0, 1}, 0.3f},
+                        Case{{-2, -4}, {0, -1}, 0.28f}, Case{{0, 0}, {0, -1}, 0.28f}}) {
+    axe.object().SetPose(c.helper - helperOnAxe, 0);
+    axe.UpdateMask();
+    EXPECT_EQ(axe.dirToClosestWall(), c.wall) << c.helper.x << " " << c.helper.y;
+    EXPECT_NEAR(Length(mask.Right() - c.wall), 0, 1e-4f) << c.helper.x << " " << c.helper.y;
+    EXPECT_FLOAT_EQ(crack.LocalPosition().x, c.crack) << c.helper.x << " " << c.helper.y;
+  }
 }
 
 TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNeitherItNorTheDummyAtATeleportsMouth) {

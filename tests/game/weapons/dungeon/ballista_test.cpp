@@ -56,6 +56,47 @@ TEST_F(BallistaTest, TheHarpoonLeavesWithElevenTenthsOfTheLaunchForce) {
   EXPECT_LT(Length(spike.Velocity()), 330 / spike.Mass() * Time::STEP);
 }
 
+// The joints of the rope's links that hold on to the ballista, by kind.
+struct Holds {
+  int sliders = 0, others = 0;
+};
+
+Holds HoldsOnBallista(const BallistaBullet& harpoon, const Ballista& ballista) {
+  Holds holds;
+  for (const Ref<Body>& element : harpoon.rope()) {
+    for (const Joint* joint : element->object().GetAll<Joint>()) {
+      if (joint->Connected() != &ballista.ropeAnchor()) continue;
+      ++(dynamic_cast<const SliderJoint*>(joint) ? holds.sliders : holds.others);
+    }
+  }
+  return holds;
+}
+
+TEST_F(BallistaTest, TheLinksSlideOutAlongTheChuteAndThoseStillInItArePinnedOnceTheRopeIsOut) {
+  const Ref<BallistaBullet> harpoon = Fire();
+  const Object& exit = m_ballista.ropeAnchor().object();
+  RunUntil([&] { return harpoon->rope().size() > 4; }, "some rope");
+  EXPECT_GT(HoldsOnBallista(*harpoon, m_ballista).sliders, 0);
+  for (std::size_t i = 1; i < harpoon->rope().size(); ++i) {
+    const Object& link = harpoon->rope()[i]->object();
+    // It is let go at the step after the one that carried it past 1.1.
+    const bool inChute = Length(exit.ToLocal(link.Position())) <= 1.1f + 15 * Time::STEP;
+    const auto* slider = link.TryGet<SliderJoint>();
+    EXPECT_TRUE(inChute || !slider) << "link " << i;
+    EXPECT_TRUE(!slider || slider->Connected() == &m_ballista.ropeAnchor()) << "link " << i;
+  }
+
+  RunUntil([&] { return harpoon->rope().size() == 1 + 9 * 4; }, "the whole rope");
+  RunFrames(1);
+  const Holds tied = HoldsOnBallista(*harpoon, m_ballista);
+  EXPECT_EQ(tied.sliders, 0);
+  EXPECT_GT(tied.others, 1) << "the knot, and the links pinned in the chute";
+
+  RunUntil([&] { return harpoon->isBroken(); }, "the break");
+  const Holds broken = HoldsOnBallista(*harpoon, m_ballista);
+  EXPECT_EQ(broken.sliders + broken.others, 0);
+}
+
 TEST_F(BallistaTest, AHarpoonStuckInAWallCatchesAPartThatComesBy) {
   const Ref<BallistaBullet> harpoon = Fire();
   Run("move-dummy 6 3");

@@ -1,5 +1,7 @@
+#include "engine/physics/collider.h"
 #include "game/grid/placement_grid.h"
 #include "game/ragdoll/ragdoll.h"
+#include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/dungeon/fish/fish_collider.h"
 #include "game/weapons/dungeon/fish/fish_generator.h"
 #include "game/weapons/environment/teleport/teleportable.h"
@@ -47,6 +49,22 @@ TEST_F(FishLauncherTest, AFishCarriesTheDummyLetsGoAndExplodesOnce) {
   EXPECT_GT(Hits(M_FISH), before + 600);
   EXPECT_LE(Hits(M_FISH), before + BODY_PART_COUNT * 100);
   EXPECT_LT(Distance(m_launcher.lastPosDealDamage(), {3, 0}), 1);
+}
+
+TEST_F(FishLauncherTest, AnArmedFishExplodesAtANewTouchOfALivePartNotAtOneThatGoesOn) {
+  Run("play");
+  const Ref<mFishCollider> fish = Feed();
+  RunUntil([&] { return fish->stage() == released; }, "the fish to let go");
+  Dummy().SetPosition({-8, -2});
+  RunUntil([&] { return fish->stage() == armed; }, "the fuse");
+  RagdollPart& chest = Dummy().mainBody();
+  const Contact touch{fish->Get<Collider>(), chest.Get<Collider>(), fish->Position(), {0, 1}, {}};
+  fish->OnContactStay(touch);
+  Run("frames 1");
+  ASSERT_TRUE(fish) << "a touch that goes on";
+  fish->OnContactBegin(touch);
+  Run("frames 1");
+  EXPECT_FALSE(fish);
 }
 
 TEST_F(FishLauncherTest, ATeleportOnlyPausesAFishThatHoldsTheDummy) {

@@ -6,6 +6,7 @@
 #include "engine/render/trail.h"
 #include "game/achievements/dungeon_hooks.h"
 #include "game/core/sound/weapon_sound.h"
+#include "game/ragdoll/camera/mask_manager.h"
 #include "game/ragdoll/decal_manager.h"
 #include "game/ragdoll/ragdoll_part.h"
 #include "game/weapons/common/blood_stages.h"
@@ -21,6 +22,15 @@ constexpr float FULL_DAMAGE_SPEED = 17;
 constexpr int HITS_WHEN_BROKEN = 3;
 constexpr float BITE_DEPTH = 0.14f;
 constexpr float HIT_WALL_VOLUME = 0.3f;
+// Half the room, to tell which wall is nearest.
+constexpr float ROOM_HALF_WIDTH = 9.35f, ROOM_HALF_HEIGHT = 4.4f;
+
+// Where the wall's face lies in the mask's frame, by the side that the mask is turned to.
+struct WallSide {
+  Vec2 direction;
+  float crack;
+};
+constexpr WallSide RIGHT{{1, 0}, 0.28f}, LEFT{{-1, 0}, 0.3f}, ROOF{{0, 1}, 0.3f}, FLOOR{{0, -1}, 0.28f};
 
 }  // namespace
 
@@ -29,7 +39,7 @@ REGISTER_COMPONENT(mAxeBlade);
 
 void m_Axe::Declare(Fields& fields) {
   BaseWeapon::Declare(fields);
-  DECLARE_FIELDS(fields, m_weight, m_wallBreak, m_wallBreakSprites);
+  DECLARE_FIELDS(fields, m_weight, m_maskHelper, m_mask, m_wallBreak, m_wallBreakSprites);
 }
 
 void m_Axe::Start() {
@@ -79,6 +89,7 @@ void m_Axe::ResetForBuildingMode() {
   Get<Body>().SetEnabled(false);
   Get<Body>().Stop();
   m_wallBreak->object().SetActive(false);
+  m_mask->SetActive(false);
   SetTrailsEmitting(false);
   ClearTrails(object());
   BloodStages::ClearAll(object());
@@ -91,6 +102,28 @@ void m_Axe::PhysicsStep() {
   if (m_broken && !m_connectedToWall && GravityManager::GetGravityDirection() != GravityDirection::DOWN) {
     Achievement135::Complete();
   }
+}
+
+void m_Axe::Update() {
+  if (m_broken && !m_connectedToWall) UpdateMask();
+}
+
+void m_Axe::UpdateMask() {
+  const Vec2 p = m_maskHelper->Position();
+  const auto side = [&]() -> std::optional<WallSide> {
+    if (ROOM_HALF_WIDTH - std::abs(p.x) < ROOM_HALF_HEIGHT - std::abs(p.y)) {
+      if (p.x == 0) return std::nullopt;
+      return p.x > 0 ? RIGHT : LEFT;
+    }
+    if (p.y == 0) return std::nullopt;
+    return p.y > 0 ? ROOF : FLOOR;
+  }();
+  if (side) {
+    m_dirToClosestWall = side->direction;
+    m_wallBreak->object().SetLocalPosition({side->crack, 0});
+  }
+  m_mask->SetAngle(AngleOf(m_dirToClosestWall));
+  if (MaskManager* manager = MaskManager::TryInstance()) manager->NeedGenerateMask();
 }
 
 // The ring stays empty through the hits of a loose axe.
@@ -138,7 +171,8 @@ void m_Axe::ConnectToWall(const Contact& contact) {
   SetTrailsEmitting(false);
   SetSortingLayer("WeaponsDungeonBack");
 
-  m_wallBreak->object().SetPose(contact.point, AngleOf(contact.normal));
+  m_mask->SetActive(true);
+  UpdateMask();
   m_wallBreak->SetImage(Random::Pick(m_wallBreakSprites));
   m_wallBreak->object().SetActive(true);
   WeaponSound::PlayAxeHitWall(audioSource(), HIT_WALL_VOLUME);

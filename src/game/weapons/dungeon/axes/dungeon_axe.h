@@ -34,7 +34,12 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void Declare(Fields& fields) override;
   void Start() override;
   void PhysicsStep() override;
+  void Update() override;
   void AfterUpdate() override;
+
+  // Turns the mask, which hides what of the blade lies in a wall, toward the nearest of the room's walls.
+  void UpdateMask();
+  Vec2 dirToClosestWall() const { return m_dirToClosestWall; }
 
  private:
   void ResetForPlayMode() override;
@@ -45,8 +50,9 @@ class m_Axe : public BaseWeapon, public BreakableBlade {
   void SetTrailsEmitting(bool emitting);
   void ResetTeleportation();
 
-  Ref<Object> m_weight;
+  Ref<Object> m_weight, m_maskHelper, m_mask;
   Ref<Sprite> m_wallBreak;
+  Vec2 m_dirToClosestWall{};
   std::vector<SpriteImage> m_wallBreakSprites;
 
   bool m_broken = false, m_connectedToWall = false;

@@ -17,6 +17,8 @@ class Ballista : public BaseWeapon {
   void Reload();
   // Where the rope comes out, along its x axis.
   Body& ropeAnchor() const { return *m_ropeAnchor; }
+  // The part that turns to aim, from which the rope comes.
+  const Object& art() const { return *m_weaponObj; }
   // Sets how fast the rope is fed out.
   float bulletForce() const { return m_bulletForce; }
 

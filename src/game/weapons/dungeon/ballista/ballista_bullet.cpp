@@ -12,7 +12,10 @@
 namespace zorvath {
 namespace {
 
+// A link slides along the ballista's chute until it is this far out.
 constexpr float CHUTE_LENGTH = 1.1f;
+// Links that are nearer the ballista's middle than this when the rope is complete are pinned to the chute.
+constexpr float PINNED_IN_CHUTE = 1.2f;
 // In flight the rope is fed at the ballista's force over the first; once the dummy is hooked, at the second.
 constexpr float FORCE_PER_FEED_SPEED = 20, HOOKED_FEED_SPEED = 3;
 constexpr float ROPE_GRAVITY = 2;
@@ -57,14 +60,19 @@ void BallistaBullet::PhysicsStep() {
   if (!IsPaidOut()) FeedRope();
 }
 
+// The links in the chute slide out along it; one that has left it is let go.
 void BallistaBullet::FeedRope() {
   const Object& exit = m_parentBallista->ropeAnchor().object();
-  while (m_firstInChute < m_rope.size() &&
-         Distance(m_rope[m_firstInChute]->Position(), exit.Position()) > CHUTE_LENGTH) {
-    ++m_firstInChute;
-  }
   const float speed = m_isHittingPlayer ? HOOKED_FEED_SPEED : m_parentBallista->bulletForce() / FORCE_PER_FEED_SPEED;
-  for (std::size_t i = m_firstInChute; i < m_rope.size(); ++i) m_rope[i]->SetVelocity(exit.Matrix().x * speed);
+  for (const Ref<Body>& element : m_rope) {
+    auto* slider = element->object().TryGet<SliderJoint>();
+    if (!slider) continue;
+    if (Length(exit.ToLocal(element->Position())) > CHUTE_LENGTH) {
+      slider->Remove();
+    } else {
+      element->SetVelocity(exit.Matrix().x * speed);
+    }
+  }
 }
 
 void BallistaBullet::AddSegment() {
@@ -73,6 +81,10 @@ void BallistaBullet::AddSegment() {
   Object& segment = m_ropeSegment.Instantiate(front, angle, m_links.get());
   segment.Get<HingeJoint>().Connect(m_rope.back().get());
   segment.Get<Body>().SetVelocity(m_rope.back()->Velocity());
+  // It slides along its own length, which points out of the chute.
+  auto& slider = segment.Add<SliderJoint>();
+  slider.SetAngle(0);
+  slider.Connect(&m_parentBallista->ropeAnchor());
   m_rope.emplace_back(segment.Get<Body>());
   StringCord();
   if (IsPaidOut()) TieToBallista();
@@ -84,19 +96,32 @@ void BallistaBullet::TieToBallista() {
   // The light links alone would stretch under the dummy's weight.
   auto& fullLength = Get<DistanceJoint>();
   fullLength.SetDistance(m_ropeLenght + m_segmentWidth);
-  m_ties = {knot, fullLength};
-  for (const Ref<Joint>& tie : m_ties) {
+  for (Joint* tie : {static_cast<Joint*>(&knot), static_cast<Joint*>(&fullLength)}) {
     tie->Connect(&m_parentBallista->ropeAnchor());
     tie->SetEnabled(true);
   }
   ReturnGravity();
   StopRope();
+  LeaveChute();
+}
+
+// The links still in the chute stop sliding; those well inside are pinned where they are.
+void BallistaBullet::LeaveChute() {
+  const Object& art = m_parentBallista->art();
+  const float pinnedWithin = Distance(art.ToWorld({PINNED_IN_CHUTE, 0}), art.Position());
+  for (const Ref<Body>& element : m_rope) {
+    auto* slider = element->object().TryGet<SliderJoint>();
+    if (!slider) continue;
+    slider->Remove();
+    if (Distance(element->Position(), art.Position()) < pinnedWithin) {
+      element->object().Add<HingeJoint>().Connect(&m_parentBallista->ropeAnchor());
+    }
+  }
 }
 
 void BallistaBullet::CreateRope() {
   for (Object* link : m_links->Children()) link->Destroy();
   m_rope.resize(1);
-  m_firstInChute = 1;
   while (!IsPaidOut()) AddSegment();
 }
 
@@ -137,7 +162,14 @@ void BallistaBullet::OnTriggerEnter(Collider& other) {
 
 void BallistaBullet::Break() {
   m_isBroken = true;
-  for (const Ref<Joint>& tie : m_ties) tie->SetEnabled(false);
+  // Every joint to the ballista: the knot, the full length, and those in the chute.
+  if (m_parentBallista) {
+    for (const Ref<Body>& element : m_rope) {
+      for (Joint* joint : element->object().GetAll<Joint>()) {
+        if (joint->Connected() == &m_parentBallista->ropeAnchor()) joint->Remove();
+      }
+    }
+  }
   ReturnGravity();
   object().SetLayer("bullet_ignore_ragdoll");
   Get<Collider>().SetTrigger(false);

@@ -36,6 +36,7 @@ class BallistaBullet : public Component {
   void StringCord();
   void StopRope();
   void ReturnGravity();
+  void LeaveChute();
   void Break();
 
   Template m_ropeSegment;
@@ -48,10 +49,6 @@ class BallistaBullet : public Component {
   // The links' parent, which stays put while the spike flies.
   Ref<Object> m_links;
   std::vector<Ref<Body>> m_rope;
-  // Those that tie it to the ballista.
-  std::vector<Ref<Joint>> m_ties;
-  // The first link that is still in the ballista's chute.
-  std::size_t m_firstInChute = 1;
   bool m_isHittingPlayer = false, m_isBroken = false;
 };
 

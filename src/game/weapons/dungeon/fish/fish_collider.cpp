@@ -109,8 +109,11 @@ void mFishCollider::SetInTeleport(bool inTeleport) {
 
 void mFishCollider::OnContactBegin(const Contact& contact) {
   if (!PartOf(contact.other)) SoundManager::PlayFishBounce(Get<SoundSource>(), BOUNCE_VOLUME);
-  if (RagdollPart* part = LivePartOf(contact.other); part && m_stage == Stage::holding) Bump(*part, contact.point);
-  OnContactStay(contact);
+  RagdollPart* part = LivePartOf(contact.other);
+  if (!part) return;
+  if (m_stage == Stage::holding) Bump(*part, contact.point);
+  // Several parts may touch it in one step. A part that it already lay on when it was armed is no new contact.
+  if (m_stage == Stage::armed && !IsDoomed()) Explode(part->GetRagdoll(), contact.point);
 }
 
 void mFishCollider::Bump(RagdollPart& part, Vec2 point) {
@@ -152,12 +155,6 @@ void mFishCollider::Arm() {
   m_anim->SetTrigger("blink");
   m_trail->SetActive(true);
   Get<CircleCollider>().SetRadius(m_circleRadius);
-}
-
-void mFishCollider::OnContactStay(const Contact& contact) {
-  // Several parts may touch it in one step.
-  if (m_stage != Stage::armed || IsDoomed()) return;
-  if (RagdollPart* part = LivePartOf(contact.other)) Explode(part->GetRagdoll(), contact.point);
 }
 
 void mFishCollider::Explode(Ragdoll& ragdoll, Vec2 point) {

@@ -28,7 +28,6 @@ class mFishCollider : public Component {
   void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
   void OnTriggerStay(Collider& other) override;
   void OnContactBegin(const Contact& contact) override;
-  void OnContactStay(const Contact& contact) override;
   void OnDestroy() override { LeaveDummy(); }
 
  private:
