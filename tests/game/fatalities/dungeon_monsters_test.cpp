@@ -7,6 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
+#include "game/achievements/achievement_rule.h"
+#include "game/achievements/lab_hooks.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
@@ -220,13 +222,27 @@ TEST_F(DungeonMonsterScene, TheFishTurnsOffTheRoomAndTheBlockAtTheSameSpeed) {
   Run("stop");
 }
 
-TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt) {
+// The fire takes the trunk; the frost takes only living parts, of which a finishing scene has none, yet it starts the
+// frozen dummy's stopwatch.
+TEST_F(DungeonMonsterScene, TheFireDragonBurnsTheTrunkAndTheFrostDragonOnlyStartsTheFrozenStopwatch) {
+  const auto frozenFor = [] { return AchievementRule::Of(113).Poll({1, 0}); };
   for (const WeaponType dragon : {DRAGON_FROST, DRAGON_FIRE}) {
     SCOPED_TRACE(EnumName(dragon));
     Kill({dragon});
-    RunUntil([] { return FatalityScene::body1().IsFrozen() || FatalityScene::body1().IsInBurn(); }, "the breath", 10);
-    for (RagdollPart* part : FatalityScene::Trunk())
-      EXPECT_EQ(dragon == DRAGON_FROST ? part->IsFrozen() : part->IsInBurn(), true) << part->object().Name();
+    const Object& swooper =
+        FatalityManager::instance().currentFatality()->Child(dragon == DRAGON_FROST ? "frost" : "dragon");
+    const Vec2 start = swooper.Position();
+    // The frost dragon's own hits have started it already.
+    Achievement113::Stop();
+    const float waiting = frozenFor();
+    EXPECT_EQ(frozenFor(), waiting);
+    RunUntil([&] { return swooper.Position() != start; }, "the swoop", 10);
+    for (RagdollPart* part : FatalityScene::Trunk()) {
+      EXPECT_FALSE(part->IsFrozen()) << part->object().Name();
+      EXPECT_EQ(part->IsInBurn(), dragon == DRAGON_FIRE) << part->object().Name();
+    }
+    const float breathed = frozenFor();
+    EXPECT_EQ(frozenFor(), breathed + (dragon == DRAGON_FROST ? 1 : 0));
     Run("stop");
   }
 }
