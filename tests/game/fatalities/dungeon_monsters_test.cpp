@@ -13,6 +13,7 @@
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/weapons/dungeon/fish/fish_generator.h"
 #include "play/commands.h"
 #include "support/finishing_scene.h"
 
@@ -154,6 +155,23 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
     EXPECT_LT(Distance(thing.Position(), FatalityScene::ragdoll().GetPos()), 1.5f);
     Run("stop");
   }
+}
+
+// The fish blows up just where the generator last hurt the dummy, even half in a wall, and the room then sends it
+// off inside.
+TEST_F(DungeonMonsterScene, TheFishBlowsUpWhereItsGeneratorLastHurtTheDummy) {
+  auto& generator = Place(M_FISH, "centre", {-5, 0}).object().Get<mFishGenerator>();
+  constexpr Vec2 CORNER{-9.1f, 3.5f};
+  generator.SetLastPosDealDamage(CORNER);
+  Kill({M_FISH}, {-8, 3});
+  const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
+  EXPECT_EQ(fish.Position(), CORNER);
+  Run("until announced == true\nseconds 1");
+  // Its radius, 1.3, less a little for the push of the wall.
+  const Rect room{{-9.35f + 1.2f, -4.3f + 1.2f}, {9.35f - 1.2f, 3.8f - 1.2f}};
+  EXPECT_TRUE(room.Contains(fish.Position())) << fish.Position().x << ", " << fish.Position().y;
+  EXPECT_NEAR(Length(fish.Get<Body>().Velocity()), 2, 1e-3f);
+  Run("stop");
 }
 
 // The pieces that its face touches stick to it, only once it has struck.
