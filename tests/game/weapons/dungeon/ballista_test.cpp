@@ -56,17 +56,19 @@ TEST_F(BallistaTest, TheHarpoonLeavesWithElevenTenthsOfTheLaunchForce) {
   EXPECT_LT(Length(spike.Velocity()), 330 / spike.Mass() * Time::STEP);
 }
 
-// The joints of the rope's links that hold on to the ballista, by kind.
+// The joints of the rope's links that hold on to the ballista, by kind: a pin holds a link by its own origin.
 struct Holds {
-  int sliders = 0, others = 0;
+  int sliders = 0, pins = 0, others = 0;
 };
+
+bool IsPin(const Joint& joint) { return dynamic_cast<const HingeJoint*>(&joint) && joint.Anchor() == Vec2{}; }
 
 Holds HoldsOnBallista(const BallistaBullet& harpoon, const Ballista& ballista) {
   Holds holds;
   for (const Ref<Body>& element : harpoon.rope()) {
     for (const Joint* joint : element->object().GetAll<Joint>()) {
       if (joint->Connected() != &ballista.ropeAnchor()) continue;
-      ++(dynamic_cast<const SliderJoint*>(joint) ? holds.sliders : holds.others);
+      ++(dynamic_cast<const SliderJoint*>(joint) ? holds.sliders : IsPin(*joint) ? holds.pins : holds.others);
     }
   }
   return holds;
@@ -87,14 +89,26 @@ TEST_F(BallistaTest, TheLinksSlideOutAlongTheChuteAndThoseStillInItArePinnedOnce
   }
 
   RunUntil([&] { return harpoon->rope().size() == 1 + 9 * 4; }, "the whole rope");
-  RunFrames(1);
   const Holds tied = HoldsOnBallista(*harpoon, m_ballista);
   EXPECT_EQ(tied.sliders, 0);
-  EXPECT_GT(tied.others, 1) << "the knot, and the links pinned in the chute";
+  EXPECT_EQ(tied.others, 2) << "the knot, and the full length";
+  // Those still in the chute are pinned where they are, the one that came out last among them.
+  int inChute = 0;
+  for (std::size_t i = 1; i < harpoon->rope().size(); ++i) {
+    const Object& link = harpoon->rope()[i]->object();
+    if (Length(exit.ToLocal(link.Position())) >= 1.1f) continue;
+    ++inChute;
+    EXPECT_TRUE(std::ranges::any_of(
+        link.GetAll<Joint>(),
+        [&](const Joint* joint) { return IsPin(*joint) && joint->Connected() == &m_ballista.ropeAnchor(); }))
+        << "link " << i;
+  }
+  EXPECT_GT(inChute, 1);
+  EXPECT_GE(tied.pins, inChute);
 
   RunUntil([&] { return harpoon->isBroken(); }, "the break");
   const Holds broken = HoldsOnBallista(*harpoon, m_ballista);
-  EXPECT_EQ(broken.sliders + broken.others, 0);
+  EXPECT_EQ(broken.sliders + broken.pins + broken.others, 0);
 }
 
 TEST_F(BallistaTest, AHarpoonStuckInAWallCatchesAPartThatComesBy) {

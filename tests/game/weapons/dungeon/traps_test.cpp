@@ -155,6 +155,36 @@ TEST_F(DungeonTrapsTest, EachSpearOfTheFanLeansAwayFromItsMiddle) {
   }
 }
 
+// Seen at the start of each step: a spear that has hit rests at its reach from the step that stopped it until its
+// clock, counted down from the next, falls below nothing; one that has missed turns back in the next.
+TEST_F(DungeonTrapsTest, ACentreSpearRestsAtItsReachASecondAndAStepAfterAHitAndAStepAfterAMiss) {
+  auto& shield = Place(M_CENTER_SPEAR, "centre", {-4, 0}).Get<SpearCenter>();
+  int atRest = 0;
+  std::optional<int> rested;
+  shield.object().Add<StepProbe>().onStep = [&] {
+    for (SpearSpear* spear : shield.object().GetAllBelow<SpearSpear>()) {
+      if (!spear->object().IsSwitchedOn() || rested) continue;
+      const float speed = Dot(spear->Get<Body>().Velocity(), spear->Forward());
+      if (speed == 0) ++atRest;
+      if (speed < 0) rested = atRest;
+    }
+  };
+  const auto stab = [&](Vec2 chest) {
+    atRest = 0;
+    rested.reset();
+    Run(Format("move-dummy {} {}", chest.x, chest.y));
+    shield.AddPart(dummy().mainBody());
+    RunUntil([&] { return rested.has_value(); }, "the spear to turn back");
+    RunUntil([&] { return shield.object().GetAllBelow<SpearSpear>().front()->canAttack(); }, "the spear to be in");
+    return *rested;
+  };
+  PlayWithDummyHeldAt({5, 0});
+  EXPECT_EQ(stab({5, 0}), 1);
+  EXPECT_EQ(Hits(M_CENTER_SPEAR), 0);
+  EXPECT_EQ(stab({-2.6f, 0}), 51);
+  EXPECT_GT(Hits(M_CENTER_SPEAR), 0);
+}
+
 TEST_F(DungeonTrapsTest, ABurstWhoseLastSpearMissesEndsAndTheMissIsFree) {
   auto& shield = Place(M_CENTER_SPEAR, "centre", {-4, 0}).Get<SpearCenter>();
   PlayWithDummyHeldAt({5, 0});
