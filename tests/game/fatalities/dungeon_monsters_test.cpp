@@ -7,10 +7,13 @@
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/button.h"
+#include "game/achievements/achievement_rule.h"
+#include "game/achievements/lab_hooks.h"
 #include "game/fatalities/fatality_manager.h"
 #include "game/fatalities/fatality_scene.h"
 #include "game/grid/grid_element.h"
 #include "game/grid/placement_grid.h"
+#include "game/weapons/dungeon/fish/fish_generator.h"
 #include "play/commands.h"
 #include "support/finishing_scene.h"
 
@@ -154,6 +157,23 @@ TEST_F(DungeonMonsterScene, WithoutItsWeaponTheFishAndTheBoltStartAtTheDummy) {
   }
 }
 
+// The fish blows up just where the generator last hurt the dummy, even half in a wall, and the room then sends it
+// off inside.
+TEST_F(DungeonMonsterScene, TheFishBlowsUpWhereItsGeneratorLastHurtTheDummy) {
+  auto& generator = Place(M_FISH, "centre", {-5, 0}).object().Get<mFishGenerator>();
+  constexpr Vec2 CORNER{-9.1f, 3.5f};
+  generator.SetLastPosDealDamage(CORNER);
+  Kill({M_FISH}, {-8, 3});
+  const Object& fish = *FatalityManager::instance().currentFatality()->FindChild("fish");
+  EXPECT_EQ(fish.Position(), CORNER);
+  Run("until announced == true\nseconds 1");
+  // Its radius, 1.3, less a little for the push of the wall.
+  const Rect room{{-9.35f + 1.2f, -4.3f + 1.2f}, {9.35f - 1.2f, 3.8f - 1.2f}};
+  EXPECT_TRUE(room.Contains(fish.Position())) << fish.Position().x << ", " << fish.Position().y;
+  EXPECT_NEAR(Length(fish.Get<Body>().Velocity()), 2, 1e-3f);
+  Run("stop");
+}
+
 // The pieces that its face touches stick to it, only once it has struck.
 TEST_F(DungeonMonsterScene, TheSwatterCatchesWhatItTouches) {
   for (const Vec2 trunk : {Vec2(-4, -3), Vec2(4, -3)}) {
@@ -220,13 +240,27 @@ TEST_F(DungeonMonsterScene, TheFishTurnsOffTheRoomAndTheBlockAtTheSameSpeed) {
   Run("stop");
 }
 
-TEST_F(DungeonMonsterScene, TheFrostDragonFreezesTheTrunkAndTheFireDragonBurnsIt) {
+// The fire takes the trunk; the frost takes only living parts, of which a finishing scene has none, yet it starts the
+// frozen dummy's stopwatch.
+TEST_F(DungeonMonsterScene, TheFireDragonBurnsTheTrunkAndTheFrostDragonOnlyStartsTheFrozenStopwatch) {
+  const auto frozenFor = [] { return AchievementRule::Of(113).Poll({1, 0}); };
   for (const WeaponType dragon : {DRAGON_FROST, DRAGON_FIRE}) {
     SCOPED_TRACE(EnumName(dragon));
     Kill({dragon});
-    RunUntil([] { return FatalityScene::body1().IsFrozen() || FatalityScene::body1().IsInBurn(); }, "the breath", 10);
-    for (RagdollPart* part : FatalityScene::Trunk())
-      EXPECT_EQ(dragon == DRAGON_FROST ? part->IsFrozen() : part->IsInBurn(), true) << part->object().Name();
+    const Object& swooper =
+        FatalityManager::instance().currentFatality()->Child(dragon == DRAGON_FROST ? "frost" : "dragon");
+    const Vec2 start = swooper.Position();
+    // The frost dragon's own hits have started it already.
+    Achievement113::Stop();
+    const float waiting = frozenFor();
+    EXPECT_EQ(frozenFor(), waiting);
+    RunUntil([&] { return swooper.Position() != start; }, "the swoop", 10);
+    for (RagdollPart* part : FatalityScene::Trunk()) {
+      EXPECT_FALSE(part->IsFrozen()) << part->object().Name();
+      EXPECT_EQ(part->IsInBurn(), dragon == DRAGON_FIRE) << part->object().Name();
+    }
+    const float breathed = frozenFor();
+    EXPECT_EQ(frozenFor(), breathed + (dragon == DRAGON_FROST ? 1 : 0));
     Run("stop");
   }
 }

@@ -83,13 +83,20 @@ TEST_F(BuildingPanel, ALimitedWeaponsCounterStaysUpUntilASaleOrAMove) {
   EXPECT_FALSE(counter.IsActive()) << "as does a sale";
 }
 
+// Its button wears the new mark until then.
 TEST_F(BuildingPanel, AnUnlockedWeaponIsNewUntilItIsLookedAt) {
   Run("click b_fireguns");
+  const auto buttons = panel().object().GetAllBelow<WeaponButton>();
+  const Object& mark = (*std::ranges::find(buttons, GUN, &WeaponButton::weaponId))->object().Child("avaible");
   EXPECT_THROW(Run("click b_gun"), Error);
+  EXPECT_FALSE(mark.IsActive());
   panel().OpenWeapon(GUN, true);
   EXPECT_TRUE(panel().BlinksAsNew(GUN));
-  Run("frames 1\nclick b_gun");
+  Run("frames 1");
+  EXPECT_TRUE(mark.IsActive());
+  Run("click b_gun\nframes 1");
   EXPECT_FALSE(panel().BlinksAsNew(GUN));
+  EXPECT_FALSE(mark.IsActive());
   EXPECT_EQ(InHand(), GUN);
 }
 

@@ -125,7 +125,8 @@ TEST_F(Placing, TheBlockCarriesItsWeaponsAndTakesThemAlongWhenSold) {
 }
 
 // Only the front layers' pictures are lifted by 300, so that they stay in front of the back layers' once all share one.
-// A ring rises by its weapon's own measure, or stays; anything else that draws keeps its layer.
+// A ring rises by its weapon's own measure, or stays; anything else that draws keeps its layer. The hand's and the
+// rocket launcher's show their ammunition on the front layer, and rise as its pictures do.
 TEST_F(Placing, ADraggedWeaponsPicturesShareOneLayerInTheirOwnOrder) {
   struct Case {
     const char* place;
@@ -139,6 +140,7 @@ TEST_F(Placing, ADraggedWeaponsPicturesShareOneLayerInTheirOwnOrder) {
            Case{"place 10 centre 5 0", SAW, 300},
            Case{"place 49 centre -4 2", TRAP, std::nullopt},
            Case{"place 53 left -9.6 -2", HAND, 300},
+           Case{"place 15 right 9.6 -2", ROCKET, 300},
        }) {
     SCOPED_TRACE(place);
     Run(place);

@@ -87,6 +87,21 @@ TEST_F(Cameras, AMenuClosedHalfwayLetsTheViewComeBack) {
   EXPECT_FLOAT_EQ(camera.GetSize(), 5.4f * 1.3f);
 }
 
+// The end of a finishing scene stops the view's easing for a menu, or back for the game, where it has got to.
+TEST_F(Cameras, TheEndOfAFinishingSceneStopsTheMenuEasingWhereItIs) {
+  MainCamera& camera = MainCamera::instance();
+  camera.GoToMenu();
+  RunFrames(5);
+  camera.NormalMode();
+  RunSeconds(3);
+  EXPECT_NEAR(camera.GetSize(), 5.4f * 1.1f, 1e-3f);
+  camera.GoToGame();
+  RunFrames(3);
+  camera.NormalMode();
+  RunSeconds(3);
+  EXPECT_NEAR(camera.GetSize(), 5.4f * 1.04f, 1e-3f);
+}
+
 // Only the picture and the replay's shake: a finger that stays on the screen stays on the same spot of the room.
 TEST_F(Cameras, AShakeMovesOnlyThePictureAndEndsATenthOfASecondAfterTheLastBlast) {
   const Camera& camera = Camera::Main();

@@ -63,12 +63,12 @@ class Dragonality : public FatalityScene {
     co_return;
   }
 
-  // The frost is held to the trunk: in a finishing scene no part of the dummy counts as living any more.
+  // The fire takes the whole body; the frost takes only what still lives of it, which in a finishing scene is nothing.
   void Breathe() {
     if (FatalityManager::instance().SceneId() == DRAGON_FIRE) {
       ragdoll().StartBurn();
     } else {
-      for (RagdollPart* part : Trunk()) part->StartFreez(0);
+      ragdoll().FreezAllParts(0, false);
     }
   }
 

@@ -14,8 +14,6 @@ namespace {
 using enum WeaponSoundType;
 
 constexpr float INFLATE_TIME = 0.4f, RADIUS = 1.3f, SWIM_SPEED = 2;
-// Where the fish may blow up. It is drawn behind the title, so it may swim anywhere.
-const Rect POND{{-9.6f + RADIUS, -4.5f + RADIUS}, {9.6f - RADIUS, 4.3f - RADIUS}};
 
 // The fish generator's scene: a puffer fish blows up beside the trunk, and drifts off with it on its spines.
 class MFishality : public FatalityScene {
@@ -25,9 +23,10 @@ class MFishality : public FatalityScene {
     DECLARE_FIELDS(fields, m_fish);
   }
 
+  // It blows up where the generator last hurt the dummy; by a wall, the room pushes it off once it swims.
   void SetUp(Object* weapon) override {
     const auto* generator = weapon ? weapon->TryGet<mFishGenerator>() : nullptr;
-    m_fish->SetPosition(POND.Clamp(generator ? generator->lastPosDealDamage() : ragdoll().GetPos()));
+    m_fish->SetPosition(generator ? generator->lastPosDealDamage() : ragdoll().GetPos());
   }
 
  private:

@@ -111,9 +111,11 @@ void MainCamera::FatalityMode() {
   background->ShowBlack();
 }
 
+// The view stops easing for a menu or back for the game where it has got to.
 void MainCamera::NormalMode() {
   GoToDefaulMask();
   if (GameBackground* background = GameBackground::TryInstance()) background->ShowNormal();
+  m_targetMenuScaler = m_currentMenuScaler;
   ResetCameraPosition();
   m_lerpT = 1;
 }
