@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "game/fatalities/fatality_manager.h"
 
 namespace zorvath {
@@ -48,6 +49,28 @@ TEST_P(FinishingScene, LeavesNothingBehindWheneverItIsStopped) {
     EXPECT_TRUE(Physics::LayersCollide("ragdoll", "weapon"));
     EXPECT_TRUE(Physics::LayersCollide("ragdoll", "walls"));
   }
+}
+
+// The scene's own pictures, its props and its title, are on layers that the view draws while it runs.
+TEST_P(FinishingScene, ShowsEveryPictureOfItsOwn) {
+  Run(GetParam().build);
+  Kill(GetParam());
+  const Object& scenes = FatalityManager::instance().object();
+  const auto inTheScene = [&scenes](const Object* object) {
+    for (; object; object = object->Parent())
+      if (object == &scenes) return true;
+    return false;
+  };
+  for (const float seconds : {0.3f, 1.f, 2.5f}) {
+    Run(Format("seconds {}", seconds));
+    const LayerMask seen = Camera::Main().Layers();
+    for (const Drawable* drawn : Drawable::Live()) {
+      if (!inTheScene(&drawn->object())) continue;
+      EXPECT_TRUE(seen.Contains(drawn->object().GetLayer()))
+          << drawn->object().Name() << " on " << drawn->object().GetLayer().Name() << " after " << seconds << " s more";
+    }
+  }
+  Run("stop");
 }
 
 TEST_P(FinishingScene, NeedsNoWeaponInTheRoom) {

@@ -55,6 +55,25 @@ TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfte
   EXPECT_FALSE(axe.Child("mask").IsActive());
 }
 
+// A loose axe sticks in a wall as a blade strikes it; a touch that only goes on, such as one that began at a teleport's
+// mouth, leaves it loose.
+TEST_F(BattleAxesTest, ALooseAxeSticksWhereABladeStrikesAWall) {
+  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
+  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
+  PlayWithDummyHeldAt({7, 0});
+  RunSeconds(0.5f);
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  for (int hit = 0; hit < rotor.maxAmmo(); ++hit) axe.DealDamage(chest, 1);
+  ASSERT_TRUE(axe.IsBroken());
+  Component& blade = axe.Child("blade_1").Get<mAxeBlade>();
+  const Contact touch{
+      blade.Get<Collider>(), *Object::Named("walls").GetAll<BoxCollider>().front(), axe.Position(), {1, 0}, {0, 0}};
+  blade.OnContactStay(touch);
+  EXPECT_FALSE(axe.IsStuck());
+  blade.OnContactBegin(touch);
+  EXPECT_TRUE(axe.IsStuck());
+}
+
 TEST_F(BattleAxesTest, TheMaskOfAFlyingAxeTurnsTowardTheNearestWall) {
   BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
   auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();

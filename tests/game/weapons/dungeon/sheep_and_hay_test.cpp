@@ -33,6 +33,25 @@ TEST_F(SheepAndHay, ASheepBlowsUpOnceHoweverManyPartsTouchIt) {
   EXPECT_EQ(Hits(M_SHEEP), once);
 }
 
+// It goes off as a part comes into it: the parts that already lay against it when it set off do not, until one comes in
+// again. Here it is held where it is, in the chest.
+TEST_F(SheepAndHay, ASheepGoesOffAsAPartComesIntoIt) {
+  PlayWithDummyHeldAt({0, 0});
+  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  Object& sheep = Template("weapons/dungeon/sheep/sheep").Instantiate(chest.GetPosition());
+  sheep.Get<Body>().SetFrozen(Freeze::all);
+  RunSeconds(0.1f);
+  sheep.Get<Sheep>().Attack(chest);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Hits(M_SHEEP), 0);
+  Dummy().SetPosition({6, 0});
+  RunSeconds(0.1f);
+  EXPECT_EQ(Hits(M_SHEEP), 0);
+  Dummy().SetPosition(sheep.Position());
+  RunSeconds(0.1f);
+  EXPECT_GT(Hits(M_SHEEP), 0);
+}
+
 // The template's damage where it goes off, falling off with the distance beyond a unit, out to 4.
 TEST_F(SheepAndHay, ASheepsBlastDealsItsDamageWhereItGoesOff) {
   const float damage =

@@ -170,6 +170,32 @@ TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
   EXPECT_GT(rings, 0);
 }
 
+// Raised into its band, a weapon that is picked up still shows its ammunition over all of its pictures, whatever its
+// band.
+TEST_F(SawTracks, AWeaponTakenOffATrackKeepsItsRingsInFront) {
+  Lay({{0, 0}, {6, 0}});
+  const auto inRing = [](const Drawable& drawable) { return drawable.object().TryGetAbove<CircleProgressor>(); };
+  for (const WeaponType type : {SAW, SAW_DUNGEON, SAW, SAW, HOOK_STATIC, SAW}) {
+    SCOPED_TRACE(EnumName(type));
+    MovableByPath& weapon = PutOnTrack(type, {3, 0});
+    RunFrames(1);
+    Grid().PickUp(weapon.Get<GridElement>());
+    int front = std::numeric_limits<int>::min(), rings = std::numeric_limits<int>::max();
+    for (const Drawable* drawable : weapon.object().GetAllBelow<Drawable>()) {
+      if (drawable->GetSortingLayer() != SortingLayer("SelectedWeapon")) continue;
+      if (inRing(*drawable)) {
+        rings = std::min(rings, drawable->Order());
+      } else {
+        front = std::max(front, drawable->Order());
+      }
+    }
+    EXPECT_LT(front, rings);
+    Grid().DropCurrObject(false);
+    Grid().DeleteObjectsOfType(type);
+    RunFrames(1);
+  }
+}
+
 TEST_F(SawTracks, ATrackThatGoesNowhereDrivesNothing) {
   Lay({{0, 0}, {2, 0}});
   MovableByPath& saw = PutOnTrack(SAW_DUNGEON, {1, 0});

@@ -192,17 +192,13 @@ void mAxeBlade::Declare(Fields& fields) { DECLARE_FIELDS(fields, m_axe, m_blood)
 
 void mAxeBlade::OnContactBegin(const Contact& contact) {
   if (m_axe->IsCrossingTeleport()) return;
-  OnContactStay(contact);
+  if (contact.other.object().HasTag("walls")) m_axe->ConnectToWall(contact);
   if (m_axe->GetState() != BaseWeapon::S_SHOT || !m_axe->HaveAmmo()) return;
   if (RagdollPart* part = LivePartOf(contact.other)) {
     m_axe->DealDamage(*part, Length(contact.relativeVelocity));
     m_blood->Advance();
   }
   if (contact.other.object().HasTag("goblin")) Achievement218::Progress();
-}
-
-void mAxeBlade::OnContactStay(const Contact& contact) {
-  if (contact.other.object().HasTag("walls")) m_axe->ConnectToWall(contact);
 }
 
 void mAxeBlade::OnTriggerEnter(Collider& other) {

@@ -67,7 +67,6 @@ class mAxeBlade : public Component {
  public:
   void Declare(Fields& fields) override;
   void OnContactBegin(const Contact& contact) override;
-  void OnContactStay(const Contact& contact) override;
   void OnTriggerEnter(Collider& other) override;
 
  private:

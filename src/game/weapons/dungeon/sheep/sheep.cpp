@@ -80,11 +80,6 @@ void Sheep::OnTriggerEnter(Collider& other) {
   if (part && m_isReady && Game::state() == GameState::play) HitRagdoll(*part);
 }
 
-// It may have been touching the part since before it was ready.
-void Sheep::OnTriggerStay(Collider& other) {
-  if (m_isFlying) OnTriggerEnter(other);
-}
-
 void Sheep::HitRagdoll(RagdollPart& part) {
   if (IsDoomed()) return;
   object().Destroy();

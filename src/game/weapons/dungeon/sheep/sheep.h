@@ -9,7 +9,7 @@ class RagdollPart;
 class SoundSource;
 
 // A sheep with a rocket on its back. Once launched it steers after a part of the dummy. Flying or waiting, it blows up
-// when any part touches it, even a dead one.
+// when any part comes into it, even a dead one.
 class Sheep : public Component {
  public:
   // It has stepped out, and may be launched.
@@ -22,7 +22,6 @@ class Sheep : public Component {
   void Update() override;
   void PhysicsStep() override;
   void OnTriggerEnter(Collider& other) override;
-  void OnTriggerStay(Collider& other) override;
 
  private:
   void Ready() { m_isReady = true; }
