@@ -139,35 +139,37 @@ TEST_F(SawTracks, AWeaponTurnsBackOnAnOpenTrackAndLoopsAClosedOne) {
   EXPECT_LT(Distance(open.rigidbody().Position(), Centre({0, 0})), 0.001f);
 }
 
-// Every sprite rises by one amount, a step of the bands, and the ammunition rings go over the whole band.
+// Every sprite rises by one amount, a step of the bands, and the ammunition rings go over the whole band. Its other
+// pictures, the sparks and the reach, keep their orders: they are on the effects' layer, whose order they would jump.
 TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
   Lay({{0, 0}, {2, 0}});
   MovableByPath& saw = PutOnTrack(SAW_DUNGEON, {1, 0});
   std::vector<std::pair<const Drawable*, int>> before;
   for (const Drawable* drawable : saw.object().GetAllBelow<Drawable>())
     before.emplace_back(drawable, drawable->Order());
-  const auto inRing = [](const Drawable& drawable) {
-    for (const Object* at = &drawable.object(); at; at = at->Parent()) {
-      if (at->TryGet<CircleProgressor>()) return true;
-    }
-    return false;
-  };
+  const auto inRing = [](const Drawable& drawable) { return drawable.object().TryGetAbove<CircleProgressor>(); };
+  const auto isSprite = [](const Drawable& drawable) { return dynamic_cast<const Sprite*>(&drawable); };
   RunFrames(1);
-  const auto sprite = std::ranges::find_if(before, [&](const auto& entry) { return !inRing(*entry.first); });
+  const auto sprite =
+      std::ranges::find_if(before, [&](const auto& entry) { return isSprite(*entry.first) && !inRing(*entry.first); });
   ASSERT_NE(sprite, before.end());
   const int rise = sprite->first->Order() - sprite->second;
   EXPECT_GE(rise, 200);
   EXPECT_EQ((rise - 200) % 45, 0);
-  int rings = 0;
+  int rings = 0, others = 0;
   for (const auto& [drawable, order] : before) {
     if (inRing(*drawable)) {
       ++rings;
       EXPECT_EQ(drawable->Order(), rise + 45) << drawable->object().Path();
-    } else {
+    } else if (isSprite(*drawable)) {
       EXPECT_EQ(drawable->Order(), order + rise) << drawable->object().Path();
+    } else {
+      ++others;
+      EXPECT_EQ(drawable->Order(), order) << drawable->object().Path();
     }
   }
   EXPECT_GT(rings, 0);
+  EXPECT_GT(others, 0);
 }
 
 // Raised into its band, a weapon that is picked up still shows its ammunition over all of its pictures, whatever its

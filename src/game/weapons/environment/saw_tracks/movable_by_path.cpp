@@ -1,7 +1,9 @@
 #include "game/weapons/environment/saw_tracks/movable_by_path.h"
 
+#include <algorithm>
+
 #include "engine/physics/body.h"
-#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 #include "game/achievements/dungeon_hooks.h"
 #include "game/grid/circle_progressor.h"
 #include "game/weapons/common/at_work.h"
@@ -70,15 +72,24 @@ void MovableByPath::Place() {
   m_changeLayersDelay = 1;
 }
 
+// Its sprites rise by its band; its other pictures, such as sparks and the reach, keep their places.
 void MovableByPath::RaiseToOnPathOrder() {
-  for (Drawable* drawable : object().GetAllBelow<Drawable>()) {
-    m_ordersOffPath.emplace_back(drawable, drawable->Order());
-    drawable->SetOrder(drawable->Order() + START_SAW_ORDER + m_sawId * ORDERS_IN_A_BAND);
+  const auto raise = [this](Drawable& drawable, int order) {
+    m_ordersOffPath.emplace_back(&drawable, drawable.Order());
+    drawable.SetOrder(order);
+  };
+  const std::vector<CircleProgressor*> rings = object().GetAllBelow<CircleProgressor>();
+  const auto inRing = [&rings](const Object& object) {
+    const CircleProgressor* ring = object.TryGetAbove<CircleProgressor>();
+    return ring && std::ranges::find(rings, ring) != rings.end();
+  };
+  const int band = START_SAW_ORDER + m_sawId * ORDERS_IN_A_BAND;
+  for (Sprite* sprite : object().GetAllBelow<Sprite>()) {
+    if (!inRing(sprite->object())) raise(*sprite, sprite->Order() + band);
   }
   // The ammunition rings, over every sprite of the band.
-  const int ringOrder = START_SAW_ORDER + (m_sawId + 1) * ORDERS_IN_A_BAND;
-  for (CircleProgressor* ring : object().GetAllBelow<CircleProgressor>()) {
-    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) drawable->SetOrder(ringOrder);
+  for (CircleProgressor* ring : rings) {
+    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) raise(*drawable, band + ORDERS_IN_A_BAND);
   }
 }
 
