@@ -52,8 +52,9 @@ void PlacementGrid::TakeInHand(GridElement& element) {
   ResetSelection();
   m_currElement = element;
   element.object().SetParent(nullptr);
-  element.SetMoving(true);
+  // The weapon first, which may change its orders, and then its pictures go up onto the dragged layer.
   element.weapon().SetWeaponInMouse(true);
+  element.SetMoving(true);
   ShowZones();
 }
 

@@ -198,6 +198,33 @@ TEST_F(SawTracks, AWeaponTakenOffATrackKeepsItsRingsInFront) {
   }
 }
 
+// A hook in hand is drawn as off its track, and rises again once it is back on one. A saw keeps its band in hand.
+TEST_F(SawTracks, AHookInHandLeavesItsBandAndASawKeepsIt) {
+  Lay({{0, 0}, {6, 0}});
+  for (const auto& [type, keepsBand] : {std::pair{HOOK_STATIC, false}, std::pair{SAW, true}}) {
+    SCOPED_TRACE(EnumName(type));
+    MovableByPath& weapon = PutOnTrack(type, {3, 0});
+    const auto orders = [&weapon] {
+      std::vector<int> orders;
+      for (const Sprite* sprite : weapon.object().GetAllBelow<Sprite>()) {
+        if (!sprite->object().TryGetAbove<CircleProgressor>()) orders.push_back(sprite->Order());
+      }
+      return orders;
+    };
+    const std::vector<int> own = orders();
+    RunFrames(1);
+    const std::vector<int> raised = orders();
+    ASSERT_NE(raised, own);
+    Grid().PickUp(weapon.Get<GridElement>());
+    EXPECT_EQ(orders(), keepsBand ? raised : own);
+    Grid().DropCurrObject(false);
+    RunFrames(1);
+    EXPECT_EQ(orders(), raised);
+    Grid().DeleteObjectsOfType(type);
+    RunFrames(1);
+  }
+}
+
 TEST_F(SawTracks, ATrackThatGoesNowhereDrivesNothing) {
   Lay({{0, 0}, {2, 0}});
   MovableByPath& saw = PutOnTrack(SAW_DUNGEON, {1, 0});

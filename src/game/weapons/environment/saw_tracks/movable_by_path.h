@@ -35,13 +35,15 @@ class MovableByPath : public BaseWeapon {
   // It has gone this far along its track since the last step.
   virtual void OnTravelled(float /*distance*/) {}
 
+  // Back to the orders it had off its track, with nothing pending.
+  void RestoreFromOnPathOrder();
+
   // Once it is cleared, the body coasts to rest.
   bool m_movingByGraph = false;
 
  private:
   void UpdateGraphSpeed();
   void RaiseToOnPathOrder();
-  void RestoreFromOnPathOrder();
 
   static inline int NEXT_SAW_ID = 0;
 

@@ -49,6 +49,11 @@ void Hook::InitLevel(int level) {
   ShowSpikes(!isDestroy());
 }
 
+void Hook::SetWeaponInMouse(bool inMouse) {
+  MovableByPath::SetWeaponInMouse(inMouse);
+  if (inMouse) RestoreFromOnPathOrder();
+}
+
 void Hook::ShowSpikes(bool shown) {
   m_spikes1->SetActive(shown);
   m_spikes2->SetActive(shown && m_lvl > 1);

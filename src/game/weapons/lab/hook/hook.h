@@ -25,6 +25,8 @@ class Hook : public MovableByPath {
   bool isDestroy() const { return m_phase == Phase::broken; }
 
   void InitLevel(int level) override;
+  // In hand it is drawn as off its track; it rises again as it is put back on one.
+  void SetWeaponInMouse(bool inMouse) override;
 
   void Declare(Fields& fields) override;
   void OnCreate() override;
