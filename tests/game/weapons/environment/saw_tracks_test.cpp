@@ -26,6 +26,7 @@ class SawTracks : public WeaponTest {
   static Vec2 Centre(Vec2 cell) { return Vec2(2.8f, -2) + cell * SawTile::SIZE; }
   static SawTile* TileAt(Vec2 cell) { return Editor().HaveTile(Centre(cell) + Vec2(-0.4f, 0.4f)); }
   static const SawPathCollider& Track(std::size_t index) { return Editor().GetPathColliders().at(index); }
+  static bool InRing(const Drawable& drawable) { return drawable.object().TryGetAbove<CircleProgressor>(); }
 
   void Hold(Vec2 cell) {
     Grid().CreateObject(SAW_PATH_NODE_PLACER);
@@ -147,18 +148,17 @@ TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
   std::vector<std::pair<const Drawable*, int>> before;
   for (const Drawable* drawable : saw.object().GetAllBelow<Drawable>())
     before.emplace_back(drawable, drawable->Order());
-  const auto inRing = [](const Drawable& drawable) { return drawable.object().TryGetAbove<CircleProgressor>(); };
   const auto isSprite = [](const Drawable& drawable) { return dynamic_cast<const Sprite*>(&drawable); };
   RunFrames(1);
   const auto sprite =
-      std::ranges::find_if(before, [&](const auto& entry) { return isSprite(*entry.first) && !inRing(*entry.first); });
+      std::ranges::find_if(before, [&](const auto& entry) { return isSprite(*entry.first) && !InRing(*entry.first); });
   ASSERT_NE(sprite, before.end());
   const int rise = sprite->first->Order() - sprite->second;
   EXPECT_GE(rise, 200);
   EXPECT_EQ((rise - 200) % 45, 0);
   int rings = 0, others = 0;
   for (const auto& [drawable, order] : before) {
-    if (inRing(*drawable)) {
+    if (InRing(*drawable)) {
       ++rings;
       EXPECT_EQ(drawable->Order(), rise + 45) << drawable->object().Path();
     } else if (isSprite(*drawable)) {
@@ -176,7 +176,6 @@ TEST_F(SawTracks, AWeaponPutOnATrackRisesIntoItsBandAtTheNextPhysicsStep) {
 // band.
 TEST_F(SawTracks, AWeaponTakenOffATrackKeepsItsRingsInFront) {
   Lay({{0, 0}, {6, 0}});
-  const auto inRing = [](const Drawable& drawable) { return drawable.object().TryGetAbove<CircleProgressor>(); };
   for (const WeaponType type : {SAW, SAW_DUNGEON, SAW, SAW, HOOK_STATIC, SAW}) {
     SCOPED_TRACE(EnumName(type));
     MovableByPath& weapon = PutOnTrack(type, {3, 0});
@@ -185,7 +184,7 @@ TEST_F(SawTracks, AWeaponTakenOffATrackKeepsItsRingsInFront) {
     int front = std::numeric_limits<int>::min(), rings = std::numeric_limits<int>::max();
     for (const Drawable* drawable : weapon.object().GetAllBelow<Drawable>()) {
       if (drawable->GetSortingLayer() != SortingLayer("SelectedWeapon")) continue;
-      if (inRing(*drawable)) {
+      if (InRing(*drawable)) {
         rings = std::min(rings, drawable->Order());
       } else {
         front = std::max(front, drawable->Order());
@@ -207,7 +206,7 @@ TEST_F(SawTracks, AHookInHandLeavesItsBandAndASawKeepsIt) {
     const auto orders = [&weapon] {
       std::vector<int> orders;
       for (const Sprite* sprite : weapon.object().GetAllBelow<Sprite>()) {
-        if (!sprite->object().TryGetAbove<CircleProgressor>()) orders.push_back(sprite->Order());
+        if (!InRing(*sprite)) orders.push_back(sprite->Order());
       }
       return orders;
     };
