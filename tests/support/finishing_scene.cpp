@@ -56,18 +56,13 @@ TEST_P(FinishingScene, ShowsEveryPictureOfItsOwn) {
   Run(GetParam().build);
   Kill(GetParam());
   const Object& scenes = FatalityManager::instance().object();
-  const auto inTheScene = [&scenes](const Object* object) {
-    for (; object; object = object->Parent())
-      if (object == &scenes) return true;
-    return false;
-  };
   for (const float seconds : {0.3f, 1.f, 2.5f}) {
     Run(Format("seconds {}", seconds));
     const LayerMask seen = Camera::Main().Layers();
     for (const Drawable* drawn : Drawable::Live()) {
-      if (!inTheScene(&drawn->object())) continue;
+      if (!drawn->object().IsUnder(scenes)) continue;
       EXPECT_TRUE(seen.Contains(drawn->object().GetLayer()))
-          << drawn->object().Name() << " on " << drawn->object().GetLayer().Name() << " after " << seconds << " s more";
+          << drawn->object().Path() << " on " << drawn->object().GetLayer().Name() << " after " << seconds << " s more";
     }
   }
   Run("stop");
