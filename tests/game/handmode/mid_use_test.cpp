@@ -209,6 +209,22 @@ TEST_F(HeldInMidUse, ADaggerThatMeetsAWallHandleFirstFallsWithoutItsTrail) {
   EXPECT_GT(thrown.Position().x, -9.35f);
 }
 
+// A throw that starts with its point in a wall, from a hand held at the room's edge, draws back out of it.
+TEST_F(HeldInMidUse, ADaggerThrownWithItsPointInAWallLeavesIt) {
+  Run("money 500\nhold DAGGER");
+  Press({-5, -1});
+  HM_BaseWeapon& thrown = *All(Held::DAGGER).back();
+  thrown.object().SetPose({-9.5f, 1}, 180);
+  auto& body = thrown.Get<Body>();
+  body.SetVelocity({1, 0});
+  body.SetAngularVelocity(0);
+  body.SetGravityScale(0);
+  Lift({-5, -1});
+  Run("seconds 0.3");
+  EXPECT_TRUE(thrown.Child("img").IsActive()) << "it has stuck in the wall it was thrown from";
+  EXPECT_GT(thrown.Position().x, -9.3f);
+}
+
 TEST_F(HeldInMidUse, ABrokenBoxIsLeftOutByWhatListedIt) {
   Run("stop");
   HandModeWeaponsGUI::instance().OpenWeapon(Held::BOX_1, false);

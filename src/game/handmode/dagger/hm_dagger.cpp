@@ -36,10 +36,7 @@ class HM_Dagger : public HM_BaseRangedWeapon {
     if (!m_inFlight || m_stuck) return;
     HM_Balloon::PopIfBalloon(other);
     if (RagdollPart* part = LivePartOf(other)) StickInPart(*part);
-    OnTriggerStay(other);
-  }
-
-  void OnTriggerStay(Collider& other) override {
+    // Only a wall that it comes into: one that it was thrown from inside lets it out.
     if (!m_stuck && m_airTime > WALL_GRACE && other.object().HasTag("walls")) StickInWall(other.Bounds());
   }
 

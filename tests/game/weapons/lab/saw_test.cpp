@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "game/ragdoll/ragdoll.h"
 #include "game/weapons/common/blood_stages.h"
 #include "support/placed_weapon.h"
 
@@ -81,6 +82,16 @@ TEST_F(SawTest, CutsOncePerDelayUntilItHangsLooseAndStained) {
   EXPECT_LT(Distance(saw.rigidbody().Position(), {4, 0}), 0.05f);
   Run("stop");
   EXPECT_EQ(stain.stage(), BloodStages::CLEAN);
+}
+
+// A part that stays on the blade is cut as it comes on, and not again until it has come off.
+TEST_F(SawTest, CutsAPartAsItComesOnAndNotWhileItStays) {
+  Saw& saw = Place(SAW, "centre", {4, 0}).Get<Saw>();
+  PlayWithDummyHeldAt({4, 3});
+  Run("seconds 0.5");
+  Dummy().SetPosition({4, 1.4f});
+  Run("seconds 2");
+  EXPECT_EQ(Hits(SAW), saw.GetDamage());
 }
 
 // The stand has two stages: the second from the moment that half the charges are spent.
