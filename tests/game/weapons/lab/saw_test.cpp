@@ -84,14 +84,14 @@ TEST_F(SawTest, CutsOncePerDelayUntilItHangsLooseAndStained) {
   EXPECT_EQ(stain.stage(), BloodStages::CLEAN);
 }
 
-// A part that stays on the blade is cut as it comes on, and not again until it has come off.
-TEST_F(SawTest, CutsAPartAsItComesOnAndNotWhileItStays) {
+// A part that lies on the spinning blade is cut again each time the delay has passed, not only as it comes on.
+TEST_F(SawTest, CutsAPartLyingOnItEachTimeTheDelayHasPassed) {
   Saw& saw = Place(SAW, "centre", {4, 0}).Get<Saw>();
   PlayWithDummyHeldAt({4, 3});
   Run("seconds 0.5");
   Dummy().SetPosition({4, 1.4f});
   Run("seconds 2");
-  EXPECT_EQ(Hits(SAW), saw.GetDamage());
+  EXPECT_GE(Hits(SAW), 3 * saw.GetDamage());
 }
 
 // The stand has two stages: the second from the moment that half the charges are spent.

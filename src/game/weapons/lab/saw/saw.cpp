@@ -27,6 +27,7 @@ constexpr float BASE_STAIN_CAP = 0.99f;
 class SawPhysics : public Component {
  public:
   void OnContactBegin(const Contact& contact) override { object().GetAbove<Saw>().Touch(contact.other); }
+  void OnContactStay(const Contact& contact) override { OnContactBegin(contact); }
 };
 
 }  // namespace
