@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/core/game.h"
@@ -62,6 +63,16 @@ TEST_F(Helmets, AStopBeforeTheFadeLeavesThePieceWhole) {
   Run("play\nhit 1 300 11\nframes 2\nstop\nseconds 3");
   const Sprite* piece = HelmetManager::instance().lastPiece();
   EXPECT_TRUE(!piece || piece->Alpha() == 1);
+}
+
+// The scene's view draws the dummy's layers and its own, and the piece is the dummy's.
+TEST_F(Helmets, APieceKnockedOffByTheKillTumblesOnInTheFinishingScene) {
+  Run("play\nframes 2\nmove-dummy 0 0\nkill 0\nframes 2");
+  ASSERT_NE(Number("fatality"), -1);
+  const Sprite* piece = HelmetManager::instance().lastPiece();
+  ASSERT_TRUE(piece);
+  EXPECT_TRUE(Camera::Main().Layers().Contains(piece->object().GetLayer())) << piece->object().GetLayer().Name();
+  Run("stop");
 }
 
 TEST_F(Helmets, TheBannerShowsTheHelmetForAMomentAndGoesWithAStop) {
