@@ -1,6 +1,9 @@
 #include "game/grid/circle_progressor.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
 
 namespace zorvath {
 namespace {
@@ -42,6 +45,19 @@ void CircleProgressor::Draw() {
     if (const int i = 2 * dot; dot > 0) triangles.insert(triangles.end(), {i - 2, i - 1, i, i - 1, i + 1, i});
   }
   Get<Mesh>().Set(std::move(vertices), std::move(triangles));
+}
+
+WeaponPictures PicturesOf(Object& weapon) {
+  const std::vector<CircleProgressor*> rings = weapon.GetAllBelow<CircleProgressor>();
+  WeaponPictures pictures;
+  for (Sprite* sprite : weapon.GetAllBelow<Sprite>()) {
+    const CircleProgressor* ring = sprite->object().TryGetAbove<CircleProgressor>();
+    if (!ring || std::ranges::find(rings, ring) == rings.end()) pictures.sprites.push_back(sprite);
+  }
+  for (CircleProgressor* ring : rings) {
+    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) pictures.rings.push_back(drawable);
+  }
+  return pictures;
 }
 
 }  // namespace zorvath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/gui/progressor.h"
 
 namespace zorvath {
@@ -26,5 +28,15 @@ class CircleProgressor : public Progressor {
   float m_innerRadius = 2, m_width = 0.04f;
   float m_share = 1;
 };
+
+class Drawable;
+class Sprite;
+
+// What a weapon draws: its sprites, leaving out those of its ammunition rings, and the rings' own pictures.
+struct WeaponPictures {
+  std::vector<Sprite*> sprites;
+  std::vector<Drawable*> rings;
+};
+WeaponPictures PicturesOf(Object& weapon);
 
 }  // namespace zorvath

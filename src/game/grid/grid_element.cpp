@@ -81,22 +81,13 @@ void GridElement::LiftDrawables() {
     m_standingSorting.push_back({&drawable, drawable.GetSortingLayer(), drawable.Order()});
     drawable.SetSorting("SelectedWeapon", order);
   };
-  const std::vector<CircleProgressor*> rings = object().GetAllBelow<CircleProgressor>();
-  const auto inRing = [&rings](const Object& object) {
-    const CircleProgressor* ring = object.TryGetAbove<CircleProgressor>();
-    return ring && std::ranges::find(rings, ring) != rings.end();
-  };
+  const WeaponPictures pictures = PicturesOf(object());
   const auto isFront = [](SortingLayer layer) { return layer == "Weapons1Front" || layer == "WeaponsDungeonFront"; };
-  for (Sprite* sprite : object().GetAllBelow<Sprite>()) {
-    if (inRing(sprite->object())) continue;
+  for (Sprite* sprite : pictures.sprites) {
     lift(*sprite, sprite->Order() + (isFront(sprite->GetSortingLayer()) ? FRONT_LAYER_SORTING_OFFSET : 0));
   }
   if (!weapon().LiftsRings()) return;
-  for (CircleProgressor* ring : rings) {
-    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) {
-      lift(*drawable, drawable->Order() + weapon().liftedRingOrder());
-    }
-  }
+  for (Drawable* drawable : pictures.rings) lift(*drawable, drawable->Order() + weapon().liftedRingOrder());
 }
 
 void GridElement::LowerDrawables() {

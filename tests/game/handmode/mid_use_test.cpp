@@ -5,6 +5,7 @@
 #include "armory_test.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/world.h"
 #include "engine/text/world_text.h"
@@ -223,6 +224,30 @@ TEST_F(HeldInMidUse, ADaggerThrownWithItsPointInAWallLeavesIt) {
   Run("seconds 0.3");
   EXPECT_TRUE(thrown.Child("img").IsActive()) << "it has stuck in the wall it was thrown from";
   EXPECT_GT(thrown.Position().x, -9.3f);
+}
+
+// Point first into a wall, a flying dagger stays in it, turned to point into it, and no longer touches anything.
+TEST_F(HeldInMidUse, ADaggerThrownPointFirstIntoAWallSticksInIt) {
+  for (const auto& [at, way, pointing] :
+       {std::tuple{Vec2{-8.2f, 0}, Vec2{-1, 0}, 180.f}, std::tuple{Vec2{8.2f, 0}, Vec2{1, 0}, 0.f},
+        std::tuple{Vec2{-3, -3.6f}, Vec2{0, -1}, 270.f}}) {
+    SCOPED_TRACE(Format("{} {}", way.x, way.y));
+    Run("money 500\nhold DAGGER");
+    Press({-5, -1});
+    Run("frames 1");
+    Lift({-5, -1});
+    HM_BaseWeapon& thrown = *All(Held::DAGGER).back();
+    thrown.object().SetPose(at, AngleOf(way) + 20);
+    auto& body = thrown.Get<Body>();
+    body.SetVelocity(way * 12.f);
+    body.SetAngularVelocity(0);
+    body.SetGravityScale(0);
+    Run("seconds 0.3");
+    EXPECT_TRUE(thrown.Child("stick").IsActive());
+    EXPECT_FALSE(thrown.Child("img").IsActive());
+    EXPECT_NEAR(DeltaAngle(thrown.object().Angle(), pointing), 0, 0.01f);
+    EXPECT_FALSE(thrown.Get<Collider>().IsEnabled());
+  }
 }
 
 TEST_F(HeldInMidUse, ABrokenBoxIsLeftOutByWhatListedIt) {

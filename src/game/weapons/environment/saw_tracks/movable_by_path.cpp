@@ -1,7 +1,5 @@
 #include "game/weapons/environment/saw_tracks/movable_by_path.h"
 
-#include <algorithm>
-
 #include "engine/physics/body.h"
 #include "engine/render/sprite.h"
 #include "game/achievements/dungeon_hooks.h"
@@ -78,19 +76,11 @@ void MovableByPath::RaiseToOnPathOrder() {
     m_ordersOffPath.emplace_back(&drawable, drawable.Order());
     drawable.SetOrder(order);
   };
-  const std::vector<CircleProgressor*> rings = object().GetAllBelow<CircleProgressor>();
-  const auto inRing = [&rings](const Object& object) {
-    const CircleProgressor* ring = object.TryGetAbove<CircleProgressor>();
-    return ring && std::ranges::find(rings, ring) != rings.end();
-  };
+  const WeaponPictures pictures = PicturesOf(object());
   const int band = START_SAW_ORDER + m_sawId * ORDERS_IN_A_BAND;
-  for (Sprite* sprite : object().GetAllBelow<Sprite>()) {
-    if (!inRing(sprite->object())) raise(*sprite, sprite->Order() + band);
-  }
+  for (Sprite* sprite : pictures.sprites) raise(*sprite, sprite->Order() + band);
   // The ammunition rings, over every sprite of the band.
-  for (CircleProgressor* ring : rings) {
-    for (Drawable* drawable : ring->object().GetAllBelow<Drawable>()) raise(*drawable, band + ORDERS_IN_A_BAND);
-  }
+  for (Drawable* drawable : pictures.rings) raise(*drawable, band + ORDERS_IN_A_BAND);
 }
 
 void MovableByPath::RestoreFromOnPathOrder() {
