@@ -28,7 +28,10 @@ play
 std::string HashOfPlayWith(std::string_view reading) {
   Play play;
   play.Run(ROOM);
+  // A report is printed for whoever reads the script's output; here it only has to be made.
+  testing::internal::CaptureStdout();
   for (int step = 0; step < 20; ++step) play.Run(Format("seconds 0.5\n{}", reading));
+  testing::internal::GetCapturedStdout();
   return play.Text("hash");
 }
 

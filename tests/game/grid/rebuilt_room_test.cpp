@@ -40,29 +40,15 @@ Look LookOfRoom() {
 }
 
 TEST_F(RebuiltRoom, EveryWeaponLooksInEachOfItsZonesAsItDidBeforeTheRoomWasSaved) {
-  struct Spot {
-    std::string_view zone;
-    Vec2 finger, partner;
-  };
-  // A pair's second part goes to the other spot.
-  constexpr Spot SPOTS[] = {
-      {"floor", {-4, -4.5f}, {5, -4.5f}}, {"left", {-9.6f, -1}, {-9.6f, 2.5f}}, {"right", {9.6f, -1}, {9.6f, 2.5f}},
-      {"ceiling", {-5, 4.2f}, {5, 4.2f}}, {"centre", {-4, -0.5f}, {5, 1}},      {"block", {-4.2f, 0}, {-5.8f, 0}},
-  };
   int tried = 0;
   for (int type = 0; type < TOTAL_WEAPONS; ++type) {
     if (!WeaponTable::IsPlaceable(type)) continue;
     // A weapon with a direction is tried both ways.
     const int ways = WeaponTable::Row(type).directional ? 2 : 1;
     for (int turns = 0; turns < ways; ++turns) {
-      for (const auto& [zone, finger, partner] : SPOTS) {
-        grid().DoCLearAllSilent();
-        if (zone == "block") Run("place 11 centre -5 0");
-        Run(Format("try place {} {} {} {} {}", type, zone, finger.x, finger.y, turns));
-        if (IsWeaponHasSecondPart(type)) Run(Format("try place {} {} {} {}", type, zone, partner.x, partner.y));
-        grid().TrySellSelectedWeapon();
-        if (Count() == (zone == "block" ? 1 : 0)) continue;
-        SCOPED_TRACE(Format("weapon {} on the {}, turned {} times", type, zone, turns));
+      for (const Spot& spot : SPOTS) {
+        if (!PlaceAlone(type, spot, turns)) continue;
+        SCOPED_TRACE(Format("weapon {} on the {}, turned {} times", type, spot.zone, turns));
         ++tried;
 
         // What moves by itself, such as a glow or a bobbing part, is no part of the comparison.

@@ -29,12 +29,6 @@ class WeaponPictures : public BuildingTest {
 };
 
 TEST_F(WeaponPictures, EveryWeaponOfEachRoomIsSeenWhileBuiltAndInPlay) {
-  // The first zone that takes a weapon; a pair's second part goes beside the first.
-  constexpr std::pair<std::string_view, Vec2> SPOTS[] = {
-      {"floor", {-4, -4.5f}},  {"left", {-9.6f, -1}},   {"right", {9.6f, -1}},
-      {"ceiling", {-5, 4.2f}}, {"centre", {-4, -0.5f}}, {"block", {-4.2f, 0}},
-  };
-  constexpr Vec2 PARTNER_SHIFT{6, 0};
   constexpr int BUILT_FRAMES = 5, PLAYED_FRAMES = 120;
 
   int tried = 0;
@@ -42,19 +36,12 @@ TEST_F(WeaponPictures, EveryWeaponOfEachRoomIsSeenWhileBuiltAndInPlay) {
     Run(Format("menu\nmode {}", mode));
     for (int type = 0; type < TOTAL_WEAPONS; ++type) {
       if (!WeaponTable::IsPlaceable(type)) continue;
-      for (const auto& [zone, at] : SPOTS) {
-        grid().DoCLearAllSilent();
-        if (zone == "block") Run("place 11 centre -5 0");
-        Run(Format("try place {} {} {} {}", type, zone, at.x, at.y));
-        if (IsWeaponHasSecondPart(type)) {
-          const Vec2 partner = at + (zone == "left" || zone == "right" ? Vec2{0, 3.5f} : PARTNER_SHIFT);
-          Run(Format("try place {} {} {} {}", type, zone, partner.x, partner.y));
-        }
-        grid().TrySellSelectedWeapon();
-        if (Count() == (zone == "block" ? 1 : 0)) continue;
+      // In the first zone that takes it.
+      for (const Spot& spot : SPOTS) {
+        if (!PlaceAlone(type, spot)) continue;
         ++tried;
 
-        const std::string what = Format("with weapon {} on the {} in mode {}", type, zone, mode);
+        const std::string what = Format("with weapon {} on the {} in mode {}", type, spot.zone, mode);
         for (int frame = 0; frame < BUILT_FRAMES; ++frame) {
           RunFrames(1);
           LookForUnseen("built, " + what);
