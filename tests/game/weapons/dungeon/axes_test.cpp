@@ -19,14 +19,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WeaponCase{.type = M_AXE, .zone = "centre", .at = {-4, -2}, .dummy = Vec2(-4, 1)},
                     WeaponCase{.type = M_AXE, .level = 2, .zone = "centre", .at = {4, -2}, .dummy = Vec2(4, 1)}));
 
-using BattleAxesTest = WeaponTest;
+class BattleAxesTest : public WeaponTest {
+ protected:
+  struct InPlay {
+    BaseWeapon& rotor;
+    m_Axe& axe;
+    RagdollPart& chest;
+  };
+
+  // A rotor on the left, half a second into play with the dummy held beyond its reach.
+  InPlay PlayARotor() {
+    BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
+    auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
+    PlayWithDummyHeldAt({7, 0});
+    RunSeconds(0.5f);
+    return {rotor, axe, Game::instance().GetRagdoll()->mainBody()};
+  }
+};
 
 TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfterTheStop) {
-  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
-  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
-  PlayWithDummyHeldAt({7, 0});
-  RunSeconds(0.5f);
-  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  auto [rotor, axe, chest] = PlayARotor();
   axe.DealDamage(chest, 8.5f);
   EXPECT_EQ(Hits(M_AXE), rotor.GetDamage() / 2);
 
@@ -58,11 +70,7 @@ TEST_F(BattleAxesTest, CutsByItsSpeedFliesOffWhenSpentSticksInAWallAndIsBackAfte
 // A loose axe sticks in a wall as a blade strikes it; a touch that only goes on, such as one that began at a teleport's
 // mouth, leaves it loose.
 TEST_F(BattleAxesTest, ALooseAxeSticksWhereABladeStrikesAWall) {
-  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
-  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
-  PlayWithDummyHeldAt({7, 0});
-  RunSeconds(0.5f);
-  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
+  auto [rotor, axe, chest] = PlayARotor();
   for (int hit = 0; hit < rotor.maxAmmo(); ++hit) axe.DealDamage(chest, 1);
   ASSERT_TRUE(axe.IsBroken());
   Component& blade = axe.Child("blade_1").Get<mAxeBlade>();
@@ -95,10 +103,7 @@ TEST_F(BattleAxesTest, TheMaskOfAFlyingAxeTurnsTowardTheNearestWall) {
 }
 
 TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNeitherItNorTheDummyAtATeleportsMouth) {
-  BaseWeapon& rotor = Place(M_AXE, "centre", {-4, 0});
-  auto& axe = rotor.Child("hub/axe_1").Get<m_Axe>();
-  PlayWithDummyHeldAt({7, 0});
-  RunSeconds(0.5f);
+  auto [rotor, axe, chest] = PlayARotor();
   Object& goblin = EngineTest::Spawn("tag: goblin\nBoxCollider: {size: [0.5, 0.5]}");
   auto& blade = axe.Child("blade_1").Get<mAxeBlade>();
   const auto strike = [&](BaseWeapon::State state) {
@@ -109,7 +114,6 @@ TEST_F(BattleAxesTest, AStrikingBladeCountsAGoblinButNeitherItNorTheDummyAtATele
   EXPECT_EQ(strike(BaseWeapon::S_AIM), 0) << "only a blow counts";
   EXPECT_EQ(strike(BaseWeapon::S_SHOT), 1);
 
-  RagdollPart& chest = Game::instance().GetRagdoll()->mainBody();
   while (!axe.IsBroken()) axe.DealDamage(chest, 1);
   Object& mouth =
       EngineTest::Spawn("tag: wallsForDiscoRay\nposition: [0, -30]\nBoxCollider: {trigger: true, size: [0.2, 1.8]}");
